@@ -1,0 +1,123 @@
+#pragma once
+// The base of every behaviour attached to a game object. Hooks run as follows:
+//   Awake        inside the clone or scene load that creates an active object (or at its first
+//                activation), before the creator's next line
+//   OnEnable     on every activation, right after Awake the first time
+//   Start        once, after the creating code has returned and before the first FixedUpdate or
+//                Update of this component
+//   FixedUpdate  every 0.02 s of scaled time
+//   Update       once per frame; LateUpdate after every Update of the frame
+//   OnDisable    on deactivation and before destruction; OnDestroy last of all
+
+#include "engine/Coroutine.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Named operations of a class, so that an operation can be called later by name (Invoke).
+struct NamedOperation {
+    const char* name;
+    std::function<void(Component*)> call;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    virtual const char* TypeName() const = 0;
+    // A copy of this component with its designer fields; the world wires it into the clone.
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    virtual void VisitFields(FieldVisitor&) {}
+    virtual const std::vector<NamedOperation>* Operations() const { return nullptr; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    GameObject* gameObject() const { return gameObject_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Timed sequences owned by this component; they end with it, or when its object goes inactive.
+    CoroutineId StartCoroutine(Co co);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+    // Calls the named operation of this class after `delay` scaled seconds, unless destroyed first.
+    void Invoke(std::string_view operation, float delay);
+    void CancelInvoke();
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+private:
+    friend class World;
+    friend class ObjectBuilder;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    uint32_t coroutineEpoch_ = 0;
+};
+
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+public:
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    const char* TypeName() const override { return Derived::kTypeName; }
+};
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+// Component types by name, for templates and scenes.
+class ComponentTypes {
+public:
+    static void Register(std::string_view typeName, ComponentFactory factory);
+    static std::unique_ptr<Component> Create(std::string_view typeName);
+    static std::vector<std::string> Names();
+};
+
+template <class T>
+struct ComponentRegistration {
+    ComponentRegistration() {
+        ComponentTypes::Register(T::kTypeName, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+    }
+};
+
+} // namespace engine
+
+// In the class body: GAME_COMPONENT(Monster) gives the type name used in templates.
+#define GAME_COMPONENT(T) static constexpr const char* kTypeName = #T;
+// In one .cpp of the component: GAME_REGISTER_COMPONENT(Monster)
+#define GAME_REGISTER_COMPONENT(T) static const ::engine::ComponentRegistration<T> gameComponentRegistration_##T
+// Named operations for Invoke: GAME_OPERATIONS(GAME_OP(GameManager, GameWinEvent), ...)
+#define GAME_OP(T, fn) ::engine::NamedOperation{#fn, [](::engine::Component* c) { static_cast<T*>(c)->fn(); }}
+#define GAME_OPERATIONS(...)                                                                          \
+    const std::vector<::engine::NamedOperation>* Operations() const override {                       \
+        static const std::vector<::engine::NamedOperation> ops{__VA_ARGS__};                          \
+        return &ops;                                                                                  \
+    }

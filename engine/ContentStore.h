@@ -1,0 +1,98 @@
+#pragma once
+// The content store: every file under content/, addressed by keys such as "CharacterDataSOs/01 tan"
+// or "Prefab/UI/upgradeChoosePanel" without regard to letter case. Keys are looked up in an index
+// made at start-up; they are never joined into file-system paths, so no key reaches outside.
+
+#include "engine/Record.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class ContentStore {
+public:
+    explicit ContentStore(std::filesystem::path root);
+    ~ContentStore();
+
+    static ContentStore* Current();
+    static void SetCurrent(ContentStore* store);
+    // The content folder: $GAME_CONTENT_DIR, else beside or above the program, else the source tree.
+    static std::filesystem::path FindRoot(const char* argv0);
+    // Lower-cased key with '/' separators; nothing for "..", absolute paths, backslashes or empty parts.
+    static std::optional<std::string> NormaliseKey(std::string_view key);
+
+    const std::filesystem::path& Root() const { return root_; }
+    // The file of a key with one of the extensions (without the dot), first match wins.
+    std::optional<std::filesystem::path> FindFile(std::string_view key,
+                                                  std::initializer_list<std::string_view> extensions) const;
+    std::optional<std::string> ReadText(std::string_view key, std::initializer_list<std::string_view> extensions) const;
+    // The keys of a folder's files (each key once, in store order: by file name unless the folder has
+    // an _order.json listing names first).
+    std::vector<std::string> ListFolder(std::string_view folder) const;
+    std::vector<std::string> AllKeys(std::string_view extension) const;
+
+    // Records: one key always yields the same shared record; nullptr when missing or broken.
+    std::shared_ptr<const Record> LoadRecord(std::string_view key);
+    template <class T>
+    std::shared_ptr<const T> Load(std::string_view key) {
+        return std::dynamic_pointer_cast<const T>(LoadRecord(key));
+    }
+    template <class T>
+    std::vector<std::shared_ptr<const T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<const T>> out;
+        for (const std::string& key : ListFolder(folder))
+            if (auto r = Load<T>(key)) out.push_back(std::move(r));
+        return out;
+    }
+
+    // Object templates, built in the current world; nullptr when missing or unreadable.
+    GameObject* LoadTemplate(std::string_view key);
+    template <class T>
+    T* LoadTemplateComponent(std::string_view key);
+
+    // Builds the scene "Scenes/<name>" into the world. False when it does not exist or cannot be read.
+    bool BuildScene(World& world, const std::string& name);
+
+    // Every problem found while loading, each naming the file and the reason.
+    const std::vector<std::string>& Errors() const { return errors_; }
+    void ClearErrors() { errors_.clear(); }
+    void ReportError(std::string message);
+
+private:
+    struct Entry {
+        std::filesystem::path file;
+        std::string key;       // as written on disk, without extension
+        std::string extension; // lower case, without the dot
+    };
+    const Entry* FindEntry(std::string_view key, std::initializer_list<std::string_view> extensions) const;
+    friend class ObjectBuilder;
+
+    std::filesystem::path root_;
+    std::multimap<std::string, Entry> index_; // normalised key -> files
+    std::map<std::string, std::vector<std::string>> folders_;
+    std::map<std::string, std::shared_ptr<const Record>> records_;
+    std::map<std::string, ObjectId> templates_;
+    uint64_t templateWorld_ = 0;
+    std::vector<std::string> loading_; // record keys being loaded, to stop cycles
+    std::vector<std::string> errors_;
+};
+
+} // namespace engine
+
+#include "engine/GameObject.h"
+
+template <class T>
+T* engine::ContentStore::LoadTemplateComponent(std::string_view key) {
+    GameObject* go = LoadTemplate(key);
+    return go ? go->GetComponent<T>() : nullptr;
+}

@@ -1,0 +1,121 @@
+#include "engine/PrefStore.h"
+
+#include "engine/Log.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+PrefStore* currentPrefs = nullptr;
+
+std::optional<std::string> ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Writes and flushes to disk before returning true.
+bool WriteDurably(const fs::path& p, const std::string& text) {
+    FILE* f = std::fopen(p.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+} // namespace
+
+PrefStore* PrefStore::Current() { return currentPrefs; }
+void PrefStore::SetCurrent(PrefStore* store) { currentPrefs = store; }
+
+PrefStore::PrefStore(fs::path folder) : folder_(std::move(folder)) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) LogError("cannot create the data folder " + folder_.string() + ": " + ec.message());
+}
+
+bool PrefStore::ValidKey(std::string_view key) {
+    if (key.empty() || key.size() > 100 || key[0] == '.') return false;
+    for (char c : key)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+fs::path PrefStore::PathOf(std::string_view key, const char* suffix) const {
+    return folder_ / (std::string(key) + suffix);
+}
+
+bool PrefStore::HasKey(std::string_view key) const {
+    std::error_code ec;
+    return ValidKey(key) && fs::exists(PathOf(key, ".txt"), ec);
+}
+
+std::optional<std::string> PrefStore::GetString(std::string_view key) const {
+    if (!ValidKey(key)) return std::nullopt;
+    return ReadAll(PathOf(key, ".txt"));
+}
+
+std::optional<std::string> PrefStore::GetBackup(std::string_view key) const {
+    if (!ValidKey(key)) return std::nullopt;
+    return ReadAll(PathOf(key, ".bak"));
+}
+
+bool PrefStore::SetString(std::string_view key, const std::string& text) {
+    if (!ValidKey(key)) {
+        LogError("not a valid preference key: '" + std::string(key) + "'");
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    fs::path main = PathOf(key, ".txt"), tmp = PathOf(key, ".tmp"), bak = PathOf(key, ".bak");
+    if (!WriteDurably(tmp, text)) {
+        LogError("cannot write " + tmp.string() + ": " + std::strerror(errno));
+        fs::remove(tmp, ec);
+        return false;
+    }
+    // The text being replaced becomes the backup, itself replaced atomically.
+    if (auto old = ReadAll(main)) {
+        fs::path bakTmp = PathOf(key, ".bak.tmp");
+        if (WriteDurably(bakTmp, *old)) fs::rename(bakTmp, bak, ec);
+        if (ec) LogError("cannot keep the backup " + bak.string() + ": " + ec.message());
+    }
+    fs::rename(tmp, main, ec);
+    if (ec) {
+        LogError("cannot replace " + main.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+void PrefStore::DeleteKey(std::string_view key) {
+    if (!ValidKey(key)) return;
+    std::error_code ec;
+    fs::remove(PathOf(key, ".txt"), ec);
+}
+
+std::optional<fs::path> PrefStore::KeepAside(std::string_view key, const std::string& text) {
+    if (!ValidKey(key)) return std::nullopt;
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    fs::path p = folder_ / (std::string(key) + ".damaged-" + stamp + ".txt");
+    for (int n = 1; fs::exists(p); ++n)
+        p = folder_ / (std::string(key) + ".damaged-" + stamp + "-" + std::to_string(n) + ".txt");
+    if (!WriteDurably(p, text)) return std::nullopt;
+    return p;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The preference store: one text per key in the user's data folder. Every write is atomic (a new
+// file is written, flushed and renamed over the old one) and the text it replaces is kept as the
+// key's backup, so a crash mid-write or a damaged file never costs the last good text.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefStore {
+public:
+    explicit PrefStore(std::filesystem::path folder);
+
+    static PrefStore* Current();
+    static void SetCurrent(PrefStore* store);
+    // Letters, digits, '_', '-' and '.', not starting with '.': a key is always a plain file name.
+    static bool ValidKey(std::string_view key);
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    bool HasKey(std::string_view key) const;
+    std::optional<std::string> GetString(std::string_view key) const;
+    // The text the last write replaced.
+    std::optional<std::string> GetBackup(std::string_view key) const;
+    // False (with a message) when the text could not be stored.
+    bool SetString(std::string_view key, const std::string& text);
+    void DeleteKey(std::string_view key);
+    // Keeps a copy of damaged text beside the key; returns the file it went to.
+    std::optional<std::filesystem::path> KeepAside(std::string_view key, const std::string& text);
+
+private:
+    std::filesystem::path PathOf(std::string_view key, const char* suffix) const;
+    std::filesystem::path folder_;
+};
+
+} // namespace engine

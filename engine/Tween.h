@@ -1,0 +1,78 @@
+#pragma once
+// Tweens: a value moved from where it is towards a goal over a duration, on scaled or real time.
+// Every tween belongs to a target object and dies with it; a dead target's tween never calls back.
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, InOutSine, OutBounce };
+
+float EvaluateEase(Ease ease, float t);
+
+class TweenRunner;
+
+// Fluent settings of a tween just made: DOScale(...).SetEase(Ease::OutBack).SetUpdate(true).
+class TweenHandle {
+public:
+    TweenHandle() = default;
+    TweenHandle(TweenRunner* runner, uint64_t id) : runner_(runner), id_(id) {}
+
+    TweenHandle& SetEase(Ease ease);
+    TweenHandle& SetDelay(float seconds);
+    // True: real (unscaled) time, so the tween runs on through a pause.
+    TweenHandle& SetUpdate(bool realTime);
+    // Loops the tween `loops` times in all (-1 for ever); yoyo plays every other loop backwards.
+    TweenHandle& SetLoops(int loops, bool yoyo = false);
+    TweenHandle& OnComplete(std::function<void()> done);
+    void Kill();
+    bool IsActive() const;
+    uint64_t Id() const { return id_; }
+
+private:
+    TweenRunner* runner_ = nullptr;
+    uint64_t id_ = 0;
+};
+
+class TweenRunner {
+public:
+    struct Tween {
+        uint64_t id = 0;
+        ObjectId target;
+        float duration = 0;
+        float delay = 0;
+        float elapsed = 0;
+        Ease ease = Ease::OutQuad;
+        bool realTime = false;
+        int loops = 1;
+        bool yoyo = false;
+        int loopsDone = 0;
+        bool started = false;
+        bool killed = false;
+        std::function<void()> onStart;     // captures the start value once the delay is over
+        std::function<void(float)> apply;  // receives the eased progress, 0 to 1
+        std::function<void()> onComplete;
+    };
+
+    // onStart may be empty. apply is called with the eased progress every tick.
+    TweenHandle Add(ObjectId target, float duration, std::function<void()> onStart,
+                    std::function<void(float)> apply);
+    void Advance(float scaledDelta, float realDelta);
+    // Kills every tween of the target; with complete, each jumps to its end first.
+    void KillTarget(ObjectId target, bool complete = false);
+    void KillAll() { tweens_.clear(); }
+    size_t Count() const { return tweens_.size(); }
+    Tween* Find(uint64_t id);
+
+private:
+    std::vector<Tween> tweens_;
+    uint64_t nextId_ = 1;
+};
+
+} // namespace engine

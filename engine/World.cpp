@@ -1,0 +1,589 @@
+#include "engine/World.h"
+
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+constexpr double kClockEpsilon = 1e-6;
+} // namespace
+
+Object* ResolveObject(ObjectId id) { return currentWorld ? currentWorld->Resolve(id) : nullptr; }
+double ScaledClock() { return currentWorld ? currentWorld->time.time : 0; }
+double RealClock() { return currentWorld ? currentWorld->time.unscaledTime : 0; }
+uint64_t FrameClock() { return currentWorld ? currentWorld->time.frameCount : 0; }
+
+World::World() : previous_(currentWorld) {
+    static uint64_t worlds = 0;
+    serial_ = ++worlds;
+    slots_.emplace_back(); // index 0 is the null id
+    currentWorld = this;
+}
+
+World::~World() {
+    // Components are told nothing on teardown: the whole world goes at once.
+    for (auto& t : tasks_)
+        if (t.handle) t.handle.destroy();
+    tasks_.clear();
+    tweens.KillAll();
+    for (auto& s : slots_) s.owned.reset();
+    graveyard_.clear();
+    currentWorld = previous_;
+}
+
+World& World::Current() {
+    GAME_ASSERT(currentWorld, "no world exists");
+    return *currentWorld;
+}
+World* World::CurrentOrNull() { return currentWorld; }
+
+Object* World::Resolve(ObjectId id) const {
+    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+void World::Register(Object* o) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[index].object = o;
+    o->id_ = {index, slots_[index].generation};
+    o->alive_ = true;
+}
+
+void World::Unregister(Object* o) {
+    Slot& s = slots_[o->id_.index];
+    s.object = nullptr;
+    needsSweep_ = true;
+    if (++s.generation == 0) s.generation = 1;
+    freeSlots_.push_back(o->id_.index);
+    o->alive_ = false;
+}
+
+GameObject* World::NewObject(std::string name, GameObject* parent, bool asTemplate) {
+    auto owned = std::make_unique<GameObject>(std::move(name));
+    GameObject* go = owned.get();
+    Register(go);
+    slots_[go->id_.index].owned = std::move(owned);
+    go->isTemplate_ = asTemplate;
+    if (!asTemplate) ++liveObjects_;
+    if (parent) {
+        go->parent_ = parent;
+        parent->children_.push_back(go);
+    } else if (!asTemplate) {
+        roots_.push_back(go);
+    }
+    return go;
+}
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
+    GameObject* go = NewObject(std::move(name), parent, false);
+    go->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    return go;
+}
+
+GameObject* World::CreateTemplateObject(std::string name, GameObject* parent) {
+    return NewObject(std::move(name), parent, true);
+}
+
+void World::RegisterTemplateComponent(Component* c) { Register(c); }
+
+GameObject* World::CreateDormantObject(std::string name, GameObject* parent) {
+    GameObject* go = NewObject(std::move(name), parent, false);
+    go->activeInHierarchy_ = false;
+    return go;
+}
+
+void World::RegisterDormantComponent(Component* c) {
+    Register(c);
+    behaviours_.push_back(c);
+}
+
+void World::WakeDormant(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots)
+        if (root->IsAlive()) RefreshActive(root, root->parent_ ? root->parent_->activeInHierarchy_ : true);
+}
+
+void World::Place(Component* c) {
+    Register(c);
+    behaviours_.push_back(c);
+}
+
+void World::OnComponentAdded(GameObject* go, Component* c) {
+    if (go->isTemplate_) {
+        Register(c);
+        return;
+    }
+    Place(c);
+    if (go->activeInHierarchy_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->IsAlive() && c->enabled_ && go->activeInHierarchy_) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+            pendingStarts_.push_back(c);
+        }
+    }
+}
+
+// Brings the flags of a subtree up to date and runs the hooks of what changed.
+void World::RefreshActive(GameObject* go, bool parentActive) {
+    bool now = parentActive && go->activeSelf_;
+    // Unchanged here means unchanged below: children follow their parent.
+    if (now == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = now;
+    if (now) {
+        Activate(go);
+    } else {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            ++c->coroutineEpoch_; // deactivation ends the object's timed sequences
+            if (c->IsAlive() && c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (size_t i = 0; i < go->children_.size(); ++i) RefreshActive(go->children_[i], now);
+}
+
+void World::Activate(GameObject* go) {
+    for (size_t i = 0; i < go->components_.size() && go->activeInHierarchy_; ++i) {
+        Component* c = go->components_[i].get();
+        if (!c->IsAlive()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && go->activeInHierarchy_) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+            if (!c->started_) pendingStarts_.push_back(c);
+        }
+    }
+}
+
+void World::OnActiveChanged(GameObject* go) {
+    if (go->isTemplate_ || !go->IsAlive()) return;
+    bool parentActive = go->parent_ ? go->parent_->activeInHierarchy_ : true;
+    RefreshActive(go, parentActive);
+}
+
+void World::OnEnabledChanged(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (!go || go->isTemplate_ || !go->activeInHierarchy_ || !c->awoken_) return;
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+        if (!c->started_) pendingStarts_.push_back(c);
+    } else if (!c->enabled_ && c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void World::OnParentChanged(GameObject* go) {
+    if (go->isTemplate_) return;
+    // A root that gains a parent leaves the root list, and the reverse.
+    std::erase(roots_, go);
+    if (!go->parent_) roots_.push_back(go);
+    OnActiveChanged(go);
+}
+
+GameObject* World::CloneTree(const GameObject* src, GameObject* parent,
+                             std::vector<std::pair<ObjectId, Object*>>& map) {
+    GameObject* go = NewObject(src->name, parent, false);
+    go->tag = src->tag;
+    go->localPosition = src->localPosition;
+    go->localRotation = src->localRotation;
+    go->localScale = src->localScale;
+    go->activeSelf_ = src->activeSelf_;
+    go->activeInHierarchy_ = false;
+    map.emplace_back(src->Id(), go);
+    for (auto& c : src->components_) {
+        if (!c->IsAlive()) continue;
+        std::unique_ptr<Component> copy = c->CloneComponent();
+        Component* raw = copy.get();
+        raw->gameObject_ = go;
+        go->components_.push_back(std::move(copy));
+        Place(raw);
+        map.emplace_back(c->Id(), raw);
+    }
+    for (GameObject* child : src->children_)
+        if (child->IsAlive()) CloneTree(child, go, map);
+    return go;
+}
+
+namespace {
+// Points every reference that targets the original tree at the matching copy.
+class RemapVisitor final : public FieldVisitor {
+public:
+    explicit RemapVisitor(const std::vector<std::pair<ObjectId, Object*>>& map) : map_(map) {}
+
+    void Field(const char*, float&) override {}
+    void Field(const char*, int&) override {}
+    void Field(const char*, bool&) override {}
+    void Field(const char*, std::string&) override {}
+    void Field(const char*, Vector2&) override {}
+    void Field(const char*, Vector3&) override {}
+    void Field(const char*, Color&) override {}
+    void Field(const char*, std::vector<std::string>&) override {}
+    void Field(const char*, std::vector<float>&) override {}
+    void Field(const char*, std::vector<int>&) override {}
+    void RefField(const char*, RefBase& ref, ComponentCast) override { Remap(ref); }
+    void RefListField(const char*, std::vector<RefBase>& refs, ComponentCast) override {
+        for (auto& r : refs) Remap(r);
+    }
+    bool BeginStruct(const char*) override { return true; }
+    void EndStruct() override {}
+    size_t BeginList(const char*, size_t n) override { return n; }
+    bool BeginListItem(size_t) override { return true; }
+    void EndListItem() override {}
+    void EndList() override {}
+    void RecordField(const char*, std::shared_ptr<const Record>&, const char*, bool (*)(const Record*)) override {}
+
+private:
+    void Remap(RefBase& ref) {
+        if (ref.Id().IsNull()) return;
+        for (auto& [from, to] : map_)
+            if (from == ref.Id()) {
+                ref.SetId(to->Id());
+                return;
+            }
+    }
+    const std::vector<std::pair<ObjectId, Object*>>& map_;
+};
+} // namespace
+
+GameObject* World::InstantiateDormant(const GameObject* original, GameObject* parent) {
+    if (!original || !original->IsAlive()) return nullptr;
+    std::vector<std::pair<ObjectId, Object*>> map;
+    GameObject* root = CloneTree(original, parent, map);
+    RemapVisitor remap(map);
+    for (auto& [from, to] : map)
+        if (auto* c = dynamic_cast<Component*>(to)) c->VisitFields(remap);
+    return root;
+}
+
+GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
+    GameObject* root = InstantiateDormant(original, parent);
+    if (root) RefreshActive(root, parent ? parent->activeInHierarchy_ : true);
+    return root;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vector3 position, float rotation, GameObject* parent) {
+    // Placed before its hooks run, as if it had been made there.
+    GameObject* root = InstantiateDormant(original, parent);
+    if (!root) return nullptr;
+    root->SetPosition(position);
+    root->SetRotation(rotation);
+    RefreshActive(root, parent ? parent->activeInHierarchy_ : true);
+    return root;
+}
+
+Component* World::InstantiateComponent(const Component* c, GameObject* parent) {
+    if (!c || !c->IsAlive() || !c->gameObject_) return nullptr;
+    // The copy's component sits at the same place in the same object.
+    const GameObject* go = c->gameObject_;
+    size_t index = 0;
+    for (size_t i = 0; i < go->components_.size(); ++i)
+        if (go->components_[i].get() == c) index = i;
+    GameObject* copy = Instantiate(go, parent);
+    if (!copy || index >= copy->components_.size()) return nullptr;
+    Component* result = copy->components_[index].get();
+    return result->IsAlive() ? result : nullptr;
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0) {
+        timers_.push_back({object->Id(), time.time + delay, {}});
+        return;
+    }
+    DestroyNow(object);
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->isTemplate_) return; // templates belong to the content store
+        if (go->parent_) {
+            std::erase(go->parent_->children_, go);
+            go->parent_ = nullptr;
+        } else {
+            std::erase(roots_, go);
+        }
+        DestroyGameObject(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->gameObject_ && c->gameObject_->isTemplate_) return;
+        DestroyComponent(c, false);
+    }
+}
+
+void World::DestroyGameObject(GameObject* go) {
+    bool wasActive = go->activeInHierarchy_;
+    go->activeInHierarchy_ = false;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (!c->IsAlive()) continue;
+        if (wasActive && c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    for (size_t i = 0; i < go->components_.size(); ++i)
+        if (go->components_[i]->IsAlive()) DestroyComponent(go->components_[i].get(), true);
+    // Children go with their parent.
+    std::vector<GameObject*> children;
+    children.swap(go->children_);
+    for (GameObject* child : children) {
+        child->parent_ = nullptr;
+        if (child->IsAlive()) DestroyGameObject(child);
+    }
+    tweens.KillTarget(go->Id());
+    uint32_t index = go->Id().index;
+    --liveObjects_;
+    graveyard_.push_back(std::move(slots_[index].owned));
+    Unregister(go);
+}
+
+void World::DestroyComponent(Component* c, bool fromObject) {
+    if (!fromObject && c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    ++c->coroutineEpoch_;
+    if (c->awoken_) c->OnDestroy();
+    tweens.KillTarget(c->Id());
+    Unregister(c);
+    if (!fromObject && c->gameObject_) objectsWithDeadComponents_.push_back(c->gameObject_);
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    // Only a whole tree can survive: the mark goes on its root.
+    go->Root()->dontDestroyOnLoad_ = true;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_)
+        if (r->IsAlive()) out.push_back(r);
+    return out;
+}
+
+namespace {
+GameObject* FindIn(GameObject* go, std::string_view name) {
+    if (!go->IsAlive() || !go->ActiveInHierarchy()) return nullptr;
+    if (go->name == name) return go;
+    for (GameObject* c : go->Children())
+        if (auto* f = FindIn(c, name)) return f;
+    return nullptr;
+}
+} // namespace
+
+GameObject* World::Find(std::string_view name) const {
+    for (GameObject* r : roots_)
+        if (auto* f = FindIn(r, name)) return f;
+    return nullptr;
+}
+
+void World::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    hasPendingScene_ = true;
+}
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* r : roots)
+        if (r->IsAlive() && !r->dontDestroyOnLoad_) DestroyNow(r);
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    UnloadScene();
+    sceneName_ = name;
+    if (!sceneLoader) {
+        LogError("no scene loader is set; cannot load scene '" + name + "'");
+        return false;
+    }
+    return sceneLoader(*this, name);
+}
+
+CoroutineId World::StartCoroutine(Component* owner, Co co) {
+    Co::Handle h = co.Release();
+    if (!h || !owner || !owner->IsAlive()) {
+        if (h) h.destroy();
+        return {};
+    }
+    CoroutineId id{nextCoroutine_++};
+    h.promise().leaf = h;
+    // The first part runs at once, as the caller expects.
+    h.resume();
+    if (h.promise().done) {
+        h.destroy();
+        return id;
+    }
+    tasks_.push_back({owner->Id(), owner->coroutineEpoch_, h, id});
+    return id;
+}
+
+void World::StopCoroutine(CoroutineId id) {
+    for (auto& t : tasks_)
+        if (t.id == id) t.cancelled = true;
+}
+
+void World::InvokeLater(Component* owner, std::function<void(Component*)> call, float delay) {
+    if (!owner || !owner->IsAlive()) return;
+    timers_.push_back({owner->Id(), time.time + delay, std::move(call)});
+}
+
+void World::CancelInvokes(Component* owner) {
+    for (auto& t : timers_)
+        if (t.target == owner->Id() && t.call) t.target = {};
+}
+
+void World::RunPendingStarts() {
+    // Start may create objects whose starts join the queue; they run in the same pass.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i];
+        if (!c->IsAlive() || c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStarts_.clear();
+}
+
+void World::RunTimers() {
+    // Due timers fire in the order they were made; a timer made now waits for the next frame.
+    size_t count = timers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (timers_[i].target.IsNull() || timers_[i].at > time.time + kClockEpsilon) continue;
+        Timer t = std::move(timers_[i]);
+        timers_[i].target = {};
+        Object* target = Resolve(t.target);
+        if (!target) continue;
+        if (t.call)
+            t.call(static_cast<Component*>(target));
+        else
+            DestroyNow(target);
+    }
+    std::erase_if(timers_, [](const Timer& t) { return t.target.IsNull(); });
+}
+
+void World::RunCoroutines() {
+    size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Task& t = tasks_[i];
+        auto* owner = static_cast<Component*>(Resolve(t.owner));
+        if (!owner || t.cancelled || owner->coroutineEpoch_ != t.epoch) {
+            t.handle.destroy();
+            t.handle = {};
+            continue;
+        }
+        Co::promise_type& root = t.handle.promise();
+        bool ready = false;
+        switch (root.wait) {
+        case WaitKind::Scaled: ready = time.time + kClockEpsilon >= root.wakeAt; break;
+        case WaitKind::Real: ready = time.unscaledTime + kClockEpsilon >= root.wakeAt; break;
+        case WaitKind::NextFrame:
+        case WaitKind::None: ready = true; break;
+        }
+        // A sequence never resumes in the frame in which it began to wait.
+        if (!ready || root.suspendedFrame >= time.frameCount) continue;
+        root.wait = WaitKind::None;
+        Co::Handle leaf = root.leaf;
+        leaf.resume(); // may start sequences: tasks_ can grow, so re-read by index
+        Task& after = tasks_[i];
+        if (after.handle.promise().done) {
+            after.handle.destroy();
+            after.handle = {};
+        }
+    }
+    std::erase_if(tasks_, [](const Task& t) { return !t.handle; });
+}
+
+void World::FreeDestroyed() {
+    if (!needsSweep_) return;
+    needsSweep_ = false;
+    for (GameObject* go : objectsWithDeadComponents_)
+        if (go->IsAlive()) std::erase_if(go->components_, [](auto& c) { return !c->IsAlive(); });
+    objectsWithDeadComponents_.clear();
+    std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(pendingStarts_, [](Component* c) { return !c->IsAlive(); });
+    graveyard_.clear();
+}
+
+void World::EndOfFrame() {
+    FreeDestroyed();
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        std::string name = std::move(pendingScene_);
+        LoadSceneNow(name);
+        FreeDestroyed(); // what the unload destroyed is freed before the next frame
+    }
+}
+
+void World::Tick(float realSeconds) {
+    ++time.frameCount;
+    time.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, TimeState::kMaxFrameTime);
+    time.deltaTime = time.unscaledDeltaTime * time.timeScale;
+    time.accumulator += time.deltaTime;
+
+    for (int step = 0; step < TimeState::kMaxFixedStepsPerFrame; ++step) {
+        if (time.accumulator + kClockEpsilon < TimeState::kFixedDeltaTime) break;
+        time.accumulator -= TimeState::kFixedDeltaTime;
+        time.fixedTime += TimeState::kFixedDeltaTime;
+        ++time.fixedStepCount;
+        time.inFixedStep = true;
+        RunPendingStarts();
+        size_t count = behaviours_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = behaviours_[i];
+            if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->FixedUpdate();
+        }
+        time.inFixedStep = false;
+    }
+    if (time.accumulator > TimeState::kFixedDeltaTime) time.accumulator = 0; // dropped, not owed
+
+    time.time += time.deltaTime;
+    time.unscaledTime += time.unscaledDeltaTime;
+
+    RunPendingStarts();
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->Update();
+    }
+    RunTimers();
+    RunCoroutines();
+    tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
+    count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->LateUpdate();
+    }
+    EndOfFrame();
+}
+
+float Time::DeltaTime() {
+    World& w = World::Current();
+    return w.time.inFixedStep ? TimeState::kFixedDeltaTime : w.time.deltaTime;
+}
+float Time::UnscaledDeltaTime() { return World::Current().time.unscaledDeltaTime; }
+float Time::TimeScale() { return World::Current().time.timeScale; }
+void Time::SetTimeScale(float scale) { World::Current().time.timeScale = scale < 0 ? 0 : scale; }
+double Time::Now() { return World::Current().time.time; }
+double Time::RealNow() { return World::Current().time.unscaledTime; }
+uint64_t Time::FrameCount() { return World::Current().time.frameCount; }
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+// The world owns every live object, runs the frame loop (fixed steps, frames, timed sequences,
+// delayed calls, tweens) and loads scenes. There is one current world; tests make their own.
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+    // Different for every world made in this process.
+    uint64_t Serial() const { return serial_; }
+
+    TimeState time;
+    TweenRunner tweens;
+
+    // A new, empty, active object (under parent, or a scene root).
+    GameObject* CreateGameObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    // Clones an object tree (a template or a live object). References inside the tree are remapped
+    // to the copies; Awake and OnEnable of an active clone run before this returns, Start later.
+    GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+    GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation,
+                            GameObject* parent = nullptr);
+    // Clones the tree that holds `component` and returns the copy's matching component.
+    template <class T>
+    T* Instantiate(const T* component, GameObject* parent = nullptr) {
+        return static_cast<T*>(InstantiateComponent(component, parent));
+    }
+
+    // Destroys now (delay 0) or after `delay` scaled seconds. The object reads as missing at once.
+    void Destroy(Object* object, float delay = 0);
+    void DontDestroyOnLoad(GameObject* go);
+    Object* Resolve(ObjectId id) const;
+
+    // Scene roots, in creation order (templates are not part of any scene).
+    std::vector<GameObject*> RootObjects() const;
+    // The first active object of that name anywhere in the scene.
+    GameObject* Find(std::string_view name) const;
+
+    // Loads a scene at the end of the current frame: every object not marked to survive is destroyed,
+    // then the scene's objects are created.
+    void LoadScene(std::string name);
+    // Loads at once (start-up, tests). Returns false when the scene cannot be found.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& SceneName() const { return sceneName_; }
+    // Builds a scene's objects by name; set by whoever knows where scenes live.
+    std::function<bool(World&, const std::string&)> sceneLoader;
+
+    // One frame of `realSeconds` real time.
+    void Tick(float realSeconds);
+
+    // Timed sequences and delayed calls (used through Component).
+    CoroutineId StartCoroutine(Component* owner, Co co);
+    void StopCoroutine(CoroutineId id);
+    void InvokeLater(Component* owner, std::function<void(Component*)> call, float delay);
+    void CancelInvokes(Component* owner);
+    size_t RunningCoroutineCount() const { return tasks_.size(); }
+    size_t LiveObjectCount() const { return liveObjects_; }
+
+    // Hooks for the object model (used by GameObject and Component).
+    void OnComponentAdded(GameObject* go, Component* c);
+    void OnActiveChanged(GameObject* go);
+    void OnEnabledChanged(Component* c);
+    void OnParentChanged(GameObject* go);
+    // Template objects are built by the content loader; they never run hooks.
+    GameObject* CreateTemplateObject(std::string name, GameObject* parent);
+    void RegisterTemplateComponent(Component* c);
+    // Scene objects built from data: created dormant, then woken together.
+    GameObject* CreateDormantObject(std::string name, GameObject* parent);
+    void RegisterDormantComponent(Component* c);
+    void WakeDormant(const std::vector<GameObject*>& roots);
+    // A clone whose hooks wait for WakeDormant (a template placed in a scene file).
+    GameObject* InstantiateDormant(const GameObject* original, GameObject* parent);
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::unique_ptr<GameObject> owned; // game objects are owned here; components by their object
+        uint32_t generation = 1;
+    };
+    struct Task {
+        ObjectId owner;
+        uint32_t epoch;
+        Co::Handle handle;
+        CoroutineId id;
+        bool cancelled = false;
+    };
+    struct Timer {
+        ObjectId target;
+        double at;
+        std::function<void(Component*)> call; // empty: destroy the target
+    };
+
+    void Register(Object* o);
+    void Unregister(Object* o);
+    GameObject* NewObject(std::string name, GameObject* parent, bool asTemplate);
+    void Place(Component* c);
+    void RefreshActive(GameObject* go, bool parentActive);
+    void Activate(GameObject* go);
+    void DestroyNow(Object* object);
+    void DestroyGameObject(GameObject* go);
+    void DestroyComponent(Component* c, bool fromObject);
+    void RunPendingStarts();
+    void RunTimers();
+    void RunCoroutines();
+    void EndOfFrame();
+    void FreeDestroyed();
+    void UnloadScene();
+    Component* InstantiateComponent(const Component* c, GameObject* parent);
+    GameObject* CloneTree(const GameObject* src, GameObject* parent, std::vector<std::pair<ObjectId, Object*>>& map);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> behaviours_; // every placed component, in creation order
+    std::vector<Component*> pendingStarts_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<GameObject*> objectsWithDeadComponents_;
+    std::vector<Task> tasks_;
+    std::vector<Timer> timers_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    bool needsSweep_ = false;
+    uint64_t nextCoroutine_ = 1;
+    size_t liveObjects_ = 0;
+    World* previous_ = nullptr;
+    uint64_t serial_;
+};
+
+} // namespace engine
