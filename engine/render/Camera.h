@@ -1,0 +1,35 @@
+#pragma once
+// The orthographic camera: it looks down the z axis at its object's position; orthographicSize is
+// half the view height in world units. Screen points are in logical canvas pixels (1080 x 1920),
+// origin at the bottom left, y up.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera : public ComponentT<Camera> {
+public:
+    GAME_COMPONENT(Camera)
+
+    static constexpr float kPixelWidth = 1080;
+    static constexpr float kPixelHeight = 1920;
+
+    float orthographicSize = 5;
+    Color backgroundColor{0.93f, 0.90f, 0.83f, 1};
+
+    // The first enabled camera, or nullptr.
+    static Camera* Main();
+
+    float PixelWidth() const { return kPixelWidth; }
+    float PixelHeight() const { return kPixelHeight; }
+    float Aspect() const { return kPixelWidth / kPixelHeight; }
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+    void VisitFields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine
