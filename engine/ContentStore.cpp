@@ -85,6 +85,7 @@ ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
         return;
     }
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> byFolder; // folder -> (file name, key)
+    std::map<std::string, fs::path> folderDirs;                                        // folder -> its directory
     for (auto it = fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied, ec);
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
@@ -99,13 +100,14 @@ ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
         if (NameOf(key).rfind('_', 0) == 0) continue; // _order.json and the like are not content
         index_.emplace(*norm, Entry{it->path(), key, ext});
         byFolder[Lower(FolderOf(key))].emplace_back(rel.filename().string(), key);
+        folderDirs[Lower(FolderOf(key))] = it->path().parent_path();
     }
     for (auto& [folder, files] : byFolder) {
         std::sort(files.begin(), files.end());
         std::vector<std::string> keys;
         std::set<std::string> seen;
         // A folder may fix its order in _order.json: a list of names, the rest follow by file name.
-        if (auto order = ReadFile(root_ / folder / "_order.json")) {
+        if (auto order = ReadFile(folderDirs[folder] / "_order.json")) {
             std::string error;
             if (auto j = ParseJson(*order, folder + "/_order.json", error); j && j->is_array()) {
                 for (auto& n : *j)
@@ -412,14 +414,15 @@ public:
     ObjectBuilder(ContentStore& store, World& world, std::string source, bool asTemplate)
         : store_(store), world_(world), source_(std::move(source)), asTemplate_(asTemplate) {}
 
-    GameObject* Build(const Json& j, GameObject* parent, const std::string& path) {
+    GameObject* Build(const Json& j, GameObject* parent, const std::string& path, const std::string& defaultName = "") {
         if (!j.is_object()) {
             store_.ReportError(source_ + ": " + (path.empty() ? "the object" : "'" + path + "'") + " should be a JSON object");
             return nullptr;
         }
         if (j.contains("template") && !asTemplate_) return PlaceTemplate(j, parent, path);
         std::string name = j.value("name", std::string{});
-        if (name.empty()) name = NameOf(path.empty() ? source_ : path);
+        if (name.empty()) name = path.empty() ? defaultName : NameOf(path);
+        if (name.empty()) name = "GameObject";
         GameObject* go = asTemplate_ ? world_.CreateTemplateObject(name, parent) : world_.CreateDormantObject(name, parent);
         ReadTransform(j, go, path);
         if (auto it = j.find("components"); it != j.end()) {
@@ -596,12 +599,11 @@ GameObject* ContentStore::LoadTemplate(std::string_view key) {
         return nullptr;
     }
     ObjectBuilder builder(*this, *world, source, true);
-    GameObject* root = builder.Build(*j, nullptr, "");
+    GameObject* root = builder.Build(*j, nullptr, "", NameOf(e->key));
     if (!root) {
         templates_[*norm] = {};
         return nullptr;
     }
-    if (!j->contains("name")) root->name = NameOf(e->key);
     // Known before its fields are read, so that it may refer to itself.
     templates_[*norm] = root->Id();
     builder.FillFields({root});

@@ -56,6 +56,9 @@ void World::Register(Object* o) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        // Generations start at a value of this world's own, so that an id kept from an earlier
+        // world never matches an object of this one.
+        slots_.back().generation = static_cast<uint32_t>(serial_ << 16) | 1u;
     }
     slots_[index].object = o;
     o->id_ = {index, slots_[index].generation};

@@ -1,0 +1,56 @@
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+struct PrefStoreTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+} // namespace
+
+TEST_F(PrefStoreTest, WritesKeepThePreviousTextAsBackup) {
+    PrefStore prefs(dir);
+    EXPECT_FALSE(prefs.GetString("gameFile"));
+    ASSERT_TRUE(prefs.SetString("gameFile", "one"));
+    EXPECT_EQ(*prefs.GetString("gameFile"), "one");
+    EXPECT_FALSE(prefs.GetBackup("gameFile"));
+    ASSERT_TRUE(prefs.SetString("gameFile", "two"));
+    EXPECT_EQ(*prefs.GetString("gameFile"), "two");
+    EXPECT_EQ(*prefs.GetBackup("gameFile"), "one");
+    // No temporary file is left behind.
+    for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos);
+    // A new store over the same folder reads the same.
+    EXPECT_EQ(*PrefStore(dir).GetString("gameFile"), "two");
+}
+
+TEST_F(PrefStoreTest, KeysAreNeverPaths) {
+    PrefStore prefs(dir);
+    SetLogQuiet(true);
+    for (const char* bad : {"../x", "a/b", "", ".hidden", "a\\b"}) {
+        EXPECT_FALSE(PrefStore::ValidKey(bad)) << bad;
+        EXPECT_FALSE(prefs.SetString(bad, "x")) << bad;
+    }
+    SetLogQuiet(false);
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "x.txt"));
+}
+
+TEST_F(PrefStoreTest, DamagedTextIsKeptAside) {
+    PrefStore prefs(dir);
+    auto a = prefs.KeepAside("gameFile", "{broken");
+    auto b = prefs.KeepAside("gameFile", "{broken again");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);
+    std::ifstream in(*a);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "{broken");
+}

@@ -1,0 +1,210 @@
+#include "TestComponents.h"
+
+#include "engine/HeadlessRunner.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::Probe;
+
+namespace {
+
+struct WorldTest : ::testing::Test {
+    World world;
+    HeadlessRunner runner{world};
+    void SetUp() override { Journal().clear(); }
+
+    GameObject* MakeTemplate(const std::string& label) {
+        GameObject* t = world.CreateTemplateObject(label, nullptr);
+        auto c = std::make_unique<Probe>();
+        c->label = label;
+        t->AddComponentInternal(std::move(c));
+        return t;
+    }
+};
+
+// Spawns a clone from its own Update and records what it sees around the call.
+class Spawner : public ComponentT<Spawner> {
+public:
+    GAME_COMPONENT(Spawner)
+    GameObject* tpl = nullptr;
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        GameObject* clone = World::Current().Instantiate(tpl);
+        Journal().push_back("creator.afterClone");
+        clone->GetComponent<Probe>()->value = 42;
+    }
+};
+GAME_REGISTER_COMPONENT(Spawner);
+
+} // namespace
+
+TEST_F(WorldTest, CloneHooksRunInTheirOrder) {
+    GameObject* tpl = MakeTemplate("clone");
+    GameObject* host = world.CreateGameObject("host");
+    host->AddComponent<Spawner>()->tpl = tpl;
+    runner.RunFrames(2);
+    std::vector<std::string> expected{"clone.Awake", "clone.OnEnable", "creator.afterClone", "clone.Start",
+                                      "clone.FirstFixedUpdate"};
+    EXPECT_EQ(Journal(), expected);
+    // Start saw the creator's field.
+    std::vector<Probe*> probes;
+    for (GameObject* r : world.RootObjects()) r->GetComponentsInChildren(probes);
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_EQ(probes[0]->valueAtStart, 42);
+    // The template itself never ran a hook.
+    EXPECT_EQ(tpl->GetComponent<Probe>()->fixedSteps, 0);
+}
+
+TEST_F(WorldTest, FixedStepsFollowTheTimeScale) {
+    struct Case {
+        float scale;
+        int minSteps, maxSteps;
+    } cases[] = {{1.0f, 50, 50}, {0.55f, 27, 28}, {0.0f, 0, 0}};
+    for (auto c : cases) {
+        GameObject* go = world.CreateGameObject("counter");
+        Probe* p = go->AddComponent<Probe>();
+        runner.RunFrames(1); // Start
+        int before = p->fixedSteps;
+        world.time.timeScale = c.scale;
+        runner.RunSeconds(1.0);
+        world.time.timeScale = 1;
+        int steps = p->fixedSteps - before;
+        EXPECT_GE(steps, c.minSteps) << c.scale;
+        EXPECT_LE(steps, c.maxSteps) << c.scale;
+        world.Destroy(go);
+        runner.RunFrames(1);
+    }
+}
+
+TEST_F(WorldTest, DestroyedObjectReadsMissingAtOnce) {
+    GameObject* parent = world.CreateGameObject("parent");
+    Probe* pc = parent->AddComponent<Probe>();
+    pc->label = "parent";
+    GameObject* child = world.CreateGameObject("child", parent);
+    child->AddComponent<Probe>()->label = "child";
+    Ref<GameObject> parentRef(parent), childRef(child);
+    Ref<Probe> probeRef(pc);
+    world.Destroy(parent);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef); // children go with their parent
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(Journal().back(), "child.OnDestroy");
+    runner.RunFrames(2);
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, DelayedDestroyWaitsScaledSeconds) {
+    GameObject* go = world.CreateGameObject("x");
+    Ref<GameObject> ref(go);
+    world.Destroy(go, 0.5f);
+    world.time.timeScale = 0;
+    runner.RunSeconds(2);
+    EXPECT_TRUE(ref); // a pause holds the delay back
+    world.time.timeScale = 1;
+    runner.RunSeconds(0.45);
+    EXPECT_TRUE(ref);
+    runner.RunSeconds(0.1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldTest, ActivationRunsEnableAndDisable) {
+    GameObject* go = world.CreateGameObject("a");
+    go->SetActive(false);
+    auto* p = go->AddComponent<Probe>(); // inactive: no Awake yet
+    p->label = "a";
+    EXPECT_TRUE(Journal().empty());
+    go->SetActive(true);
+    go->SetActive(false);
+    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a.OnDisable"};
+    EXPECT_EQ(Journal(), expected);
+    runner.RunFrames(3);
+    EXPECT_EQ(p->frames, 0); // inactive components do not update, nor start
+    go->SetActive(true);
+    runner.RunFrames(1);
+    EXPECT_EQ(p->valueAtStart, 0);
+}
+
+TEST_F(WorldTest, InvokeCallsTheNamedOperationLater) {
+    GameObject* go = world.CreateGameObject("i");
+    Probe* p = go->AddComponent<Probe>();
+    p->label = "i";
+    runner.RunFrames(3); // past Start and the first fixed step
+    Journal().clear();
+    p->Invoke("Ping", 0.1f);
+    runner.RunSeconds(0.05);
+    EXPECT_TRUE(Journal().empty());
+    runner.RunSeconds(0.1);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"i.Ping"});
+    p->Invoke("Ping", 0.1f);
+    world.Destroy(go);
+    runner.RunSeconds(0.5);
+    EXPECT_EQ(Journal().back(), "i.OnDestroy"); // a destroyed owner's call never comes
+}
+
+TEST_F(WorldTest, CloneRemapsReferencesInsideTheTree) {
+    GameObject* outside = world.CreateGameObject("outside");
+    GameObject* tpl = world.CreateTemplateObject("panel", nullptr);
+    GameObject* cell = world.CreateTemplateObject("cell", tpl);
+    auto probe = std::make_unique<Probe>();
+    probe->target = Ref<GameObject>(cell);
+    probe->list = {Ref<GameObject>(cell), Ref<GameObject>(outside)};
+    Probe* tp = static_cast<Probe*>(tpl->AddComponentInternal(std::move(probe)));
+    auto cellProbe = std::make_unique<Probe>();
+    Probe* cp = static_cast<Probe*>(cell->AddComponentInternal(std::move(cellProbe)));
+    tp->buddy = Ref<Probe>(cp);
+
+    GameObject* copy = world.Instantiate(tpl);
+    Probe* copyProbe = copy->GetComponent<Probe>();
+    GameObject* copyCell = copy->Find("cell");
+    ASSERT_NE(copyCell, nullptr);
+    EXPECT_EQ(copyProbe->target.Get(), copyCell);
+    EXPECT_EQ(copyProbe->buddy.Get(), copyCell->GetComponent<Probe>());
+    EXPECT_EQ(copyProbe->list[0].Get(), copyCell);
+    EXPECT_EQ(copyProbe->list[1].Get(), outside); // outside the tree: kept
+}
+
+TEST_F(WorldTest, SceneLoadKeepsOnlySurvivors) {
+    int loads = 0;
+    world.sceneLoader = [&](World& w, const std::string& name) {
+        ++loads;
+        w.CreateGameObject("from " + name);
+        return true;
+    };
+    ASSERT_TRUE(world.LoadSceneNow("title"));
+    GameObject* keeper = world.CreateGameObject("keeper");
+    GameObject* keeperChild = world.CreateGameObject("keeperChild", keeper);
+    world.DontDestroyOnLoad(keeperChild); // marks the whole tree
+    Ref<GameObject> keeperRef(keeper), goner(world.Find("from title"));
+    world.LoadScene("game");
+    EXPECT_TRUE(goner); // not before the frame ends
+    runner.RunFrames(1);
+    EXPECT_FALSE(goner);
+    EXPECT_TRUE(keeperRef);
+    EXPECT_NE(world.Find("from game"), nullptr);
+    EXPECT_EQ(world.SceneName(), "game");
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(WorldTest, TransformsCompose) {
+    GameObject* parent = world.CreateGameObject("p");
+    parent->localPosition = {1, 2, 0};
+    parent->localRotation = 90;
+    parent->localScale = {2, 2, 1};
+    GameObject* child = world.CreateGameObject("c", parent);
+    child->localPosition = {1, 0, 0};
+    Vector3 p = child->Position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 4, 1e-5);
+    child->SetPosition({0, 0, 0});
+    Vector3 back = child->Position();
+    EXPECT_NEAR(back.x, 0, 1e-5);
+    EXPECT_NEAR(back.y, 0, 1e-5);
+    child->SetParent(nullptr); // keeps its place in the world
+    EXPECT_NEAR(child->Position().x, 0, 1e-5);
+    EXPECT_EQ(world.RootObjects().size(), 2u);
+}
