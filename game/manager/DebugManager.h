@@ -1,0 +1,35 @@
+#pragma once
+// Designer switches for trying things out, and the two debug keys (F: a level's worth of
+// experience, G: a relic). Switches can also be turned on from the command line (--debug).
+
+#include "engine/Component.h"
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+class DebugManager : public engine::ComponentT<DebugManager> {
+public:
+    GAME_COMPONENT(DebugManager)
+
+    static engine::Ref<DebugManager> instance;
+
+    bool allUnlocked = false;
+    bool shortLevel = false;
+    bool monsterOntHitDead = false;
+    bool noLimitRefresh = false;
+    bool noNormalAttack = false;
+
+    static constexpr std::array<std::string_view, 5> kSwitchNames{
+        "allUnlocked", "shortLevel", "monsterOntHitDead", "noLimitRefresh", "noNormalAttack"};
+    static bool IsSwitchName(std::string_view name);
+    // A switch of the current scene's manager; false when the scene has none.
+    static bool On(bool DebugManager::*field);
+
+    void Awake() override;
+    void Update() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+};
+
+} // namespace game

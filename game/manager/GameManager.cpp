@@ -1,0 +1,86 @@
+#include "game/manager/GameManager.h"
+
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(GameManager);
+
+engine::Ref<GameManager> GameManager::instance;
+
+void GameManager::VisitFields(engine::FieldVisitor& v) {
+    v.Field("thisGameState", thisGameState);
+    v.Field("gameTimer", gameTimer);
+}
+
+void GameManager::Awake() {
+    instance = this;
+}
+
+void GameManager::Start() {
+    const std::string scene = CurrentScene();
+    if (scene == "title") {
+        CheckTrainingResult();
+        CheckLostBreath();
+    }
+}
+
+void GameManager::FixedUpdate() {
+    gameTimer += engine::Time::DeltaTime();
+}
+
+bool GameManager::RunIsIdle() {
+    GameManager* gm = instance.Get();
+    return !gm || gm->thisGameState == GameState::Idle;
+}
+
+void GameManager::GamePause() {
+    engine::Time::SetTimeScale(0);
+}
+void GameManager::GameUnpause() {
+    engine::Time::SetTimeScale(1);
+}
+
+void GameManager::PlayerLevelUp() {
+    if (thisGameState != GameState::Idle) return;
+}
+
+void GameManager::GetRelic() {}
+
+void GameManager::GetBreathOverallUpgrade() {}
+
+void GameManager::ActiveDemonMarks() {}
+
+void GameManager::GameWin() {
+    Invoke("GameWinEvent", 2.5f);
+}
+
+void GameManager::GameWinEvent() {
+    if (thisGameState == GameState::Win) return;
+    thisGameState = GameState::Win;
+}
+
+void GameManager::GameLose() {
+    if (thisGameState == GameState::Lose) return;
+    thisGameState = GameState::Lose;
+}
+
+void GameManager::RestartGame() {
+    gameTimer = 0;
+    engine::World::Current().LoadScene("game");
+}
+
+void GameManager::BackToTitle() {
+    engine::World::Current().LoadScene("title");
+}
+
+std::string GameManager::CurrentScene() const {
+    return engine::World::Current().SceneName();
+}
+
+void GameManager::CheckTrainingResult() {}
+
+void GameManager::CheckLostBreath() {}
+
+} // namespace game

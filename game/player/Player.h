@@ -1,0 +1,40 @@
+#pragma once
+// The player character: drifts up the road with the camera, walks by the input axes, and is held
+// on the road and inside the camera's view.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace game {
+
+class Player : public engine::ComponentT<Player> {
+public:
+    GAME_COMPONENT(Player)
+
+    static engine::Ref<Player> instance;
+
+    float scrollSpeed = 1;
+    float horizontalValue = 0;
+    float verticalValue = 0;
+    engine::Vector3 input;
+    float moveSpeed = 1;
+    bool dead = false;
+
+    bool InTopPart() const;
+    void InitData();
+
+    // The movement direction for these axis values: as given, or scaled to length 1 when longer.
+    static engine::Vector3 Direction(float horizontal, float vertical);
+    // The four strict bound tests, each on the position the previous one left.
+    static engine::Vector3 FixPosition(engine::Vector3 p, float roadWidthRadius, float cameraY, float step);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    GAME_OPERATIONS(GAME_OP(Player, InitData))
+};
+
+} // namespace game

@@ -1,0 +1,163 @@
+// The run spine: the road, the camera and the player walking on it.
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "game/camera/MainCam.h"
+#include "game/effect/CharacterShadow.h"
+#include "game/effect/CircleRender.h"
+#include "game/manager/BackgroundManager.h"
+#include "game/manager/GameManager.h"
+#include "game/player/Player.h"
+#include "game/scenario/Scenario.h"
+#include "game/util/GameEngine.h"
+
+#include <gtest/gtest.h>
+
+using engine::Vector3;
+using namespace game;
+
+namespace {
+
+struct GameSceneTest : ::testing::Test {
+    Scenario scenario;
+    void SetUp() override {
+        engine::Input::State() = {};
+        ASSERT_TRUE(scenario.Load("game"));
+        scenario.RunFrames(1);
+    }
+    Player& player() { return *Player::instance; }
+    engine::GameObject& camera() { return *MainCam::instance->gameObject(); }
+};
+
+} // namespace
+
+TEST(PlayerRules, DirectionIsClampedToLengthOne) {
+    const Vector3 diagonal = Player::Direction(1, 1);
+    EXPECT_NEAR(diagonal.x, 0.70710677f, 1e-6f);
+    EXPECT_NEAR(diagonal.Magnitude(), 1, 1e-6f);
+    const Vector3 partial = Player::Direction(0.3f, 0.4f);
+    EXPECT_FLOAT_EQ(partial.x, 0.3f);
+    EXPECT_FLOAT_EQ(partial.y, 0.4f);
+}
+
+TEST(PlayerRules, PositionFixPushesOneStepOnlyPastStrictBounds) {
+    const float step = 0.06f, r = 2.5f;
+    struct Case {
+        Vector3 in;
+        Vector3 out;
+    } cases[] = {
+        {{2.5f, 0, 0}, {2.5f, 0, 0}},            // on the bound: left alone
+        {{2.501f, 0, 0}, {2.501f - step, 0, 0}}, // just past: one step back
+        {{-2.6f, 0, 0}, {-2.6f + step, 0, 0}},   // left side
+        {{0, -7, 0}, {0, -7, 0}},                // exactly at the bottom of the view
+        {{0, -7.01f, 0}, {0, -7.01f + step, 0}}, // below it
+        {{0, 7.5f, 0}, {0, 7.5f - step, 0}},     // above the top
+        {{3, 8, 0}, {3 - step, 8 - step, 0}},    // a corner: both pushes
+    };
+    for (const Case& c : cases) {
+        const Vector3 p = Player::FixPosition(c.in, r, 0, step);
+        EXPECT_NEAR(p.x, c.out.x, 1e-6f) << c.in.x << "," << c.in.y;
+        EXPECT_NEAR(p.y, c.out.y, 1e-6f) << c.in.x << "," << c.in.y;
+    }
+}
+
+TEST(RoadRules, ZoomFollowsRoadWidthAndScreenWidth) {
+    EXPECT_FLOAT_EQ(BackgroundManager::ViewSize(2.5f, 1080), 6);
+    EXPECT_FLOAT_EQ(BackgroundManager::ViewSize(2.5f, 540), 3);
+    EXPECT_NEAR(BackgroundManager::ViewSize(3.5f, 1080), 8.4f, 1e-5f);
+}
+
+TEST(RoadRules, TileWrapsOnlyWhenStrictlyMoreThanThirtyBehind) {
+    EXPECT_FALSE(BackgroundManager::TileNeedsWrap(0, 30));
+    EXPECT_TRUE(BackgroundManager::TileNeedsWrap(0, 30.01f));
+}
+
+TEST(VisualHelpers, FixImageKeepsProportionsWithTheLongerSideAtLength) {
+    struct Case {
+        engine::Vector2 sprite, size;
+    } cases[] = {{{200, 100}, {100, 50}}, {{50, 100}, {50, 100}}, {{64, 64}, {100, 100}}};
+    for (const Case& c : cases) {
+        const engine::Vector2 s = GameEngine::FixedSize(c.sprite, 100);
+        EXPECT_FLOAT_EQ(s.x, c.size.x);
+        EXPECT_FLOAT_EQ(s.y, c.size.y);
+    }
+}
+
+TEST_F(GameSceneTest, ShowCircleClosesTheRing) {
+    CircleRender* circle = CircleRender::NewCircleRender();
+    ASSERT_NE(circle, nullptr);
+    circle->ShowCircle(2);
+    const auto& pts = circle->lineRenderer->points;
+    ASSERT_EQ(pts.size(), 20u);
+    EXPECT_NEAR(pts[0].x, 2, 1e-5f);
+    EXPECT_NEAR(pts[5].x, -0.17f, 0.01f);
+    EXPECT_NEAR(pts[5].y, 1.99f, 0.01f);
+    EXPECT_NEAR(pts[19].x, 2, 1e-5f);
+    EXPECT_NEAR(pts[19].y, 0, 1e-5f);
+}
+
+TEST_F(GameSceneTest, CameraAndPlayerRideTheRoadAtScrollSpeed) {
+    const float camStart = camera().Position().y;
+    const float playerStart = player().gameObject()->Position().y;
+    scenario.RunSeconds(1);
+    EXPECT_NEAR(camera().Position().y - camStart, 1, 0.05f);
+    EXPECT_NEAR(player().gameObject()->Position().y - playerStart, 1, 0.05f);
+    // The road zooms to its width over one second.
+    EXPECT_NEAR(engine::Camera::Main()->orthographicSize, 6, 1e-3f);
+}
+
+TEST_F(GameSceneTest, HeldInputMovesThePlayerAndTheRoadHoldsIt) {
+    engine::Input::State().horizontal = 1;
+    scenario.RunSeconds(3);
+    const float x = player().gameObject()->Position().x;
+    EXPECT_GT(x, 2.4f);
+    EXPECT_LT(x, 2.5f + player().moveSpeed * 0.02f + 1e-4f);
+    engine::Input::State() = {};
+}
+
+TEST_F(GameSceneTest, InTopPartComparesWithTheCameraStrictly) {
+    engine::GameObject* go = player().gameObject();
+    go->SetPosition({0, camera().Position().y, 0});
+    EXPECT_FALSE(player().InTopPart());
+    go->SetPosition({0, camera().Position().y + 0.01f, 0});
+    EXPECT_TRUE(player().InTopPart());
+}
+
+TEST_F(GameSceneTest, PlayerHasItsShadowBelowIt) {
+    const CharacterShadow* shadow = player().gameObject()->GetComponentInChildren<CharacterShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_NEAR(shadow->gameObject()->Position().y, player().gameObject()->Position().y - 0.25f, 0.05f);
+}
+
+TEST_F(GameSceneTest, TilesWrapAheadWhileThePlayerWalksOn) {
+    auto& tiles = BackgroundManager::instance->bgSpriteRenderers;
+    ASSERT_EQ(tiles.size(), 2u);
+    scenario.RunSeconds(40);
+    // Both tiles stay within reach of the player: none is left more than 30 behind.
+    const float py = player().gameObject()->Position().y;
+    for (auto& t : tiles)
+        EXPECT_GE(t->gameObject()->Position().y, py - 30.5f);
+}
+
+TEST_F(GameSceneTest, PauseStopsTheTimerAndTheScroll) {
+    GameManager& gm = *GameManager::instance;
+    gm.GamePause();
+    const float timer = gm.gameTimer, camY = camera().Position().y;
+    scenario.RunSeconds(1);
+    EXPECT_EQ(gm.gameTimer, timer);
+    EXPECT_EQ(camera().Position().y, camY);
+    gm.GameUnpause();
+    scenario.RunSeconds(1);
+    EXPECT_NEAR(gm.gameTimer - timer, 1, 0.05f);
+}
+
+TEST_F(GameSceneTest, CameraStopsOnceTheRunHasEnded) {
+    GameManager::instance->GameLose();
+    const float camY = camera().Position().y, py = player().gameObject()->Position().y;
+    scenario.RunSeconds(1);
+    EXPECT_EQ(camera().Position().y, camY);
+    EXPECT_GT(player().gameObject()->Position().y, py + 0.9f); // the player keeps drifting
+}
