@@ -1,7 +1,11 @@
 #include "game/manager/GameManager.h"
 
+#include "engine/ContentStore.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/manager/MoneyManager.h"
+#include "game/save/GameFileManager.h"
+#include "game/save/TitleChecks.h"
 
 namespace game {
 
@@ -59,16 +63,19 @@ void GameManager::GameWin() {
 void GameManager::GameWinEvent() {
     if (thisGameState == GameState::Win) return;
     thisGameState = GameState::Win;
+    if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
 }
 
 void GameManager::GameLose() {
     if (thisGameState == GameState::Lose) return;
     thisGameState = GameState::Lose;
+    if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
 }
 
 void GameManager::RestartGame() {
     gameTimer = 0;
     engine::World::Current().LoadScene("game");
+    if (GameFileManager* save = GameFileManager::Live()) save->NewRound();
 }
 
 void GameManager::BackToTitle() {
@@ -79,8 +86,16 @@ std::string GameManager::CurrentScene() const {
     return engine::World::Current().SceneName();
 }
 
-void GameManager::CheckTrainingResult() {}
+void GameManager::CheckTrainingResult() {
+    GameFileManager* save = GameFileManager::Live();
+    engine::ContentStore* store = engine::ContentStore::Current();
+    if (save && store) TitleChecks::CheckTrainingResult(*save, *store);
+}
 
-void GameManager::CheckLostBreath() {}
+void GameManager::CheckLostBreath() {
+    GameFileManager* save = GameFileManager::Live();
+    engine::ContentStore* store = engine::ContentStore::Current();
+    if (save && store) TitleChecks::CheckLostBreath(*save, *store);
+}
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/effect/CircleRender.h"
 #include "game/manager/BackgroundManager.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/SpriteManager.h"
 #include "game/player/Player.h"
 #include "game/scenario/Scenario.h"
 #include "game/util/GameEngine.h"
@@ -160,4 +161,23 @@ TEST_F(GameSceneTest, CameraStopsOnceTheRunHasEnded) {
     scenario.RunSeconds(1);
     EXPECT_EQ(camera().Position().y, camY);
     EXPECT_GT(player().gameObject()->Position().y, py + 0.9f); // the player keeps drifting
+}
+
+TEST(VisualHelpers, FrameSpriteTableFallsBackToTheWaterFrame) {
+    SpriteManager table;
+    const struct {
+        BreathType type;
+        const std::string& sprite;
+    } cases[] = {
+        {BreathType::Water, table.waterBreathContainerSprite},
+        {BreathType::Lightning, table.lightningBreathContainerSprite},
+        {BreathType::Beast, table.beastBreathContainerSprite},
+        {BreathType::Blood, table.bloodContainerSprite},
+        {BreathType::Fire, table.waterBreathContainerSprite},
+        {BreathType::Wind, table.waterBreathContainerSprite},
+        {BreathType::Flower, table.waterBreathContainerSprite},
+        {static_cast<BreathType>(42), table.waterBreathContainerSprite},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(&table.GetBreathTypeContainerImageSprite(c.type), &c.sprite);
 }

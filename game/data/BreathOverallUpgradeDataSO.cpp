@@ -1,0 +1,19 @@
+#include "game/data/BreathOverallUpgradeDataSO.h"
+
+namespace game {
+
+GAME_RECORD(BreathOverallUpgradeDataSO);
+
+void BreathOverallUpgradeDataSO::VisitFields(engine::FieldVisitor& v) {
+    v.Field("upgradeName", upgradeName);
+    v.Field("upgradeNameCH", upgradeNameCH);
+    v.Field("upgradeDescCH", upgradeDescCH);
+    v.Field("upgradeIcon", upgradeIcon);
+    v.Field("thisBreathType", thisBreathType);
+}
+
+std::string BreathOverallUpgradeDataSO::GetDesc() const {
+    return upgradeNameCH + "\n" + upgradeDescCH;
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// One overall upgrade for every breath of one type, offered when a breath of that type reaches its
+// top level; its effect is fixed in code by its key.
+
+#include "engine/Record.h"
+#include "game/data/UpgradeDataSO.h"
+
+#include <string>
+
+namespace game {
+
+class BreathOverallUpgradeDataSO : public engine::Record {
+public:
+    static constexpr const char* kFolder = "BreathOverallUpgradeDataSOs";
+
+    const char* TypeName() const override { return "BreathOverallUpgradeDataSO"; }
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    std::string upgradeName;
+    std::string upgradeNameCH;
+    std::string upgradeDescCH;
+    std::string upgradeIcon; // sprite key
+    BreathType thisBreathType = BreathType::Water;
+
+    std::string GetDesc() const;
+};
+
+} // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+// Content keys that the code itself names. Everything else is found through other records.
+
+namespace game::keys {
+
+// Characters, in the order of the four character bodies.
+inline constexpr const char* kCharacterTan = "01 tan";
+inline constexpr const char* kCharacterQi = "02 qi";
+inline constexpr const char* kCharacterZhu = "03 zhu";
+inline constexpr const char* kCharacterDou = "04 dou";
+inline constexpr const char* kCharacters[] = {kCharacterTan, kCharacterQi, kCharacterZhu, kCharacterDou};
+
+inline constexpr const char* kFirstLevel = "01 level one";
+
+// Breaths with code of their own.
+inline constexpr const char* kWaterBreaths[] = {"water 1", "water 2", "water 3", "water 4", "water 5",
+                                                "water 6", "water 7", "water 8", "water 9", "water 10"};
+inline constexpr const char* kLightningBreaths[] = {
+    "lightning 1", "lightning 2", "lightning 3", "lightning 4", "lightning 5", "lightning 6", "lightning 7"};
+inline constexpr const char* kBeastBreaths[] = {"beast 1", "beast 2"};
+
+// Elements, in BreathType order from Water to Flower.
+inline constexpr const char* kElementWater = "element 1 water";
+inline constexpr const char* kElementLightning = "element 2 lightning";
+inline constexpr const char* kElementBeast = "element 3 beast";
+inline constexpr const char* kElementFire = "element 4 fire";
+inline constexpr const char* kElementWind = "element 5 wind";
+inline constexpr const char* kElementFlower = "element 6 flower";
+inline constexpr const char* kElements[] = {kElementWater, kElementLightning, kElementBeast,
+                                            kElementFire,  kElementWind,      kElementFlower};
+
+// Relics.
+inline constexpr const char* kRelicVorthanEmblem = "01 vorthan emblem";
+inline constexpr const char* kRelicSunOfTheKelmar = "02 sun of the kelmar";
+inline constexpr const char* kRelicWindHaorl = "03 wind haorl";
+inline constexpr const char* kRelicThunderFeather = "04 thunder feather";
+inline constexpr const char* kRelicFlamePillarBladeShard = "05 flame pillar blade shard";
+inline constexpr const char* kRelicBloodEdge = "06 blood edge";
+inline constexpr const char* kRelicButterflyHouseSachet = "07 butterfly house sachet";
+inline constexpr const char* kRelicMistWisp = "08 mist wisp";
+inline constexpr const char* kRelicTrainingBandage = "09 training bandage";
+inline constexpr const char* kRelicFlowerHairpin = "10 flower hairpin";
+inline constexpr const char* kRelicEchoDrum = "11 echo drum";
+inline constexpr const char* kRelicCirmsonBladeFragment = "12 cirmson blade fragment";
+inline constexpr const char* kRelicNecklace = "13 necklace";
+inline constexpr const char* kRelicPillarCrest = "14 pillar crest";
+inline constexpr const char* kRelicBloodPouch = "15 blood pouch";
+inline constexpr const char* kRelicAromaticFlask = "16 aromatic flask";
+inline constexpr const char* kRelicStillnessTallsman = "17 stillness tallsman";
+inline constexpr const char* kRelicSoundBell = "18 sound bell";
+inline constexpr const char* kRelics[] = {kRelicVorthanEmblem,
+                                          kRelicSunOfTheKelmar,
+                                          kRelicWindHaorl,
+                                          kRelicThunderFeather,
+                                          kRelicFlamePillarBladeShard,
+                                          kRelicBloodEdge,
+                                          kRelicButterflyHouseSachet,
+                                          kRelicMistWisp,
+                                          kRelicTrainingBandage,
+                                          kRelicFlowerHairpin,
+                                          kRelicEchoDrum,
+                                          kRelicCirmsonBladeFragment,
+                                          kRelicNecklace,
+                                          kRelicPillarCrest,
+                                          kRelicBloodPouch,
+                                          kRelicAromaticFlask,
+                                          kRelicStillnessTallsman,
+                                          kRelicSoundBell};
+
+// Overall upgrades per breath type.
+inline constexpr const char* kOverallWaterDamage = "water 01 damage";
+inline constexpr const char* kOverallWaterSpeed = "water 02 speed";
+inline constexpr const char* kOverallWaterRange = "water 03 range";
+inline constexpr const char* kOverallLightningDamage = "lightning 01 damage";
+inline constexpr const char* kOverallLightningSpeed = "lightning 02 speed";
+inline constexpr const char* kOverallLightningRange = "lightning 03 range";
+inline constexpr const char* kOverallBeastDamage = "beast 01 damage";
+inline constexpr const char* kOverallBeastSpeed = "beast 02 speed";
+inline constexpr const char* kOverallBeastRange = "beast 03 range";
+inline constexpr const char* kOverallBloodDamage = "blood 01 damage";
+inline constexpr const char* kOverallBloodSpeed = "blood 02 speed";
+inline constexpr const char* kOverallBloodRange = "blood 03 range";
+inline constexpr const char* kOverallUpgrades[] = {
+    kOverallWaterDamage,    kOverallWaterSpeed,     kOverallWaterRange,  kOverallLightningDamage,
+    kOverallLightningSpeed, kOverallLightningRange, kOverallBeastDamage, kOverallBeastSpeed,
+    kOverallBeastRange,     kOverallBloodDamage,    kOverallBloodSpeed,  kOverallBloodRange};
+
+// Upgrade-tree nodes whose levels feed the run modifiers.
+inline constexpr const char* kTreeLifeMax = "a1 life max";
+inline constexpr const char* kTreeAdditionalExperience = "a3 additional experience";
+inline constexpr const char* kTreeAttackSpeed = "b1 attack speed";
+inline constexpr const char* kTreeAdditionalMoney = "b3 additional money";
+inline constexpr const char* kTreeAdditionalDmg = "c1 additional dmg";
+inline constexpr const char* kTreeLifeHeal = "c2 life heal";
+inline constexpr const char* kTreeDemonMarkLevelReduce = "c3 demon mark level reduce";
+inline constexpr const char* kTreeDemonMarkLastTimeAdditional = "c4 demon mark last time additional";
+inline constexpr const char* kTreeCritChanceAdditional = "c5 crit chance additional";
+inline constexpr const char* kTreeBreathRange = "c6 breath range";
+
+} // namespace game::keys

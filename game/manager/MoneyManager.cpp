@@ -1,0 +1,63 @@
+#include "game/manager/MoneyManager.h"
+
+#include "engine/World.h"
+#include "game/manager/AudioManager.h"
+#include "game/save/GameFileManager.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(MoneyManager);
+
+engine::Ref<MoneyManager> MoneyManager::instance;
+
+void MoneyManager::Awake() {
+    instance = this;
+}
+
+void MoneyManager::Start() {
+    const std::string& scene = engine::World::Current().SceneName();
+    if (scene == "title") {
+        if (GameFileManager* save = GameFileManager::Live()) {
+            goldCount = save->currentGameFile.goldCount;
+            featherCount = save->currentGameFile.featherCount;
+        }
+    } else if (scene == "game") {
+        goldCount = 0;
+        featherCount = 0;
+    }
+}
+
+void MoneyManager::VisitFields(engine::FieldVisitor& v) {
+    v.Field("goldCount", goldCount);
+    v.Field("featherCount", featherCount);
+}
+
+void MoneyManager::ShowFeatherDisplay() {
+    // The feather display (MoneyPanel) reads featherCount whenever it is shown; it hooks in here.
+}
+
+void MoneyManager::GetFeather(int count) {
+    featherCount += count;
+    ShowFeatherDisplay();
+    AudioManager::PlayClip("feather");
+}
+
+void MoneyManager::SpentFeather(int value) {
+    featherCount -= value;
+    ShowFeatherDisplay();
+    if (GameFileManager* save = GameFileManager::Live()) {
+        save->currentGameFile.featherCount = featherCount;
+        save->SaveGameFile();
+    }
+}
+
+void MoneyManager::SpentGold(int value) {
+    goldCount -= value;
+    ShowFeatherDisplay();
+}
+
+void MoneyManager::SaveFeather() {
+    if (GameFileManager* save = GameFileManager::Live()) save->SaveFeather(featherCount);
+}
+
+} // namespace game

@@ -1,0 +1,216 @@
+#include "game/save/GameFileManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(GameFileManager);
+
+engine::Ref<GameFileManager> GameFileManager::instance;
+
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+bool RemoveFirst(std::vector<std::string>& list, const std::string& key) {
+    auto it = std::find(list.begin(), list.end(), key);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+}
+
+bool toldNoStore = false; // the in-memory notice is given once per process
+
+} // namespace
+
+GameFileManager* GameFileManager::Live() {
+    // A stale id from an older world may name another kind of object now: check the type.
+    auto* m = dynamic_cast<GameFileManager*>(instance.GetObject());
+    return m && m->IsAlive() ? m : nullptr;
+}
+
+void GameFileManager::Awake() {
+    if (GameFileManager* live = Live(); live && live != this) {
+        engine::World::Current().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::World::Current().DontDestroyOnLoad(gameObject());
+    LoadGameFile();
+}
+
+void GameFileManager::OnDestroy() {
+    if (Live() == this) instance = nullptr;
+}
+
+std::optional<GameFile> GameFileManager::Parse(const std::optional<std::string>& text, std::string& error) {
+    if (!text) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return GameFile::FromJsonText(*text, error);
+}
+
+void GameFileManager::LoadGameFile() {
+    engine::PrefStore* prefs = engine::PrefStore::Current();
+    currentGameFile = GameFile{};
+    if (!prefs) {
+        if (!toldNoStore) engine::LogNotice("no preference store: progress is kept in memory only");
+        toldNoStore = true;
+        return;
+    }
+    std::optional<std::string> text = prefs->GetString(kPrefKey);
+    std::optional<std::string> backup = prefs->GetBackup(kPrefKey);
+    if (!text || IsBlank(*text)) {
+        // A fresh start. Our writes never store an empty text, so an empty one beside a good
+        // backup means a write went wrong outside the game: take the backup rather than lose it.
+        std::string ignored;
+        if (text && backup) {
+            if (auto fromBackup = GameFile::FromJsonText(*backup, ignored)) {
+                currentGameFile = *fromBackup;
+                engine::LogError("the save record was empty; continuing from its backup");
+                SaveGameFile();
+            }
+        }
+        return;
+    }
+    std::string error;
+    if (auto parsed = GameFile::FromJsonText(*text, error)) {
+        currentGameFile = *parsed;
+        return;
+    }
+    // Damaged: keep the text beside the record so that nothing is lost, then recover what we can.
+    auto aside = prefs->KeepAside(kPrefKey, *text);
+    std::string where = aside ? "kept as " + aside->string() : "could not be kept aside";
+    std::string backupError;
+    if (auto fromBackup = Parse(backup, backupError)) {
+        currentGameFile = *fromBackup;
+        engine::LogError("the save record is damaged (" + error + "; " + where +
+                         "); continuing from its backup");
+    } else {
+        engine::LogError("the save record is damaged (" + error + "; " + where +
+                         ") and has no readable backup; starting a new record");
+    }
+    // Write the record we continue with, so the damaged text is not read again at every start.
+    SaveGameFile();
+}
+
+void GameFileManager::SaveGameFile() {
+    ++saveCount;
+    if (engine::PrefStore* prefs = engine::PrefStore::Current())
+        prefs->SetString(kPrefKey, currentGameFile.ToJsonText());
+}
+
+void GameFileManager::UnlockNewCharacter(const std::string& _characterName) {
+    if (Contains(currentGameFile.unlockedCharacterList, _characterName)) return;
+    currentGameFile.unlockedCharacterList.push_back(_characterName);
+    SaveGameFile();
+    AddRemindStuff(_characterName);
+}
+
+void GameFileManager::UnlockNewLevel(const std::string& _levelName) {
+    if (Contains(currentGameFile.unlockedLevelList, _levelName)) return;
+    currentGameFile.unlockedLevelList.push_back(_levelName);
+    SaveGameFile();
+    AddRemindStuff(_levelName);
+}
+
+void GameFileManager::AddRemindStuff(const std::string& _string) {
+    if (Contains(currentGameFile.remindStuffList, _string)) return;
+    currentGameFile.remindStuffList.push_back(_string);
+    SaveGameFile();
+}
+
+void GameFileManager::CheckRemindStuff(const std::string& _string) {
+    if (RemoveFirst(currentGameFile.remindStuffList, _string)) SaveGameFile();
+}
+
+void GameFileManager::UpgradeTree(const std::string& _string) {
+    bool matched = false;
+    for (UpgradeTreeBranch& b : currentGameFile.upgradeTreeBranchList)
+        if (b.upgradeTreeName == _string) {
+            b.level += 1;
+            matched = true;
+        }
+    if (!matched) currentGameFile.upgradeTreeBranchList.push_back({_string, 1});
+    SaveGameFile();
+}
+
+int GameFileManager::GetUpgradeTreeBranchLevel(const std::string& _string) const {
+    for (const UpgradeTreeBranch& b : currentGameFile.upgradeTreeBranchList)
+        if (b.upgradeTreeName == _string) return b.level;
+    return 0;
+}
+
+void GameFileManager::SaveFeather(int count) {
+    currentGameFile.featherCount += count;
+    SaveGameFile();
+}
+
+void GameFileManager::UpdateFeatherCount(int count) {
+    currentGameFile.featherCount = count;
+    SaveGameFile();
+}
+
+void GameFileManager::NewRound() {
+    currentGameFile.roundIndex += 1;
+    SaveGameFile();
+}
+
+void GameFileManager::AddTrainingCharacter(const std::string& _characterName) {
+    currentGameFile.trainingCharacterList.push_back(_characterName);
+    SaveGameFile();
+    CheckTrainingCharacterAndCurrentSelectedCharacter();
+}
+
+void GameFileManager::CheckTrainingCharacterAndCurrentSelectedCharacter() {
+    GameFile& f = currentGameFile;
+    if (Contains(f.trainingCharacterList, f.currentCharacter)) {
+        f.currentCharacter.clear();
+        for (const std::string& key : f.unlockedCharacterList)
+            if (!Contains(f.trainingCharacterList, key)) {
+                f.currentCharacter = key;
+                break;
+            }
+    }
+    SaveGameFile();
+}
+
+void GameFileManager::UnlockNewBreath(const std::string& _string) {
+    if (Contains(currentGameFile.unlockedBreathList, _string)) return;
+    currentGameFile.unlockedBreathList.push_back(_string);
+    SaveGameFile();
+}
+
+void GameFileManager::CheckTrainingResult(const std::string& _string) {
+    RemoveFirst(currentGameFile.trainingResultList, _string);
+    // No duplicate check: confirming a known starting breath adds it again, as the announcements do.
+    currentGameFile.unlockedBreathList.push_back(_string);
+    SaveGameFile();
+}
+
+void GameFileManager::AddTrainingResultString(const std::string& _string) {
+    if (Contains(currentGameFile.trainingResultList, _string)) return;
+    currentGameFile.trainingResultList.push_back(_string);
+    SaveGameFile();
+}
+
+void GameFileManager::PickedRelic(const std::string& _string) {
+    if (Contains(currentGameFile.pickedRelicList, _string)) return;
+    currentGameFile.pickedRelicList.push_back(_string);
+    SaveGameFile();
+}
+
+} // namespace game

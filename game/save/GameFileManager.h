@@ -1,0 +1,52 @@
+#pragma once
+// Owner of the save record. The first manager created serves the whole process and survives scene
+// loads; every change goes through it and is written to the preference store at once.
+
+#include "engine/Component.h"
+#include "game/save/GameFile.h"
+
+#include <string>
+
+namespace game {
+
+class GameFileManager : public engine::ComponentT<GameFileManager> {
+public:
+    GAME_COMPONENT(GameFileManager)
+
+    static constexpr const char* kPrefKey = "gameFile";
+
+    static engine::Ref<GameFileManager> instance;
+    // The live manager, or nullptr; safe even when `instance` was set in a world that is gone.
+    static GameFileManager* Live();
+
+    GameFile currentGameFile;
+    // Saves written by this manager (not a designer field): lets callers see that nothing changed.
+    int saveCount = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void LoadGameFile();
+    void SaveGameFile();
+    void UnlockNewCharacter(const std::string& _characterName);
+    void UnlockNewLevel(const std::string& _levelName);
+    void AddRemindStuff(const std::string& _string);
+    void CheckRemindStuff(const std::string& _string);
+    void UpgradeTree(const std::string& _string);
+    int GetUpgradeTreeBranchLevel(const std::string& _string) const;
+    void SaveFeather(int count);
+    void UpdateFeatherCount(int count);
+    void NewRound();
+    void AddTrainingCharacter(const std::string& _characterName);
+    void CheckTrainingCharacterAndCurrentSelectedCharacter();
+    void UnlockNewBreath(const std::string& _string);
+    void CheckTrainingResult(const std::string& _string);
+    void AddTrainingResultString(const std::string& _string);
+    void PickedRelic(const std::string& _string);
+
+private:
+    // Reads one stored text; nothing when it is damaged (with the reason in `error`).
+    static std::optional<GameFile> Parse(const std::optional<std::string>& text, std::string& error);
+};
+
+} // namespace game

@@ -1,0 +1,213 @@
+#include "SaveTestSupport.h"
+
+#include "engine/Json.h"
+#include "game/save/GameFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using game::GameFile;
+using game::GameFileManager;
+using gametest::SaveFixture;
+
+TEST(GameFileTest, NewRecordStoresFifteenKeysInOrder) {
+    EXPECT_EQ(
+        GameFile{}.ToJsonText(),
+        R"({"roundIndex":0,"goldCount":0,"featherCount":0,"currentCharacter":"01 tan",)"
+        R"("currentLevel":"01 level one","unlockedCharacterList":["01 tan"],)"
+        R"("unlockedLevelList":["01 level one"],"upgradeTreeBranchList":[],"remindStuffList":[],)"
+        R"("trainingCharacterList":[],"unlockedBreathList":["water 1","water 2","water 3","water 4","water 5"],)"
+        R"("trainingResultList":[],"pickedRelicList":[],"audio":true,"bgm":true})");
+}
+
+TEST(GameFileTest, ReadingKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
+    std::string error;
+    auto f = GameFile::FromJsonText(
+        R"({"featherCount":12,"extra":[1,2],"upgradeTreeBranchList":[{"upgradeTreeName":"a1 life max","level":3}],"bgm":false})",
+        error);
+    ASSERT_TRUE(f) << error;
+    EXPECT_EQ(f->featherCount, 12);
+    EXPECT_FALSE(f->bgm);
+    EXPECT_TRUE(f->audio);
+    EXPECT_EQ(f->currentCharacter, "01 tan");
+    EXPECT_EQ(f->unlockedBreathList.size(), 5u);
+    ASSERT_EQ(f->upgradeTreeBranchList.size(), 1u);
+    EXPECT_EQ(f->upgradeTreeBranchList[0].level, 3);
+    // A round trip gives back the same text.
+    auto again = GameFile::FromJsonText(f->ToJsonText(), error);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ToJsonText(), f->ToJsonText());
+
+    for (const char* bad : {R"({"featherCount":"12"})", R"({"audio":1})", R"({"unlockedBreathList":["a",2]})",
+                            R"({"upgradeTreeBranchList":[{"level":1.5}]})", R"({"roundIndex":4294967296})",
+                            "[]", "{\"roundIndex\":1", ""})
+        EXPECT_FALSE(GameFile::FromJsonText(bad, error)) << bad;
+}
+
+TEST_F(SaveFixture, UpgradeTreeAddsThenRaisesABranch) {
+    GameFileManager* m = NewManager();
+    EXPECT_EQ(m->GetUpgradeTreeBranchLevel("c1 additional dmg"), 0);
+    m->UpgradeTree("c1 additional dmg");
+    EXPECT_EQ(m->GetUpgradeTreeBranchLevel("c1 additional dmg"), 1);
+    m->UpgradeTree("c1 additional dmg");
+    EXPECT_EQ(m->GetUpgradeTreeBranchLevel("c1 additional dmg"), 2);
+    EXPECT_EQ(m->currentGameFile.upgradeTreeBranchList.size(), 1u);
+    EXPECT_NE(Stored().find(R"({"upgradeTreeName":"c1 additional dmg","level":2})"), std::string::npos);
+}
+
+TEST_F(SaveFixture, OperationsThatChangeNothingDoNotSave) {
+    GameFileManager* m = NewManager();
+    EXPECT_EQ(m->saveCount, 0); // a new record is not written until it changes
+    EXPECT_FALSE(prefs->HasKey("gameFile"));
+
+    m->UnlockNewCharacter("01 tan"); // already unlocked
+    m->UnlockNewLevel("01 level one");
+    m->CheckRemindStuff("02 qi"); // not in the list
+    m->UnlockNewBreath("water 1");
+    EXPECT_EQ(m->saveCount, 0);
+    EXPECT_TRUE(m->currentGameFile.remindStuffList.empty());
+
+    m->UnlockNewCharacter("02 qi"); // unlock, then remind: two saves
+    EXPECT_EQ(m->saveCount, 2);
+    EXPECT_EQ(m->currentGameFile.remindStuffList, std::vector<std::string>{"02 qi"});
+    m->CheckRemindStuff("02 qi");
+    EXPECT_EQ(m->saveCount, 3);
+    EXPECT_TRUE(m->currentGameFile.remindStuffList.empty());
+    m->UnlockNewCharacter("02 qi");
+    EXPECT_EQ(m->saveCount, 3);
+}
+
+TEST_F(SaveFixture, TrainingTheSelectedCharacterSelectsTheNextFreeOne) {
+    GameFileManager* m = NewManager();
+    m->currentGameFile.unlockedCharacterList = {"01 tan", "02 qi", "03 zhu"};
+    m->currentGameFile.currentCharacter = "02 qi";
+    m->AddTrainingCharacter("01 tan"); // not the selected one: selection stays
+    EXPECT_EQ(m->currentGameFile.currentCharacter, "02 qi");
+    m->AddTrainingCharacter("02 qi");
+    EXPECT_EQ(m->currentGameFile.currentCharacter, "03 zhu");
+    m->AddTrainingCharacter("03 zhu");
+    EXPECT_EQ(m->currentGameFile.currentCharacter, "");
+    EXPECT_NE(Stored().find(R"("currentCharacter":"")"), std::string::npos);
+}
+
+TEST_F(SaveFixture, EveryChangeIsWrittenAndReadBack) {
+    GameFileManager* m = NewManager();
+    m->SaveFeather(4);
+    m->NewRound();
+    m->PickedRelic("13 necklace");
+    m->AddTrainingResultString("water 6");
+    m->CheckTrainingResult("water 6");
+    EXPECT_TRUE(m->currentGameFile.trainingResultList.empty());
+    world.reset();
+    GameFileManager::instance = nullptr;
+    world = std::make_unique<engine::World>();
+    GameFileManager* again = NewManager();
+    EXPECT_EQ(again->currentGameFile.featherCount, 4);
+    EXPECT_EQ(again->currentGameFile.roundIndex, 1);
+    EXPECT_EQ(again->currentGameFile.pickedRelicList, std::vector<std::string>{"13 necklace"});
+    EXPECT_EQ(again->currentGameFile.unlockedBreathList.back(), "water 6");
+}
+
+TEST_F(SaveFixture, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {
+    GameFileManager* first = NewManager();
+    first->SaveFeather(1);
+    engine::GameObject* other = world->CreateGameObject("save2");
+    other->AddComponent<GameFileManager>();
+    EXPECT_FALSE(other->IsAlive());
+    EXPECT_EQ(GameFileManager::Live(), first);
+    EXPECT_TRUE(first->gameObject()->SurvivesSceneLoad());
+}
+
+TEST_F(SaveFixture, DamagedTextFallsBackToTheBackupAndIsKeptAside) {
+    {
+        GameFileManager* m = NewManager();
+        m->SaveFeather(7); // first good text
+        m->SaveFeather(1); // the 7 becomes the backup
+    }
+    // The main text is cut short mid-write by something outside the game.
+    std::string good = Stored();
+    std::string damaged = good.substr(0, good.size() / 2);
+    ASSERT_TRUE(prefs->SetString("gameFile", damaged));
+    world.reset();
+    GameFileManager::instance = nullptr;
+    world = std::make_unique<engine::World>();
+
+    engine::SetLogQuiet(true);
+    int errorsBefore = engine::ErrorCount();
+    GameFileManager* m = NewManager();
+    EXPECT_EQ(engine::ErrorCount() - errorsBefore, 1); // said once
+    EXPECT_EQ(m->currentGameFile.featherCount, 8);     // the backup held the last good text
+    // The damaged text is still on disk beside the record.
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find("damaged") != std::string::npos) {
+            std::ifstream in(e.path());
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(text, damaged);
+            ++kept;
+        }
+    EXPECT_EQ(kept, 1);
+    std::string error;
+    EXPECT_TRUE(GameFile::FromJsonText(Stored(), error)); // the record is readable again
+}
+
+TEST_F(SaveFixture, DamagedTextWithoutAGoodBackupStartsANewRecord) {
+    ASSERT_TRUE(prefs->SetString("gameFile", "not json"));
+    ASSERT_TRUE(prefs->SetString("gameFile", R"({"featherCount":"lots"})"));
+    engine::SetLogQuiet(true);
+    GameFileManager* m = NewManager();
+    EXPECT_EQ(m->currentGameFile.ToJsonText(), GameFile{}.ToJsonText());
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        kept += e.path().filename().string().find("damaged") != std::string::npos;
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(SaveFixture, MutatedTextsNeverCrashTheLoader) {
+    GameFile rich;
+    rich.featherCount = 123;
+    rich.upgradeTreeBranchList = {{"a1 life max", 2}, {"c3 demon mark level reduce", 1}};
+    rich.pickedRelicList = {"01 vorthan emblem"};
+    const std::string base = rich.ToJsonText();
+    const char* swaps[] = {"null", "\"x\"", "[]", "{}", "1.5", "-1", "true", "99999999999"};
+    std::mt19937 rng(1234);
+    engine::SetLogQuiet(true);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = base;
+        switch (i % 4) {
+        case 0:
+            text.resize(rng() % text.size());
+            break;
+        case 1:
+            for (int k = 0; k < 3; ++k)
+                text[rng() % text.size()] = static_cast<char>(rng() % 256);
+            break;
+        case 2: {
+            // A value replaced by one of another type.
+            size_t colon = text.find(':', rng() % text.size());
+            if (colon == std::string::npos) break;
+            size_t end = text.find_first_of(",}", colon + 1);
+            text.replace(colon + 1, end == std::string::npos ? 0 : end - colon - 1,
+                         swaps[rng() % std::size(swaps)]);
+            break;
+        }
+        default:
+            text.insert(rng() % text.size(), std::string(1 + rng() % 4, "{[\",:"[rng() % 5]));
+        }
+        std::string error;
+        if (auto f = GameFile::FromJsonText(text, error)) {
+            std::string out = f->ToJsonText();
+            EXPECT_TRUE(GameFile::FromJsonText(out, error)) << text;
+        }
+    }
+}
+
+TEST_F(SaveFixture, WithoutAPreferenceStoreTheRecordLivesInMemory) {
+    engine::PrefStore::SetCurrent(nullptr);
+    engine::SetLogQuiet(true);
+    GameFileManager* m = NewManager();
+    m->SaveFeather(3);
+    EXPECT_EQ(m->currentGameFile.featherCount, 3);
+    EXPECT_FALSE(prefs->HasKey("gameFile"));
+}
