@@ -1,0 +1,36 @@
+#pragma once
+// A screen-space root of the interface, covering the whole logical canvas. Canvases draw in
+// sortingOrder (higher on top), ties by creation order (later on top). A canvas inside another
+// canvas is part of the outer one.
+
+#include "engine/Component.h"
+#include "engine/World.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::ui {
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+
+class Canvas : public ComponentT<Canvas> {
+public:
+    GAME_COMPONENT(Canvas)
+
+    int sortingOrder = 0;
+
+    void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled root canvas of `world`, back to front. `out` is cleared and reused.
+    static void RootCanvases(World& world, std::vector<Canvas*>& out);
+    uint64_t CreationOrder() const { return creationOrder_; }
+
+private:
+    uint64_t creationOrder_ = 0;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,252 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine::ui {
+
+namespace {
+
+// The UI components of one object, found in one pass over its components.
+struct Parts {
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    RectMask* mask = nullptr;
+    LayoutGroup* layout = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    Slider* slider = nullptr;
+    Selectable* selectable = nullptr;
+
+    explicit Parts(const GameObject& go) {
+        for (const auto& owned : go.Components()) {
+            Component* c = owned.get();
+            if (!c->IsAlive()) continue;
+            bool on = c->enabled();
+            if (auto* r = dynamic_cast<RectTransform*>(c)) {
+                if (!rect) rect = r;
+            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+                if (!graphic && on) graphic = g;
+            } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+                if (!selectable) selectable = s;
+            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+                if (!group && on) group = cg;
+            } else if (auto* l = dynamic_cast<LayoutGroup*>(c)) {
+                if (!layout && on) layout = l;
+            } else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) {
+                if (!fitter && on) fitter = f;
+            } else if (auto* sl = dynamic_cast<Slider*>(c)) {
+                if (!slider && on) slider = sl;
+            } else if (auto* m = dynamic_cast<RectMask*>(c)) {
+                if (!mask && on) mask = m;
+            }
+        }
+    }
+};
+
+bool Live(const GameObject* go) {
+    return go->IsAlive() && go->ActiveSelf();
+}
+
+std::vector<Canvas*>& CanvasScratch() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Inside(const UiRect& r, Vector2 p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+// ---- layout ----
+
+void LayoutNode(GameObject& go, const UiPlacement* parent, bool interactable) {
+    Parts parts(go);
+    UiPlacement placement = UiPlacement::Root();
+    if (parent) {
+        if (parts.fitter && parts.rect) {
+            Vector2 pref = LayoutGroup::PreferredSizeOf(go, parent->size);
+            Vector2 current = LayoutGroup::CurrentSize(*parts.rect, parent->size);
+            if (parts.fitter->horizontalFit != FitMode::Unconstrained)
+                parts.rect->sizeDelta.x += pref.x - current.x;
+            if (parts.fitter->verticalFit != FitMode::Unconstrained)
+                parts.rect->sizeDelta.y += pref.y - current.y;
+        }
+        placement = UiPlacement::Child(go, parts.rect, *parent);
+    }
+    if (parts.group)
+        interactable = (parts.group->ignoreParentGroups || interactable) && parts.group->interactable;
+    if (parts.slider) parts.slider->UpdateVisuals();
+    if (parts.selectable) {
+        parts.selectable->SetGroupsAllowInteraction(interactable);
+        if (auto* toggle = dynamic_cast<Toggle*>(parts.selectable)) toggle->UpdateGraphic();
+    }
+    if (parts.layout) parts.layout->Arrange(placement.size);
+    const auto& children = go.Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Live(children[i])) LayoutNode(*children[i], &placement, interactable);
+}
+
+// ---- drawing ----
+
+struct DrawState {
+    float alpha = 1;
+    bool clipped = false;
+    UiRect clip;
+};
+
+class Collector {
+public:
+    explicit Collector(UiDrawList& list) : list_(list) {}
+    ~Collector() { list_.resize(used_); } // shrinking keeps the capacity
+
+    void Node(GameObject& go, const UiPlacement* parent, DrawState state) {
+        Parts parts(go);
+        UiPlacement placement = parent ? UiPlacement::Child(go, parts.rect, *parent) : UiPlacement::Root();
+        if (parts.group)
+            state.alpha = (parts.group->ignoreParentGroups ? 1 : state.alpha) * parts.group->alpha;
+        UiRect rect = placement.CanvasRect();
+        if (parts.graphic) Emit(*parts.graphic, placement, rect, state);
+        if (parts.mask) {
+            state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
+            state.clipped = true;
+        }
+        const auto& children = go.Children();
+        for (size_t i = 0; i < children.size(); ++i)
+            if (Live(children[i])) Node(*children[i], &placement, state);
+    }
+
+private:
+    UiDrawItem& Next() {
+        if (used_ == list_.size()) list_.emplace_back();
+        return list_[used_++];
+    }
+
+    void Emit(const Graphic& graphic, const UiPlacement& placement, const UiRect& rect,
+              const DrawState& state) {
+        if (rect.width <= 0 || rect.height <= 0) return;
+        if (state.clipped) {
+            UiRect visible = Intersect(rect, state.clip);
+            if (visible.width <= 0 || visible.height <= 0) return;
+        }
+        Color color = graphic.DrawColor();
+        color.a *= state.alpha;
+        if (color.a <= 0) return;
+        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            UiDrawItem& item = Next();
+            item.kind = UiDrawItem::Kind::Image;
+            UiDrawImage& d = item.image;
+            d.rect = rect;
+            d.sprite = image->sprite; // assignment reuses the item's string storage
+            d.color = color;
+            d.fill = ImageFill::Simple;
+            d.fillAmount = 1;
+            if (image->imageType == ImageType::Filled) {
+                d.fill = image->fillMethod == FillMethod::Horizontal ? ImageFill::Horizontal
+                         : image->fillMethod == FillMethod::Vertical ? ImageFill::Vertical
+                                                                     : ImageFill::Radial360;
+                d.fillAmount = Clamp01(image->fillAmount);
+            }
+            d.preserveAspect = image->preserveAspect;
+            item.clipped = state.clipped;
+            item.clip = state.clip;
+        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            int fontSize = RoundToInt(static_cast<float>(text->fontSize) * std::fabs(placement.scale.y));
+            if (text->text.empty() || fontSize <= 0) return;
+            UiDrawItem& item = Next();
+            item.kind = UiDrawItem::Kind::Text;
+            UiDrawText& d = item.text;
+            d.rect = rect;
+            d.text = text->text;
+            d.fontSize = fontSize;
+            d.color = color;
+            d.align = text->alignment;
+            d.wrap = text->wrap;
+            d.lineSpacing = text->lineSpacing;
+            d.outlineColor = text->outlineColor;
+            d.outlineColor.a *= state.alpha;
+            item.clipped = state.clipped;
+            item.clip = state.clip;
+        }
+    }
+
+    UiDrawList& list_;
+    size_t used_ = 0;
+};
+
+// ---- raycasts ----
+
+struct RayState {
+    bool interactable = true;
+    bool blocks = true;
+    bool clipped = false;
+    UiRect clip;
+};
+
+void RayNode(GameObject& go, const UiPlacement* parent, RayState state, Vector2 point, UiRaycastHit& hit) {
+    Parts parts(go);
+    UiPlacement placement = parent ? UiPlacement::Child(go, parts.rect, *parent) : UiPlacement::Root();
+    if (parts.group) {
+        bool fresh = parts.group->ignoreParentGroups;
+        state.interactable = (fresh || state.interactable) && parts.group->interactable;
+        state.blocks = (fresh || state.blocks) && parts.group->blocksRaycasts;
+    }
+    UiRect rect = placement.CanvasRect();
+    if (state.clipped && !Inside(state.clip, point)) return; // nothing below a mask reaches outside it
+    // Later objects draw on top, so the last hit in drawing order wins.
+    if (parts.graphic && parts.graphic->raycastTarget && state.blocks && Inside(rect, point))
+        hit = {&go, state.interactable};
+    if (parts.mask) {
+        state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
+        state.clipped = true;
+    }
+    const auto& children = go.Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Live(children[i])) RayNode(*children[i], &placement, state, point, hit);
+}
+
+} // namespace
+
+void UiSystem::UpdateLayout(World& world) {
+    auto& canvases = CanvasScratch();
+    Canvas::RootCanvases(world, canvases);
+    for (Canvas* c : canvases)
+        LayoutNode(*c->gameObject(), nullptr, true);
+}
+
+void UiSystem::CollectDrawList(World& world, UiDrawList& list) {
+    auto& canvases = CanvasScratch();
+    Canvas::RootCanvases(world, canvases);
+    Collector collector(list);
+    for (Canvas* c : canvases)
+        collector.Node(*c->gameObject(), nullptr, {});
+}
+
+UiRaycastHit UiSystem::Raycast(World& world, Vector2 canvasPoint) {
+    auto& canvases = CanvasScratch();
+    Canvas::RootCanvases(world, canvases);
+    UiRaycastHit hit;
+    for (Canvas* c : canvases)
+        RayNode(*c->gameObject(), nullptr, {}, canvasPoint, hit);
+    return hit;
+}
+
+} // namespace engine::ui
