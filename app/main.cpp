@@ -1,1 +1,105 @@
-int main() { return 0; }
+// Breath Road: reads the command line, sets up the stores and the world, loads the first scene and
+// hands over to the windowed or the headless frame loop.
+
+#include "engine/ContentStore.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/app/SdlApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+std::filesystem::path DataFolder(const platform::CommandLine& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* env = std::getenv("GAME_DATA_DIR"); env && *env) return env;
+    if (char* pref = SDL_GetPrefPath("inkbreath", "BreathRoad")) {
+        std::filesystem::path folder(pref);
+        SDL_free(pref);
+        return folder;
+    }
+    engine::LogError(std::string("no user data folder (") + SDL_GetError() +
+                     "); the save goes to ./breathroad-data");
+    return "breathroad-data";
+}
+
+uint64_t ClockSeed() {
+    auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<uint64_t>(now) ^ 0x9E3779B97F4A7C15ull;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::CommandLineResult parsed = platform::ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "breathroad: %s; see --help\n", parsed.error.c_str());
+        return 2;
+    }
+    const platform::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(platform::UsageText("breathroad").c_str(), stdout);
+        return 0;
+    }
+
+    engine::LaunchOptions& launch = engine::LaunchOptions::Current();
+    launch.headless = options.headless;
+    launch.seedGiven = options.seed.has_value();
+    launch.seed = options.seed.value_or(ClockSeed());
+    launch.scene = options.scene;
+    launch.debugSwitches.insert(options.debugSwitches.begin(), options.debugSwitches.end());
+    launch.runUnfocused = options.runUnfocused;
+    engine::Random::Seed(launch.seed);
+
+    engine::PrefStore prefs(DataFolder(options));
+    engine::PrefStore::SetCurrent(&prefs);
+    engine::ContentStore content(engine::ContentStore::FindRoot(argc > 0 ? argv[0] : nullptr));
+    engine::ContentStore::SetCurrent(&content);
+    engine::World world;
+    world.sceneLoader = [&content](engine::World& w, const std::string& name) {
+        return content.BuildScene(w, name);
+    };
+
+    // The window opens before the scene loads, so a missing display is reported at once.
+    std::optional<platform::SdlApp> windowed;
+    if (!options.headless) {
+        windowed.emplace(world, content, options);
+        std::string error;
+        if (!windowed->Open(error)) {
+            std::fprintf(
+                stderr,
+                "breathroad: no display found (%s). Run with --headless to play without a window, e.g. "
+                "--headless --frames 600 --screenshot shot.png\n",
+                error.c_str());
+            return 2;
+        }
+    }
+
+    std::string scene = options.scene;
+    if (scene.empty()) scene = content.FindFile("Scenes/title", {"json"}) ? "title" : "game";
+    if (!world.LoadSceneNow(scene)) {
+        if (!options.scene.empty()) {
+            std::fprintf(stderr, "breathroad: cannot start in the scene '%s'; see --help\n", scene.c_str());
+            return 2;
+        }
+        // Without its first scene the game still opens, on an empty road-coloured view.
+        world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+    }
+
+    int code = windowed ? windowed->Run() : platform::HeadlessApp(world, content, options).Run();
+    engine::ContentStore::SetCurrent(nullptr);
+    engine::PrefStore::SetCurrent(nullptr);
+    return code;
+}

@@ -62,6 +62,9 @@ public:
 
     // One frame of `realSeconds` real time.
     void Tick(float realSeconds);
+    // Asks the frame loop to end after the current frame; the platform's loop polls it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     // Timed sequences and delayed calls (used through Component).
     CoroutineId StartCoroutine(Component* owner, Co co);
@@ -70,6 +73,9 @@ public:
     void CancelInvokes(Component* owner);
     size_t RunningCoroutineCount() const { return tasks_.size(); }
     size_t LiveObjectCount() const { return liveObjects_; }
+    // Every placed component in creation order (for the renderer); destroyed ones stay listed,
+    // marked not alive, until the frame ends.
+    const std::vector<Component*>& Components() const { return behaviours_; }
 
     // Hooks for the object model (used by GameObject and Component).
     void OnComponentAdded(GameObject* go, Component* c);
@@ -136,6 +142,7 @@ private:
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     bool needsSweep_ = false;
+    bool quitRequested_ = false;
     uint64_t nextCoroutine_ = 1;
     size_t liveObjects_ = 0;
     World* previous_ = nullptr;

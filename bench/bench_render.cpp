@@ -1,0 +1,169 @@
+// Frame cost of the SDL renderer in a real window: 2,000 sprites with their 2,000 shadows and 200
+// world numbers that change every frame, through FrameRenderer, against a bare loop that hands the
+// same 4,000 textured quads straight to SDL_RenderCopyF. Run it under a display (xvfb-run on CI).
+
+#include "engine/ContentStore.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "platform/render/FrameRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kTexts = 200;
+const char* const kContent = GAME_SOURCE_DIR "/tests/fixtures/content";
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Window() {
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window =
+            SDL_CreateWindow("bench_render", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
+        if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+        if (renderer) {
+            SDL_RenderSetLogicalSize(renderer, 1080, 1920);
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(renderer, &info);
+            std::fprintf(stderr, "renderer: %s\n", info.name);
+        }
+    }
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+struct Placement {
+    float x, y, rotation;
+};
+
+std::vector<Placement> Places() {
+    Random::Seed(7);
+    std::vector<Placement> out;
+    for (int i = 0; i < kSprites; ++i)
+        out.push_back({Random::Range(-2.6f, 2.6f), Random::Range(-4.8f, 4.8f), Random::Range(-20.0f, 20.0f)});
+    return out;
+}
+
+void BM_FrameRenderer(benchmark::State& state) {
+    Window w;
+    if (!w.renderer) {
+        state.SkipWithError("no window or renderer (run under a display)");
+        return;
+    }
+    World world;
+    ContentStore store{kContent};
+    platform::FrameRenderer frame(w.renderer, store);
+    world.CreateGameObject("camera")->AddComponent<Camera>();
+    const char* kinds[] = {"Sprites/Test/red", "Sprites/Test/blue"};
+    auto places = Places();
+    for (int i = 0; i < kSprites; ++i) {
+        GameObject* go = world.CreateGameObject("monster");
+        go->localPosition = {places[i].x, places[i].y, 0};
+        go->localRotation = places[i].rotation;
+        auto* body = go->AddComponent<SpriteRenderer>();
+        body->sprite = kinds[i % 2];
+        body->size = {0.5f, 0.5f};
+        body->sortingOrder = 10;
+        GameObject* shadow = world.CreateGameObject("shadow", go);
+        shadow->localPosition = {0, -0.25f, 0};
+        auto* s = shadow->AddComponent<SpriteRenderer>();
+        s->sprite = "Sprites/Test/dot";
+        s->size = {0.4f, 0.2f};
+        s->color = {0, 0, 0, 0.4f};
+        s->sortingOrder = 0;
+    }
+    std::vector<TextMesh*> numbers;
+    for (int i = 0; i < kTexts; ++i) {
+        GameObject* go = world.CreateGameObject("number");
+        go->localPosition = {places[i].x, places[i].y + 0.4f, 0};
+        auto* t = go->AddComponent<TextMesh>();
+        t->fontSize = 0.35f;
+        t->color = {1, 0.9f, 0.2f, 1};
+        numbers.push_back(t);
+    }
+    char buf[16];
+    int frameNo = 0;
+    platform::FrameRenderer::Stats last;
+    for (auto _ : state) {
+        ++frameNo;
+        for (int i = 0; i < kTexts; ++i) {
+            std::snprintf(buf, sizeof buf, "%d", (frameNo * 37 + i * 101) % 10000);
+            numbers[i]->text.assign(buf);
+        }
+        frame.Draw(world, nullptr);
+        SDL_RenderPresent(w.renderer);
+        last = frame.LastStats();
+    }
+    state.counters["sprites"] = last.sprites;
+    state.counters["texts"] = last.texts;
+    state.counters["glyphsRasterisedLastFrame"] = last.glyphsRasterised;
+    state.counters["drawCalls"] = last.drawCalls;
+}
+BENCHMARK(BM_FrameRenderer)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_BareSdlLoop(benchmark::State& state) {
+    Window w;
+    if (!w.renderer) {
+        state.SkipWithError("no window or renderer (run under a display)");
+        return;
+    }
+    // The same pictures at the sizes FrameRenderer picks (96 x 96 device pixels -> 128 bucket).
+    auto load = [&](const char* file, int width, int height) {
+        SDL_RWops* rw = SDL_RWFromFile((std::string(kContent) + "/Sprites/Test/" + file).c_str(), "rb");
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        SDL_Texture* t = s ? SDL_CreateTextureFromSurface(w.renderer, s) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* tex[2] = {load("red.svg", 128, 128), load("blue.svg", 128, 128)};
+    SDL_Texture* shadow = load("dot.svg", 128, 128);
+    if (!tex[0] || !tex[1] || !shadow) {
+        state.SkipWithError("fixture sprites cannot be loaded");
+        return;
+    }
+    SDL_SetTextureColorMod(shadow, 0, 0, 0);
+    SDL_SetTextureAlphaMod(shadow, 102);
+    auto places = Places();
+    const float ppu = 192; // canvas pixels per world unit at the default camera size
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(w.renderer, 237, 230, 212, 255);
+        SDL_RenderClear(w.renderer);
+        for (const Placement& p : places) {
+            SDL_FRect r{540 + p.x * ppu - 0.2f * ppu, 960 - (p.y - 0.25f) * ppu - 0.1f * ppu, 0.4f * ppu,
+                        0.2f * ppu};
+            SDL_RenderCopyF(w.renderer, shadow, nullptr, &r);
+        }
+        for (int i = 0; i < kSprites; ++i) {
+            const Placement& p = places[i];
+            SDL_FRect r{540 + p.x * ppu - 0.25f * ppu, 960 - p.y * ppu - 0.25f * ppu, 0.5f * ppu, 0.5f * ppu};
+            SDL_RenderCopyF(w.renderer, tex[i % 2], nullptr, &r);
+        }
+        SDL_RenderPresent(w.renderer);
+    }
+    for (SDL_Texture* t : {tex[0], tex[1], shadow})
+        SDL_DestroyTexture(t);
+}
+BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#pragma once
+// Sound for the game: one-shot clips and the one music player, by content key ("Audio/hit").
+// The game talks to the static facade; the platform installs a real backend behind it. Without one
+// (tests, headless runs) a silent backend answers, so every sound call is always safe.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    // Plays the clip once at volume 0..1; a clip that cannot be found plays nothing.
+    virtual void PlayClip(std::string_view key, float volume) = 0;
+    // The clip's length in seconds; 0 when unknown or missing.
+    virtual float ClipLength(std::string_view key) = 0;
+    // Starts the music from its beginning, replacing what was playing.
+    virtual void PlayMusic(std::string_view key, bool loop) = 0;
+    virtual void StopMusic() = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual bool MusicPlaying() const = 0;
+    // Holds every sound while the game itself is held (window in the background).
+    virtual void SetPaused(bool paused) = 0;
+};
+
+class Audio {
+public:
+    // nullptr restores the silent backend. The caller keeps ownership and outlives its use.
+    static void SetBackend(AudioBackend* backend);
+    static AudioBackend& Backend();
+
+    static void PlayClip(std::string_view key, float volume = 1);
+    static float ClipLength(std::string_view key);
+
+    static void PlayMusic(std::string_view key, bool loop = true);
+    static void StopMusic();
+    // Clamped to 0..1; kept across clip changes.
+    static void SetMusicVolume(float volume);
+    static float MusicVolume();
+    static bool MusicPlaying();
+    // The key of the music last started (empty when none or stopped).
+    static const std::string& CurrentMusic();
+    static void SetPaused(bool paused);
+};
+
+} // namespace engine

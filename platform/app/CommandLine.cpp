@@ -1,0 +1,132 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+
+namespace platform {
+
+namespace {
+
+std::string ParseCount(std::string_view flag, std::string_view value, std::optional<uint64_t>& out) {
+    uint64_t n = 0;
+    const char* end = value.data() + value.size();
+    auto [ptr, ec] = std::from_chars(value.data(), end, n);
+    if (value.empty() || ec != std::errc() || ptr != end)
+        return std::string(flag) + ": '" + std::string(value) + "' is not a whole number from 0 up";
+    out = n;
+    return {};
+}
+
+std::string NonEmpty(std::string_view flag, std::string_view value, std::string& out) {
+    if (value.empty()) return std::string(flag) + " needs a non-empty value";
+    out.assign(value);
+    return {};
+}
+
+const std::vector<CommandLineFlag> flags = {
+    {"--headless", nullptr, "no window; the game runs on a virtual clock as fast as the machine allows",
+     [](CommandLine& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--frames", "N", "stop after N frames",
+     [](CommandLine& o, std::string_view v) { return ParseCount("--frames", v, o.frames); }},
+    {"--screenshot", "FILE", "write the last frame as a PNG (also headless)",
+     [](CommandLine& o, std::string_view v) { return NonEmpty("--screenshot", v, o.screenshot); }},
+    {"--scene", "NAME", "start in the scene NAME (title or game)",
+     [](CommandLine& o, std::string_view v) { return NonEmpty("--scene", v, o.scene); }},
+    {"--seed", "N", "seed every random draw, so a run can be replayed",
+     [](CommandLine& o, std::string_view v) { return ParseCount("--seed", v, o.seed); }},
+    {"--data-dir", "DIR", "where the save lives (also GAME_DATA_DIR)",
+     [](CommandLine& o, std::string_view v) { return NonEmpty("--data-dir", v, o.dataDir); }},
+    {"--debug", "SWITCH,...", "designer switches, separated by commas",
+     [](CommandLine& o, std::string_view v) {
+         bool any = false;
+         while (!v.empty()) {
+             size_t comma = v.find(',');
+             std::string_view name = v.substr(0, comma);
+             if (!name.empty()) {
+                 o.debugSwitches.emplace_back(name);
+                 any = true;
+             }
+             v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+         }
+         return any ? std::string() : std::string("--debug needs at least one switch name");
+     }},
+    {"--run-unfocused", nullptr, "keep running while the window is in the background",
+     [](CommandLine& o, std::string_view) {
+         o.runUnfocused = true;
+         return std::string();
+     }},
+    {"--help", nullptr, "list the flags",
+     [](CommandLine& o, std::string_view) {
+         o.help = true;
+         return std::string();
+     }},
+};
+
+} // namespace
+
+const std::vector<CommandLineFlag>& CommandLineFlags() {
+    return flags;
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLineResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        const CommandLineFlag* flag = nullptr;
+        for (const CommandLineFlag& f : flags)
+            if (name == f.name) flag = &f;
+        if (!flag) {
+            result.error = arg.starts_with("-") ? "unknown flag '" + std::string(name) + "'"
+                                                : "unexpected argument '" + std::string(arg) + "'";
+            return result;
+        }
+        std::string_view value;
+        if (flag->valueName) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                value = args[++i];
+            } else {
+                result.error = std::string(flag->name) + " needs a value (" + flag->valueName + ")";
+                return result;
+            }
+        } else if (inlineValue) {
+            result.error = std::string(flag->name) + " takes no value";
+            return result;
+        }
+        result.error = flag->apply(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+CommandLineResult ParseCommandLine(int argc, char** argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    return ParseCommandLine(args);
+}
+
+std::string UsageText(std::string_view program) {
+    std::string text = "usage: " + std::string(program) + " [flags]\n\nflags:\n";
+    for (const CommandLineFlag& f : flags) {
+        std::string left = std::string("  ") + f.name;
+        if (f.valueName) left += std::string(" ") + f.valueName;
+        if (left.size() < 26)
+            left.resize(26, ' ');
+        else
+            left += "  ";
+        text += left + f.help + "\n";
+    }
+    return text;
+}
+
+} // namespace platform

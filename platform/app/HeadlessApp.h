@@ -1,0 +1,35 @@
+#pragma once
+// The game without a window: frames run on a virtual clock as fast as the machine allows, in
+// silence, and the last one can be drawn to a PNG with a software renderer.
+
+#include "platform/app/CommandLine.h"
+
+#include <string>
+
+namespace engine {
+class ContentStore;
+class World;
+} // namespace engine
+
+namespace platform {
+
+class HeadlessApp {
+public:
+    static constexpr int kShotWidth = 540;
+    static constexpr int kShotHeight = 960;
+
+    HeadlessApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
+        : world_(world), content_(content), options_(options) {}
+
+    // Runs the frames asked for (or until the game quits); the exit code.
+    int Run();
+    // Draws the world as it stands into a PNG; false with a message when it cannot.
+    bool SaveScreenshot(const std::string& file);
+
+private:
+    engine::World& world_;
+    engine::ContentStore& content_;
+    const CommandLine& options_;
+};
+
+} // namespace platform

@@ -1,0 +1,279 @@
+#include "platform/app/SdlApp.h"
+
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "platform/app/QuietStderr.h"
+#include "platform/app/UiFrame.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/render/FrameRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int kCanvasWidth = static_cast<int>(engine::Camera::kPixelWidth);
+constexpr int kCanvasHeight = static_cast<int>(engine::Camera::kPixelHeight);
+
+// Starts SDL's video on a real display. Without one SDL would quietly fall back to a driver that
+// draws nowhere and the player would stare at nothing, so those count only when asked for by name
+// (SDL_VIDEODRIVER). Each driver is probed first because only the probe says why it failed.
+bool StartVideo(std::string& error) {
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error = SDL_GetError();
+        return false;
+    }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        bool found;
+        {
+            QuietStderr quiet;
+            found = SDL_VideoInit(name.c_str()) == 0;
+        }
+        if (!found) {
+            error += (error.empty() ? "" : "; ") + std::string(SDL_GetError());
+            continue;
+        }
+        SDL_VideoQuit();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+        bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!ok) error = SDL_GetError();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return ok;
+    }
+    if (error.empty()) error = "no video driver";
+    return false;
+}
+
+} // namespace
+
+SdlApp::SdlApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
+    : world_(world), content_(content), options_(options), clock_(options.runUnfocused),
+      input_(UiPointerHandlers()) {}
+
+SdlApp::~SdlApp() {
+    engine::Audio::SetBackend(nullptr);
+    audio_.reset();
+    frame_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool SdlApp::Open(std::string& error) {
+    sdlStarted_ = true;
+    if (!StartVideo(error)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::LogNotice(std::string("no game controllers (") + SDL_GetError() + ")");
+
+    if (engine::PrefStore* prefs = engine::PrefStore::Current())
+        if (auto text = prefs->GetString(WindowPrefs::kKey)) prefs_ = WindowPrefs::Parse(*text);
+    int width = prefs_.width, height = prefs_.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // A window remembered from a bigger screen is shrunk to fit, keeping its shape.
+        float fit =
+            std::min({1.0f, static_cast<float>(usable.w) / width, static_cast<float>(usable.h) / height});
+        width = std::max(WindowPrefs::kMinSize, static_cast<int>(width * fit));
+        height = std::max(WindowPrefs::kMinSize, static_cast<int>(height * fit));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (prefs_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Breath Road · 呼吸之路", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, WindowPrefs::kMinSize, WindowPrefs::kMinSize);
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+    frame_ = std::make_unique<FrameRenderer>(renderer_, content_);
+
+    std::string audioError;
+    audio_ = MixerAudio::Open(content_, audioError);
+    if (audio_)
+        engine::Audio::SetBackend(audio_.get());
+    else
+        engine::LogNotice("audio: no sound device (" + audioError + "), playing silently");
+    return true;
+}
+
+double SdlApp::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int SdlApp::Run() {
+    uint64_t frames = 0;
+    bool quit = options_.frames && *options_.frames == 0;
+    while (!quit) {
+        uint64_t frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        // A held game sleeps on its events instead of spinning.
+        if (held_ && SDL_WaitEventTimeout(&e, 100)) HandleEvent(e, quit);
+        while (SDL_PollEvent(&e))
+            HandleEvent(e, quit);
+        if (quit) break;
+
+        std::optional<float> frameTime = clock_.Frame(Now());
+        if (!frameTime) continue;
+        input_.Update(engine::Input::State());
+        world_.Tick(*frameTime);
+        ++frames;
+        DrawFrame();
+        SDL_RenderPresent(renderer_);
+        engine::Input::EndFrame();
+        if ((options_.frames && frames >= *options_.frames) || world_.QuitRequested()) break;
+        Pace(frameStart);
+    }
+    if (engine::PrefStore* prefs = engine::PrefStore::Current())
+        prefs->SetString(WindowPrefs::kKey, prefs_.ToText());
+    // The last frame is drawn again rather than read from a presented (undefined) back buffer.
+    if (!options_.screenshot.empty()) {
+        DrawFrame();
+        if (!SaveScreenshot(options_.screenshot)) return 1;
+    }
+    return 0;
+}
+
+void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit = true;
+        return;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(e.window);
+        return;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat &&
+            (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+             (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            ToggleFullscreen();
+            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN) return; // Alt+Enter is not a Return press
+        }
+        break;
+    default:
+        break;
+    }
+    input_.HandleEvent(e);
+}
+
+void SdlApp::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        clock_.SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        clock_.SetFocused(false);
+        input_.ReleaseAll(); // keys let go while away would otherwise stay down
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        clock_.SetMinimised(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        clock_.SetMinimised(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+            prefs_.width = std::clamp(e.data1, WindowPrefs::kMinSize, WindowPrefs::kMaxSize);
+            prefs_.height = std::clamp(e.data2, WindowPrefs::kMinSize, WindowPrefs::kMaxSize);
+        }
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // A held game still repaints its last frame when the window is uncovered.
+        if (held_) {
+            DrawFrame();
+            SDL_RenderPresent(renderer_);
+        }
+        break;
+    default:
+        break;
+    }
+    UpdateHold();
+}
+
+void SdlApp::UpdateHold() {
+    if (clock_.Holding() == held_) return;
+    held_ = clock_.Holding();
+    engine::Audio::SetPaused(held_);
+}
+
+void SdlApp::ToggleFullscreen() {
+    prefs_.fullscreen = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+    SDL_SetWindowFullscreen(window_, prefs_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlApp::DrawFrame() {
+    LayoutUi(world_);
+    CollectUi(world_, ui_);
+    input_.Joystick().AppendDrawItems(ui_);
+    frame_->Draw(world_, &ui_);
+}
+
+bool SdlApp::SaveScreenshot(const std::string& file) {
+    // With a logical size the read covers the letterboxed canvas only, in output pixels.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    int w = std::clamp(static_cast<int>(std::floor(kCanvasWidth * scaleX)), 1, std::max(outW, 1));
+    int h = std::clamp(static_cast<int>(std::floor(kCanvasHeight * scaleY)), 1, std::max(outH, 1));
+    int pitch = std::max(outW, 1) * 4; // rows at the output's stride, whatever width SDL reads
+    std::vector<Uint32> pixels(static_cast<size_t>(std::max(outW, 1)) * std::max(outH, 1));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
+        engine::LogError("cannot read the frame back for " + file + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) engine::LogError("cannot write the screenshot " + file + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void SdlApp::Pace(uint64_t frameStart) {
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency; };
+    SDL_DisplayMode mode;
+    int refresh =
+        SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    double target = 1.0 / refresh;
+    if (vsync_) {
+        // Some drivers claim vsync and never wait; after a run of such frames, pace by sleeping.
+        fastFrames_ = elapsed() < target / 2 ? fastFrames_ + 1 : 0;
+        if (fastFrames_ < 30) return;
+        vsync_ = false;
+    }
+    if (!vsync_) target = 1.0 / 60;
+    double left = target - elapsed();
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    while (elapsed() < target) {
+    }
+}
+
+} // namespace platform

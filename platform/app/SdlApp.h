@@ -1,0 +1,66 @@
+#pragma once
+// The windowed game: a resizable window showing the 1080 x 1920 canvas letterboxed, the frame loop
+// paced to the display, input, sound, fullscreen, and the hold while the window is in the
+// background.
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/FrameClock.h"
+#include "platform/app/SdlInput.h"
+#include "platform/app/WindowPrefs.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class ContentStore;
+class World;
+} // namespace engine
+
+namespace platform {
+
+class FrameRenderer;
+class MixerAudio;
+
+class SdlApp {
+public:
+    SdlApp(engine::World& world, engine::ContentStore& content, const CommandLine& options);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Opens the window, the renderer and the sound device. False with SDL's reason when there is
+    // no display; a missing sound device only makes the game silent.
+    bool Open(std::string& error);
+    // Runs until the window closes, the game quits or the frame count is reached; the exit code.
+    int Run();
+
+private:
+    void HandleEvent(const SDL_Event& e, bool& quit);
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void UpdateHold();
+    void ToggleFullscreen();
+    void DrawFrame();
+    bool SaveScreenshot(const std::string& file);
+    void Pace(uint64_t frameStart);
+    double Now() const;
+
+    engine::World& world_;
+    engine::ContentStore& content_;
+    const CommandLine& options_;
+    WindowPrefs prefs_;
+    FrameClock clock_;
+    SdlInput input_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FrameRenderer> frame_;
+    std::unique_ptr<MixerAudio> audio_;
+    engine::ui::UiDrawList ui_;
+    bool sdlStarted_ = false;
+    bool held_ = false;
+    bool vsync_ = false;
+    int fastFrames_ = 0; // frames in a row that a claimed vsync did not wait for
+};
+
+} // namespace platform

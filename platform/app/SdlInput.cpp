@@ -1,0 +1,241 @@
+#include "platform/app/SdlInput.h"
+
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using engine::Key;
+using engine::Vector2;
+
+namespace {
+
+constexpr int Index(Key k) {
+    return static_cast<int>(k);
+}
+constexpr int kNoPointer = -2;
+
+} // namespace
+
+SdlInput::SdlInput(PointerHandlers handlers) : handlers_(std::move(handlers)) {}
+
+SdlInput::~SdlInput() {
+    for (SDL_GameController* c : controllers_)
+        SDL_GameControllerClose(c);
+}
+
+std::optional<Key> SdlInput::KeyOf(SDL_Scancode code) {
+    switch (code) {
+    case SDL_SCANCODE_A:
+        return Key::A;
+    case SDL_SCANCODE_D:
+        return Key::D;
+    case SDL_SCANCODE_S:
+        return Key::S;
+    case SDL_SCANCODE_W:
+        return Key::W;
+    case SDL_SCANCODE_F:
+        return Key::F;
+    case SDL_SCANCODE_G:
+        return Key::G;
+    case SDL_SCANCODE_P:
+        return Key::P;
+    case SDL_SCANCODE_ESCAPE:
+        return Key::Escape;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::Return;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
+    case SDL_SCANCODE_F11:
+        return Key::F11;
+    default:
+        return std::nullopt;
+    }
+}
+
+float SdlInput::KeyAxis(bool negative, bool positive) {
+    return static_cast<float>(positive) - static_cast<float>(negative);
+}
+
+float SdlInput::MergeAxis(std::initializer_list<float> values) {
+    float best = 0;
+    for (float v : values)
+        if (std::fabs(v) > std::fabs(best)) best = v;
+    return std::clamp(best, -1.0f, 1.0f);
+}
+
+Vector2 SdlInput::StickValue(int16_t rawX, int16_t rawY) {
+    // SDL's stick y grows downwards.
+    Vector2 v{std::max(rawX / 32767.0f, -1.0f), -std::max(rawY / 32767.0f, -1.0f)};
+    float length = v.Magnitude();
+    if (length <= kStickDeadZone) return {};
+    float scaled = std::min((length - kStickDeadZone) / (1 - kStickDeadZone), 1.0f);
+    return v * (scaled / length);
+}
+
+std::optional<Vector2> SdlInput::CanvasPoint(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        return Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        return Vector2(e.tfinger.x * engine::Camera::kPixelWidth, e.tfinger.y * engine::Camera::kPixelHeight);
+    default:
+        return std::nullopt;
+    }
+}
+
+void SdlInput::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (auto k = KeyOf(e.key.keysym.scancode)) {
+            bool down = e.type == SDL_KEYDOWN;
+            if (down && !e.key.repeat) pressed_[Index(*k)] = true;
+            held_[Index(*k)] = down;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events too; SDL's mouse copies of them would double every tap.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+            mouseDown_ = true;
+            mouseAt_ = *CanvasPoint(e);
+            PointerDown(kMousePointer, mouseAt_);
+        } else if (e.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+            mouseDown_ = false;
+            mouseAt_ = *CanvasPoint(e);
+            PointerUp(kMousePointer, mouseAt_);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        mouseAt_ = *CanvasPoint(e);
+        PointerMove(kMousePointer, mouseAt_);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break; // touches made up from the mouse
+        Vector2 at = *CanvasPoint(e);
+        int pointer = PointerOfFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (pointer == kNoPointer) break;
+        if (e.type == SDL_FINGERDOWN) {
+            PointerDown(pointer, at);
+        } else if (e.type == SDL_FINGERMOTION) {
+            PointerMove(pointer, at);
+        } else {
+            PointerUp(pointer, at);
+            std::erase_if(fingers_, [&](const Finger& f) { return f.pointer == pointer; });
+        }
+        for (Finger& f : fingers_)
+            if (f.pointer == pointer) f.at = at;
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_IsGameController(e.cdevice.which)) {
+            SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
+            if (c && std::find(controllers_.begin(), controllers_.end(), c) == controllers_.end())
+                controllers_.push_back(c);
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(controllers_, [&](SDL_GameController* c) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != e.cdevice.which) return false;
+            SDL_GameControllerClose(c);
+            return true;
+        });
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pressed_[Index(Key::Escape)] = true;
+        break;
+    default:
+        break;
+    }
+}
+
+int SdlInput::PointerOfFinger(SDL_FingerID finger, bool create) {
+    for (const Finger& f : fingers_)
+        if (f.finger == finger) return f.pointer;
+    if (!create) return kNoPointer;
+    int pointer = 0;
+    while (
+        std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.pointer == pointer; }))
+        ++pointer;
+    fingers_.push_back({finger, pointer, {}});
+    return pointer;
+}
+
+void SdlInput::PointerDown(int pointer, Vector2 at) {
+    // A drag that starts on a button or panel belongs to the interface, not to the joystick.
+    bool overUi = handlers_.isOverUi && handlers_.isOverUi(at);
+    if (!overUi) joystick_.Begin(pointer, at);
+    if (handlers_.down) handlers_.down(pointer, at);
+}
+
+void SdlInput::PointerMove(int pointer, Vector2 at) {
+    joystick_.Move(pointer, at);
+    if (handlers_.move) handlers_.move(pointer, at);
+}
+
+void SdlInput::PointerUp(int pointer, Vector2 at) {
+    joystick_.End(pointer);
+    if (handlers_.up) handlers_.up(pointer, at);
+}
+
+void SdlInput::ReleaseAll() {
+    std::fill(std::begin(held_), std::end(held_), false);
+    std::fill(std::begin(pressed_), std::end(pressed_), false);
+    mouseDown_ = false;
+    fingers_.clear();
+    joystick_.Cancel();
+    if (handlers_.reset) handlers_.reset();
+}
+
+void SdlInput::Update(engine::InputState& state) {
+    for (int i = 0; i < Index(Key::Count); ++i) {
+        state.held[i] = held_[i];
+        state.pressed[i] = state.pressed[i] || pressed_[i];
+        pressed_[i] = false;
+    }
+    Vector2 stick;
+    for (SDL_GameController* c : controllers_) {
+        Vector2 v = StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
+                               SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
+        Vector2 pad{KeyAxis(SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                            SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)),
+                    KeyAxis(SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                            SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP))};
+        if (pad.Magnitude() > v.Magnitude()) v = pad;
+        if (v.Magnitude() > stick.Magnitude()) stick = v;
+    }
+    Vector2 touch = joystick_.Value();
+    state.horizontal = MergeAxis({KeyAxis(held_[Index(Key::A)] || held_[Index(Key::Left)],
+                                          held_[Index(Key::D)] || held_[Index(Key::Right)]),
+                                  stick.x, touch.x});
+    state.vertical = MergeAxis({KeyAxis(held_[Index(Key::S)] || held_[Index(Key::Down)],
+                                        held_[Index(Key::W)] || held_[Index(Key::Up)]),
+                                stick.y, touch.y});
+    state.joystickActive = joystick_.Active();
+    state.joystickValue = touch;
+    Vector2 c = joystick_.Center();
+    state.joystickCenter = {c.x, engine::Camera::kPixelHeight - c.y}; // the engine's screen points are y up
+}
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// Turns SDL events into the engine's input state: keys and a controller's left stick into the
+// "Horizontal" and "Vertical" axes, key presses, and mouse or touch drags into the on-screen
+// joystick and into pointer events for the interface.
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/ui/UiDrawList.h"
+#include "platform/app/OnScreenJoystick.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Where pointer events go (the interface's event system). Positions are canvas pixels, top left,
+// y down. Empty handlers are skipped.
+struct PointerHandlers {
+    std::function<bool(engine::Vector2)> isOverUi;
+    std::function<void(int, engine::Vector2)> down;
+    std::function<void(int, engine::Vector2)> move;
+    std::function<void(int, engine::Vector2)> up;
+    std::function<void()> reset; // forget every pointer without sending events
+};
+
+class SdlInput {
+public:
+    static constexpr int kMousePointer = -1; // touches are numbered from 0
+    static constexpr float kStickDeadZone = 0.2f;
+
+    explicit SdlInput(PointerHandlers handlers = {});
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    void HandleEvent(const SDL_Event& e);
+    // Writes this frame's axes, held keys, presses since the last call and the joystick.
+    void Update(engine::InputState& state);
+    // Lets go of every key, pointer and the joystick, as when the window loses focus. No pointer
+    // goes up: a press cut short by leaving the window must not click what lay under it.
+    void ReleaseAll();
+    const OnScreenJoystick& Joystick() const { return joystick_; }
+
+    static std::optional<engine::Key> KeyOf(SDL_Scancode code);
+    // -1, 0 or 1; opposite keys cancel.
+    static float KeyAxis(bool negative, bool positive);
+    // The value of the source pushed furthest, so one device never dampens another.
+    static float MergeAxis(std::initializer_list<float> values);
+    // A stick's raw axes as -1..1 with y up: zero inside the dead zone, rescaled beyond it so the
+    // value grows smoothly from 0, never longer than 1.
+    static engine::Vector2 StickValue(int16_t rawX, int16_t rawY);
+    // The canvas point of a mouse or touch event. SDL's renderer has already mapped these into the
+    // letterboxed logical canvas (mouse in canvas pixels, touch as 0..1 of the canvas).
+    static std::optional<engine::Vector2> CanvasPoint(const SDL_Event& e);
+
+private:
+    struct Finger {
+        SDL_FingerID finger;
+        int pointer;
+        engine::Vector2 at;
+    };
+
+    void PointerDown(int pointer, engine::Vector2 at);
+    void PointerMove(int pointer, engine::Vector2 at);
+    void PointerUp(int pointer, engine::Vector2 at);
+    int PointerOfFinger(SDL_FingerID finger, bool create);
+
+    PointerHandlers handlers_;
+    OnScreenJoystick joystick_;
+    bool held_[static_cast<int>(engine::Key::Count)] = {};
+    bool pressed_[static_cast<int>(engine::Key::Count)] = {};
+    bool mouseDown_ = false;
+    engine::Vector2 mouseAt_;
+    std::vector<Finger> fingers_;
+    std::vector<SDL_GameController*> controllers_;
+};
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/audio/MixerAudio.h"
+
+#include "engine/ContentStore.h"
+#include "engine/Log.h"
+#include "platform/app/QuietStderr.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+namespace platform {
+
+std::unique_ptr<MixerAudio> MixerAudio::Open(engine::ContentStore& content, std::string& error) {
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            error = Mix_GetError();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+    }
+    Mix_AllocateChannels(kChannels);
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(content));
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&audio->frequency_, &format, &channels);
+    audio->bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return audio;
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [key, chunk] : ownedClips_)
+        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [key, music] : ownedMusic_)
+        if (music) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::FindClip(std::string_view key) {
+    if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+    std::string normal = engine::ContentStore::NormaliseKey(key).value_or(std::string());
+    auto owned = ownedClips_.find(normal);
+    if (owned == ownedClips_.end()) {
+        Mix_Chunk* chunk = nullptr;
+        if (auto file = content_.FindFile(key, {"wav", "ogg"})) {
+            chunk = Mix_LoadWAV(file->string().c_str());
+            if (!chunk) engine::LogError("audio: cannot read " + file->string() + ": " + Mix_GetError());
+        } else {
+            engine::LogError("audio: no clip '" + std::string(key) + "' in the content folder");
+        }
+        owned = ownedClips_.emplace(normal, chunk).first;
+    }
+    clips_.emplace(std::string(key), owned->second);
+    return owned->second;
+}
+
+Mix_Music* MixerAudio::FindMusic(std::string_view key) {
+    if (auto it = music_.find(key); it != music_.end()) return it->second;
+    std::string normal = engine::ContentStore::NormaliseKey(key).value_or(std::string());
+    auto owned = ownedMusic_.find(normal);
+    if (owned == ownedMusic_.end()) {
+        Mix_Music* music = nullptr;
+        if (auto file = content_.FindFile(key, {"ogg", "wav"})) {
+            music = Mix_LoadMUS(file->string().c_str());
+            if (!music) engine::LogError("audio: cannot read " + file->string() + ": " + Mix_GetError());
+        } else {
+            engine::LogError("audio: no music '" + std::string(key) + "' in the content folder");
+        }
+        owned = ownedMusic_.emplace(normal, music).first;
+    }
+    music_.emplace(std::string(key), owned->second);
+    return owned->second;
+}
+
+void MixerAudio::PlayClip(std::string_view key, float volume) {
+    Mix_Chunk* chunk = FindClip(key);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+float MixerAudio::ClipLength(std::string_view key) {
+    Mix_Chunk* chunk = FindClip(key);
+    if (!chunk || frequency_ <= 0 || bytesPerFrame_ <= 0) return 0;
+    return static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_) /
+           static_cast<float>(frequency_);
+}
+
+void MixerAudio::PlayMusic(std::string_view key, bool loop) {
+    Mix_Music* music = FindMusic(key);
+    if (!music) {
+        Mix_HaltMusic();
+        return;
+    }
+    Mix_PlayMusic(music, loop ? -1 : 1);
+}
+
+void MixerAudio::StopMusic() {
+    Mix_HaltMusic();
+}
+
+void MixerAudio::SetMusicVolume(float volume) {
+    Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+bool MixerAudio::MusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+
+void MixerAudio::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+} // namespace platform

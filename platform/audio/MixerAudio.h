@@ -1,0 +1,54 @@
+#pragma once
+// Sound through SDL_mixer: clips are loaded once by content key and cached; one music stream.
+// A clip or piece of music that cannot be found or read is reported once and then plays nothing.
+
+#include "engine/Audio.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+class ContentStore;
+}
+
+namespace platform {
+
+class MixerAudio final : public engine::AudioBackend {
+public:
+    // Opens the sound device; nullptr with the reason in `error` when there is none.
+    static std::unique_ptr<MixerAudio> Open(engine::ContentStore& content, std::string& error);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void PlayClip(std::string_view key, float volume) override;
+    float ClipLength(std::string_view key) override;
+    void PlayMusic(std::string_view key, bool loop) override;
+    void StopMusic() override;
+    void SetMusicVolume(float volume) override;
+    bool MusicPlaying() const override;
+    void SetPaused(bool paused) override;
+
+    static constexpr int kChannels = 32; // one-shots at once; more are dropped in a busy fight
+
+private:
+    explicit MixerAudio(engine::ContentStore& content) : content_(content) {}
+    Mix_Chunk* FindClip(std::string_view key);
+    Mix_Music* FindMusic(std::string_view key);
+
+    engine::ContentStore& content_;
+    // By the key as the game wrote it, so a steady frame's lookups do not allocate; nullptr:
+    // missing, already reported. Each file is loaded once, owned under its normalised key.
+    std::map<std::string, Mix_Chunk*, std::less<>> clips_;
+    std::map<std::string, Mix_Music*, std::less<>> music_;
+    std::map<std::string, Mix_Chunk*> ownedClips_;
+    std::map<std::string, Mix_Music*> ownedMusic_;
+    int frequency_ = 0;
+    int bytesPerFrame_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,414 @@
+#include "platform/render/FrameRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "platform/render/TextDrawer.h"
+#include "platform/render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr float kCanvasWidth = engine::Camera::kPixelWidth;
+constexpr float kCanvasHeight = engine::Camera::kPixelHeight;
+// More tiles than this in one tiled sprite is a content mistake; the rest are not drawn.
+constexpr int kMaxTiles = 4096;
+
+bool IsType(const char* name, const char* wanted) {
+    return name == wanted || std::strcmp(name, wanted) == 0;
+}
+
+float Sign(float v) {
+    return v < 0 ? -1.0f : 1.0f;
+}
+
+} // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::ContentStore& content)
+    : renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer, content)), batch_(renderer),
+      text_(std::make_unique<TextDrawer>(renderer, batch_)) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::BeginFrame() {
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx <= 0) sx = 1;
+    if (sy <= 0) sy = 1;
+    logical_ = lw > 0 && lh > 0;
+    if (logical_) {
+        // SDL letterboxes; we only map the canvas onto the logical size it was given.
+        float s = std::min(float(lw) / kCanvasWidth, float(lh) / kCanvasHeight);
+        canvasToTarget_ =
+            Affine::Translate((float(lw) - kCanvasWidth * s) / 2, (float(lh) - kCanvasHeight * s) / 2) *
+            Affine::Scale(s, s);
+        deviceScale_ = s * sx;
+        canvasOnTarget_ = {0, 0, lw, lh};
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        letterboxed_ = std::abs(float(ow) / sx - float(lw)) > 1 || std::abs(float(oh) / sy - float(lh)) > 1;
+        return;
+    }
+    int ow = 0, oh = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(target, nullptr, nullptr, &ow, &oh);
+    else
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    float tw = float(ow) / sx, th = float(oh) / sy;
+    float s = std::min(tw / kCanvasWidth, th / kCanvasHeight);
+    if (!(s > 0)) s = 1;
+    float ox = (tw - kCanvasWidth * s) / 2, oy = (th - kCanvasHeight * s) / 2;
+    canvasToTarget_ = Affine::Translate(ox, oy) * Affine::Scale(s, s);
+    deviceScale_ = s * sx;
+    canvasOnTarget_ = {int(std::lround(ox)), int(std::lround(oy)), int(std::lround(kCanvasWidth * s)),
+                       int(std::lround(kCanvasHeight * s))};
+    letterboxed_ = std::abs(tw - kCanvasWidth * s) > 1 || std::abs(th - kCanvasHeight * s) > 1;
+}
+
+void FrameRenderer::SetClip(const engine::ui::UiRect* clip) {
+    batch_.Flush();
+    if (!clip) {
+        if (logical_)
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        else
+            SDL_RenderSetClipRect(renderer_, &canvasOnTarget_);
+        return;
+    }
+    SDL_FPoint a = canvasToTarget_.Apply(clip->x, clip->y);
+    SDL_FPoint b =
+        canvasToTarget_.Apply(clip->x + std::max(0.0f, clip->width), clip->y + std::max(0.0f, clip->height));
+    SDL_Rect r{int(std::floor(a.x)), int(std::floor(a.y)), 0, 0};
+    r.w = std::max(0, int(std::ceil(b.x)) - r.x);
+    r.h = std::max(0, int(std::ceil(b.y)) - r.y);
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&r, &canvasOnTarget_, &clipped))
+        clipped = {canvasOnTarget_.x, canvasOnTarget_.y, 0, 0};
+    if (clipped.w == 0 || clipped.h == 0) clipped.w = clipped.h = 0;
+    // SDL treats an empty clip rectangle as "no clipping"; a one-pixel one off the canvas hides all.
+    if (clipped.w == 0) clipped = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &clipped);
+}
+
+void FrameRenderer::Draw(engine::World& world, const engine::ui::UiDrawList* ui) {
+    stats_ = {};
+    int glyphsBefore = text_->GlyphsRasterised();
+    batch_.ResetDrawCalls();
+    BeginFrame();
+    text_->SetMeasureScale(deviceScale_);
+
+    engine::Camera* camera = engine::Camera::Main();
+    engine::Color bg = camera ? camera->backgroundColor : engine::Color::Black();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color c = ToSdlColor(bg);
+    if (letterboxed_) {
+        // Black bars, the camera's colour on the canvas.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &canvasOnTarget_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    SetClip(nullptr);
+    if (camera && camera->gameObject() && camera->orthographicSize > 0) DrawWorld(world, *camera);
+    if (ui) DrawUi(*ui);
+    batch_.Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.glyphsRasterised = text_->GlyphsRasterised() - glyphsBefore;
+    stats_.drawCalls = batch_.DrawCalls();
+}
+
+void FrameRenderer::DrawWorld(engine::World& world, const engine::Camera& camera) {
+    engine::GameObject* eye = camera.gameObject();
+    engine::Vector3 at = eye->Position();
+    worldToCanvasScale_ = kCanvasHeight / (2 * camera.orthographicSize);
+    // World (y up) to canvas (y down), seen from the camera's position and turn.
+    Affine worldToCanvas = Affine::Translate(kCanvasWidth / 2, kCanvasHeight / 2) *
+                           Affine::Scale(worldToCanvasScale_, -worldToCanvasScale_) *
+                           Affine::Rotate(-eye->Rotation()) * Affine::Translate(-at.x, -at.y);
+    worldToTarget_ = canvasToTarget_ * worldToCanvas;
+
+    items_.clear();
+    uint32_t sequence = 0;
+    for (engine::Component* c : world.Components()) {
+        ++sequence;
+        const char* type = c->TypeName();
+        int kind = -1, order = 0;
+        if (IsType(type, engine::SpriteRenderer::kTypeName)) {
+            kind = 0;
+            order = static_cast<engine::SpriteRenderer*>(c)->sortingOrder;
+        } else if (IsType(type, engine::LineRenderer::kTypeName)) {
+            kind = 1;
+            order = static_cast<engine::LineRenderer*>(c)->sortingOrder;
+        } else if (IsType(type, engine::TextMesh::kTypeName)) {
+            kind = 2;
+            order = static_cast<engine::TextMesh*>(c)->sortingOrder;
+        }
+        if (kind < 0 || !c->IsActiveAndEnabled()) continue;
+        items_.push_back({order, sequence, kind, c});
+    }
+    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const WorldItem& item : items_) {
+        if (item.kind == 0)
+            DrawSprite(*item.component);
+        else if (item.kind == 1)
+            DrawLine(*item.component);
+        else
+            DrawTextMesh(*item.component);
+    }
+}
+
+void FrameRenderer::DrawSprite(const engine::Component& component) {
+    const auto& s = static_cast<const engine::SpriteRenderer&>(component);
+    if (s.sprite.empty() || s.color.a <= 0) return;
+    const engine::GameObject* go = s.gameObject();
+    engine::Vector3 pos = go->Position();
+    engine::Vector3 scale = go->LossyScale();
+    float w = s.size.x * scale.x, h = s.size.y * scale.y;
+    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h)) return;
+    // Local frame of the sprite in world units, y up; a negative scale mirrors it.
+    Affine local = worldToTarget_ * Affine::Translate(pos.x, pos.y) * Affine::Rotate(go->Rotation()) *
+                   Affine::Scale(Sign(w), Sign(h));
+    float aw = std::fabs(w), ah = std::fabs(h);
+    float toDevice = worldToCanvasScale_ * deviceScale_;
+    bool flash = s.material == engine::SpriteMaterial::HitFlash;
+    SDL_Color color = ToSdlColor(s.color);
+    float tw = std::fabs(s.tileSize.x * scale.x), th = std::fabs(s.tileSize.y * scale.y);
+    bool tiled = s.drawMode == engine::SpriteDrawMode::Tiled && tw > 0 && th > 0 && std::isfinite(tw) &&
+                 std::isfinite(th);
+
+    auto quad = [&](SDL_Texture* tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                    float v1) {
+        // (x0, y0) bottom-left, (x1, y1) top-right in the local frame; v runs down the texture.
+        SDL_FPoint p[4] = {local.Apply(x0, y1), local.Apply(x1, y1), local.Apply(x1, y0),
+                           local.Apply(x0, y0)};
+        SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        batch_.Quad(tex, p, uv, color);
+    };
+
+    if (!tiled) {
+        const SpriteTexture* t = textures_->Get(s.sprite, aw * toDevice, ah * toDevice, flash);
+        if (!t) return;
+        float u0 = s.flipX ? 1.0f : 0.0f, v0 = s.flipY ? 1.0f : 0.0f;
+        quad(t->texture, -aw / 2, -ah / 2, aw / 2, ah / 2, u0, v0, 1 - u0, 1 - v0);
+        ++stats_.sprites;
+        return;
+    }
+    const SpriteTexture* t = textures_->Get(s.sprite, tw * toDevice, th * toDevice, flash);
+    if (!t) return;
+    // Tiles start at the bottom-left corner; the last column and row are cut to fit.
+    int nx = std::max(1, int(std::ceil(aw / tw - 1e-4f)));
+    int ny = std::max(1, int(std::ceil(ah / th - 1e-4f)));
+    if (double(nx) * ny > kMaxTiles) ny = std::max(1, kMaxTiles / nx), nx = std::min(nx, kMaxTiles);
+    for (int j = 0; j < ny; ++j) {
+        float y0 = -ah / 2 + float(j) * th, y1 = std::min(y0 + th, ah / 2);
+        float fy = std::min(1.0f, (y1 - y0) / th); // SDL rejects a whole batch for a uv past 1
+        // The cut tile keeps the bottom of the picture.
+        float vTop = s.flipY ? fy : 1 - fy, vBottom = s.flipY ? 0.0f : 1.0f;
+        for (int i = 0; i < nx; ++i) {
+            float x0 = -aw / 2 + float(i) * tw, x1 = std::min(x0 + tw, aw / 2);
+            float fx = std::min(1.0f, (x1 - x0) / tw);
+            float uLeft = s.flipX ? 1.0f : 0.0f, uRight = s.flipX ? 1 - fx : fx;
+            quad(t->texture, x0, y0, x1, y1, uLeft, vTop, uRight, vBottom);
+        }
+    }
+    ++stats_.sprites;
+}
+
+void FrameRenderer::DrawLine(const engine::Component& component) {
+    const auto& line = static_cast<const engine::LineRenderer&>(component);
+    if (line.points.size() < 2 || line.color.a <= 0 || !(line.width > 0)) return;
+    const engine::GameObject* go = line.gameObject();
+    std::vector<SDL_FPoint>& pts = lineLeft_; // reused buffers: points, then the two edges
+    pts.clear();
+    for (const engine::Vector3& p : line.points) {
+        engine::Vector3 w = line.useWorldSpace ? p : go->TransformPoint(p);
+        SDL_FPoint q = worldToTarget_.Apply(w.x, w.y);
+        if (!pts.empty() && std::fabs(q.x - pts.back().x) < 1e-3f && std::fabs(q.y - pts.back().y) < 1e-3f)
+            continue;
+        pts.push_back(q);
+    }
+    bool closed = line.loop;
+    // A strip whose ends meet (a drawn ring) is joined like a loop, without a notch at the seam.
+    if (pts.size() > 2 && std::fabs(pts.front().x - pts.back().x) < 1e-3f &&
+        std::fabs(pts.front().y - pts.back().y) < 1e-3f) {
+        pts.pop_back();
+        closed = true;
+    }
+    size_t n = pts.size();
+    if (n < 2) return;
+    float targetPerCanvas = std::hypot(canvasToTarget_.a, canvasToTarget_.b);
+    float half = std::max(line.width * worldToCanvasScale_ * targetPerCanvas / 2, 0.5f * targetPerCanvas);
+    auto normal = [&](size_t from, size_t to) {
+        float dx = pts[to].x - pts[from].x, dy = pts[to].y - pts[from].y;
+        float len = std::hypot(dx, dy);
+        return len > 0 ? SDL_FPoint{-dy / len, dx / len} : SDL_FPoint{0, 0};
+    };
+    std::vector<SDL_FPoint>& edge = lineRight_; // left, right pairs per point
+    edge.clear();
+    for (size_t i = 0; i < n; ++i) {
+        bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
+        SDL_FPoint np = hasPrev ? normal((i + n - 1) % n, i) : normal(i, i + 1);
+        SDL_FPoint nn = hasNext ? normal(i, (i + 1) % n) : np;
+        SDL_FPoint m{np.x + nn.x, np.y + nn.y};
+        float ml = std::hypot(m.x, m.y);
+        if (ml < 1e-4f) m = np, ml = 1; // a full turn back: square the end
+        m = {m.x / ml, m.y / ml};
+        float cosHalf = std::max(m.x * np.x + m.y * np.y, 0.25f); // mitre limit: 4 half-widths
+        float len = half / cosHalf;
+        edge.push_back({pts[i].x + m.x * len, pts[i].y + m.y * len});
+        edge.push_back({pts[i].x - m.x * len, pts[i].y - m.y * len});
+    }
+    SDL_Color color = ToSdlColor(line.color);
+    const SDL_FPoint uv[4] = {};
+    size_t segments = closed ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        size_t j = (i + 1) % n;
+        SDL_FPoint p[4] = {edge[2 * i], edge[2 * j], edge[2 * j + 1], edge[2 * i + 1]};
+        batch_.Quad(nullptr, p, uv, color);
+    }
+    ++stats_.lines;
+}
+
+void FrameRenderer::DrawTextMesh(const engine::Component& component) {
+    const auto& mesh = static_cast<const engine::TextMesh&>(component);
+    if (mesh.text.empty() || mesh.color.a <= 0) return;
+    const engine::GameObject* go = mesh.gameObject();
+    engine::Vector3 pos = go->Position();
+    float lineHeight = mesh.fontSize * std::fabs(go->LossyScale().y) * worldToCanvasScale_;
+    if (!(lineHeight > 0) || !std::isfinite(lineHeight)) return;
+    TextStyle style;
+    style.size = lineHeight;
+    style.sizeIsLineHeight = true;
+    style.color = mesh.color;
+    style.outlineColor = mesh.outlineColor;
+    style.align = engine::ui::TextAlign::MiddleCenter; // an empty box at the origin: centred on it
+    // Layout units are canvas pixels, y down; the object's frame is world units, y up.
+    Affine toTarget = worldToTarget_ * Affine::Translate(pos.x, pos.y) * Affine::Rotate(go->Rotation()) *
+                      Affine::Scale(1 / worldToCanvasScale_, -1 / worldToCanvasScale_);
+    if (text_->Draw(mesh.text, style, toTarget, deviceScale_)) ++stats_.texts;
+}
+
+void FrameRenderer::DrawUi(const engine::ui::UiDrawList& ui) {
+    bool clipped = false;
+    engine::ui::UiRect clip;
+    for (const engine::ui::UiDrawItem& item : ui) {
+        bool changed = item.clipped != clipped ||
+                       (item.clipped && (item.clip.x != clip.x || item.clip.y != clip.y ||
+                                         item.clip.width != clip.width || item.clip.height != clip.height));
+        if (changed) {
+            clipped = item.clipped;
+            clip = item.clip;
+            SetClip(clipped ? &clip : nullptr);
+        }
+        if (item.kind == engine::ui::UiDrawItem::Kind::Image) {
+            DrawUiImage(item.image);
+            continue;
+        }
+        const engine::ui::UiDrawText& t = item.text;
+        if (t.text.empty() || t.color.a <= 0 || t.fontSize <= 0) continue;
+        TextStyle style;
+        style.size = float(t.fontSize);
+        style.color = t.color;
+        style.outlineColor = t.outlineColor;
+        style.align = t.align;
+        style.boxWidth = t.rect.width;
+        style.boxHeight = t.rect.height;
+        style.wrap = t.wrap;
+        style.lineSpacing = t.lineSpacing;
+        if (text_->Draw(t.text, style, canvasToTarget_ * Affine::Translate(t.rect.x, t.rect.y), deviceScale_))
+            ++stats_.texts;
+    }
+    if (clipped) SetClip(nullptr);
+}
+
+void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image) {
+    engine::ui::UiRect r = image.rect;
+    float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.color.a <= 0 || r.width <= 0 || r.height <= 0 || amount <= 0) return;
+    SDL_Texture* tex = nullptr;
+    if (!image.sprite.empty()) {
+        int nw = 0, nh = 0;
+        if (image.preserveAspect && textures_->NaturalSize(image.sprite, nw, nh) && nw > 0 && nh > 0) {
+            float aspect = float(nw) / float(nh);
+            if (r.width / r.height > aspect) {
+                float w = r.height * aspect;
+                r.x += (r.width - w) / 2;
+                r.width = w;
+            } else {
+                float h = r.width / aspect;
+                r.y += (r.height - h) / 2;
+                r.height = h;
+            }
+        }
+        const SpriteTexture* t =
+            textures_->Get(image.sprite, r.width * deviceScale_, r.height * deviceScale_);
+        if (!t) return;
+        tex = t->texture;
+    }
+    SDL_Color color = ToSdlColor(image.color);
+    const Affine& m = canvasToTarget_;
+    auto rect = [&](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
+        SDL_FPoint p[4] = {m.Apply(x, y), m.Apply(x + w, y), m.Apply(x + w, y + h), m.Apply(x, y + h)};
+        SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        batch_.Quad(tex, p, uv, color);
+    };
+    using engine::ui::ImageFill;
+    switch (image.fill) {
+    case ImageFill::Simple:
+        rect(r.x, r.y, r.width, r.height, 0, 0, 1, 1);
+        break;
+    case ImageFill::Horizontal: // grows from the left
+        rect(r.x, r.y, r.width * amount, r.height, 0, 0, amount, 1);
+        break;
+    case ImageFill::Vertical: // grows from the bottom
+        rect(r.x, r.y + r.height * (1 - amount), r.width, r.height * amount, 0, 1 - amount, 1, 1);
+        break;
+    case ImageFill::Radial360: {
+        // A fan from the centre, clockwise from the top, in the rectangle's unit square; between
+        // these angles the rectangle's edge is straight, so each piece is one exact triangle.
+        float end = amount * 360.0f;
+        float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+        auto edgePoint = [&](float degrees, SDL_FPoint& uv) {
+            float a = degrees * engine::kDeg2Rad;
+            float dx = std::sin(a), dy = std::cos(a);
+            float k = 1 / std::max(std::fabs(dx), std::fabs(dy));
+            float nx = dx * k, ny = dy * k; // on the unit square's border, y up
+            uv = {(nx + 1) / 2, (1 - ny) / 2};
+            return m.Apply(cx + nx * r.width / 2, cy - ny * r.height / 2);
+        };
+        SDL_FPoint centre = m.Apply(cx, cy);
+        float from = 0;
+        for (float corner : {45.0f, 135.0f, 225.0f, 315.0f, 360.0f}) {
+            float to = std::min(corner, end);
+            if (to > from) {
+                SDL_FPoint uv[3] = {{0.5f, 0.5f}, {}, {}};
+                SDL_FPoint p[3] = {centre, edgePoint(from, uv[1]), edgePoint(to, uv[2])};
+                batch_.Triangle(tex, p, uv, color);
+            }
+            from = to;
+            if (to >= end) break;
+        }
+        break;
+    }
+    }
+    ++stats_.uiImages;
+}
+
+} // namespace platform

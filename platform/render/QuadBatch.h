@@ -1,0 +1,59 @@
+#pragma once
+// Collects textured or plain triangles and hands each run of one texture to SDL_RenderGeometry in a
+// single call, so thousands of sprites and glyphs cost a handful of draw calls. The buffers keep
+// their capacity, so a steady frame does not allocate.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace platform {
+
+// An affine map of the plane: (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    SDL_FPoint Apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    // this after other: first other, then this.
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    static Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    // Counter-clockwise in a y-up frame.
+    static Affine Rotate(float degrees);
+};
+
+SDL_Color ToSdlColor(engine::Color c);
+
+class QuadBatch {
+public:
+    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // p: corners in order top-left, top-right, bottom-right, bottom-left (any winding works);
+    // uv the matching texture coordinates. texture nullptr draws a plain colour.
+    void Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
+    // An axis-aligned rectangle with a sub-rectangle of the texture (u0, v0)-(u1, v1).
+    void Rect(SDL_Texture* texture, float x, float y, float w, float h, float u0, float v0, float u1,
+              float v1, SDL_Color color);
+    void Triangle(SDL_Texture* texture, const SDL_FPoint p[3], const SDL_FPoint uv[3], SDL_Color color);
+    // Hands everything queued to the renderer (before any state change such as a clip rectangle).
+    void Flush();
+    int DrawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
+
+private:
+    void Use(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+    bool reported_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#include "engine/ContentStore.h"
+#include "engine/Log.h"
+#include "platform/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// A mono 16-bit PCM WAV of `seconds` of silence.
+void WriteWav(const std::filesystem::path& file, int rate, float seconds) {
+    auto put32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t samples = static_cast<uint32_t>(rate * seconds);
+    std::ofstream o(file, std::ios::binary);
+    o.write("RIFF", 4);
+    put32(o, 36 + samples * 2);
+    o.write("WAVEfmt ", 8);
+    put32(o, 16);
+    put16(o, 1); // PCM
+    put16(o, 1); // mono
+    put32(o, rate);
+    put32(o, rate * 2);
+    put16(o, 2);
+    put16(o, 16);
+    o.write("data", 4);
+    put32(o, samples * 2);
+    for (uint32_t i = 0; i < samples; ++i)
+        put16(o, 0);
+}
+
+} // namespace
+
+// Runs on SDL's dummy sound device, so no speaker is needed.
+TEST(AudioMixer, ClipsLoadByKeyAndMissingOnesAreReportedOnce) {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "breathroad-audio-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Audio");
+    WriteWav(root / "Audio" / "hit.wav", 22050, 0.5f);
+    engine::ContentStore content(root);
+
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); // the environment may name no driver
+    std::string error;
+    auto audio = platform::MixerAudio::Open(content, error);
+    if (!audio) GTEST_SKIP() << "no sound device: " << error;
+
+    EXPECT_NEAR(audio->ClipLength("Audio/hit"), 0.5f, 0.01f);
+    EXPECT_NEAR(audio->ClipLength("audio/HIT"), 0.5f, 0.01f); // keys ignore letter case
+    audio->PlayClip("Audio/hit", 0.7f);
+
+    engine::SetLogQuiet(true);
+    int before = engine::ErrorCount();
+    audio->PlayClip("Audio/none", 1);
+    audio->PlayClip("Audio/none", 1);
+    audio->PlayClip("../outside", 1);
+    EXPECT_EQ(audio->ClipLength("Audio/none"), 0);
+    EXPECT_EQ(engine::ErrorCount() - before, 2); // each missing key once
+    audio->PlayMusic("Audio/none", true);
+    EXPECT_FALSE(audio->MusicPlaying());
+    engine::SetLogQuiet(false);
+
+    audio->PlayMusic("Audio/hit", true);
+    EXPECT_TRUE(audio->MusicPlaying());
+    audio->SetPaused(true);
+    audio->SetPaused(false);
+    audio->StopMusic();
+    EXPECT_FALSE(audio->MusicPlaying());
+    audio.reset();
+    std::filesystem::remove_all(root);
+}

@@ -1,0 +1,306 @@
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/TextDrawer.h"
+#include "platform/render/TextureCache.h"
+
+#include "engine/ContentStore.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/TextMetrics.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Rgb& c) {
+    return o << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBg{20, 40, 60};
+
+// A 540 x 960 screenshot-style target: half the canvas, so one world unit is 96 pixels with the
+// camera's default size of 5 (canvas 1920 / 10 units = 192 canvas pixels per unit).
+struct FrameRendererTest : ::testing::Test {
+    World world;
+    ContentStore store{TEST_FIXTURE_DIR "/content"};
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<platform::FrameRenderer> frame;
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        frame = std::make_unique<platform::FrameRenderer>(renderer, store);
+        GameObject* eye = world.CreateGameObject("camera");
+        camera = eye->AddComponent<Camera>();
+        camera->backgroundColor = {20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1};
+    }
+    void TearDown() override {
+        frame.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    SpriteRenderer* Sprite(const char* key, Vector3 at, int order = 0, Vector2 size = {1, 1}) {
+        GameObject* go = world.CreateGameObject(key);
+        go->localPosition = at;
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite = key;
+        s->sortingOrder = order;
+        s->size = size;
+        return s;
+    }
+    void Render(const ui::UiDrawList* ui = nullptr) {
+        frame->Draw(world, ui);
+        SDL_RenderFlush(renderer);
+    }
+    Rgb At(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(p, surface->format, &r, &g, &b, &a);
+        return {r, g, b};
+    }
+    // Surface pixel of a world point, with the camera at rest at the origin.
+    static SDL_Point Px(float wx, float wy) { return {int(270 + wx * 96), int(480 - wy * 96)}; }
+    Rgb AtWorld(float wx, float wy) const {
+        SDL_Point p = Px(wx, wy);
+        return At(p.x, p.y);
+    }
+};
+
+TEST_F(FrameRendererTest, SpriteLandsWhereTheCameraSees) {
+    Sprite("Sprites/Test/red", {2, 1});
+    Render();
+    EXPECT_EQ(AtWorld(2, 1), kRed);
+    EXPECT_EQ(AtWorld(2.4f, 1.4f), kRed);
+    EXPECT_EQ(AtWorld(2.6f, 1), kBg); // half a unit wide each side
+    EXPECT_EQ(AtWorld(0, 0), kBg);
+    EXPECT_EQ(frame->LastStats().sprites, 1);
+
+    // The camera moved onto the sprite: it is drawn at the centre.
+    camera->gameObject()->localPosition = {2, 1, 0};
+    Render();
+    EXPECT_EQ(At(270, 480), kRed);
+
+    // A turned camera (the rotation shake) turns the view: world +x now points down the screen.
+    camera->gameObject()->localPosition = {0, 0, 0};
+    camera->gameObject()->localRotation = 90;
+    Render();
+    EXPECT_EQ(AtWorld(2, 1), kBg);
+    EXPECT_EQ(At(270 + 96, 480 + 2 * 96), kRed);
+}
+
+TEST_F(FrameRendererTest, ScaleRotationAndFlipFollowTheObject) {
+    SpriteRenderer* s = Sprite("Sprites/Test/halves", {0, 0});
+    GameObject* parent = world.CreateGameObject("parent");
+    parent->localScale = {2, 1, 1};
+    s->gameObject()->SetParent(parent, false);
+    Render();
+    EXPECT_EQ(AtWorld(-0.9f, 0), kRed); // world width 2: the parent's scale counts
+    EXPECT_EQ(AtWorld(0.9f, 0), kBlue);
+    s->flipX = true;
+    Render();
+    EXPECT_EQ(AtWorld(-0.9f, 0), kBlue);
+    s->flipX = false;
+    s->gameObject()->localRotation = 180;
+    Render();
+    EXPECT_EQ(AtWorld(-0.9f, 0), kBlue);
+}
+
+TEST_F(FrameRendererTest, SortingOrderThenCreationOrder) {
+    Sprite("Sprites/Test/red", {0, 0}, 5);
+    Sprite("Sprites/Test/blue", {0.5f, 0}, 1); // created later but below
+    Render();
+    EXPECT_EQ(AtWorld(0.25f, 0), kRed);
+    EXPECT_EQ(AtWorld(0.75f, 0), kBlue);
+
+    Sprite("Sprites/Test/blue", {-0.5f, 0}, 5); // same order as red, created after it: on top
+    Render();
+    EXPECT_EQ(AtWorld(-0.25f, 0), kBlue);
+
+    // A line with a higher order covers both.
+    GameObject* go = world.CreateGameObject("line");
+    auto* line = go->AddComponent<LineRenderer>();
+    line->points = {{-2, 0, 0}, {2, 0, 0}};
+    line->width = 0.2f;
+    line->sortingOrder = 9;
+    Render();
+    EXPECT_EQ(AtWorld(0.25f, 0), kWhite);
+    EXPECT_EQ(AtWorld(0.25f, 0.2f), kRed);
+}
+
+TEST_F(FrameRendererTest, HitFlashIsAWhiteSilhouetteTintedByColour) {
+    SpriteRenderer* s = Sprite("Sprites/Test/dot", {0, 0});
+    s->material = SpriteMaterial::HitFlash;
+    Render();
+    EXPECT_EQ(AtWorld(0, 0), kWhite);
+    EXPECT_EQ(AtWorld(0.45f, 0.45f), kBg); // outside the circle stays clear
+    s->color = {1, 0, 0, 1};
+    Render();
+    EXPECT_EQ(AtWorld(0, 0), kRed);
+}
+
+TEST_F(FrameRendererTest, TiledSpriteRepeatsAndCutsTheLastTile) {
+    SpriteRenderer* s = Sprite("Sprites/Test/halves", {0, 0}, 0, {2.5f, 1});
+    s->drawMode = SpriteDrawMode::Tiled;
+    s->tileSize = {1, 1};
+    Render();
+    // Tiles from the left edge at -1.25: red then blue in each unit, the last one cut at half.
+    for (float start : {-1.25f, -0.25f, 0.75f}) {
+        EXPECT_EQ(AtWorld(start + 0.25f, 0), kRed) << start;
+        if (start < 0.75f) {
+            EXPECT_EQ(AtWorld(start + 0.75f, 0), kBlue) << start;
+        }
+    }
+    EXPECT_EQ(AtWorld(1.4f, 0), kBg);
+    EXPECT_EQ(AtWorld(0.4f, 0.45f), kBlue); // full height covered
+
+    // A tile size that does not divide the size: the cut row and column still draw.
+    s->size = {2.1f, 1};
+    s->tileSize = {0.7f, 0.7f};
+    Render();
+    EXPECT_EQ(AtWorld(-1.0f, 0.45f), kRed);
+    EXPECT_EQ(AtWorld(0.9f, 0.45f), kBlue);
+    EXPECT_EQ(AtWorld(1.2f, 0), kBg);
+}
+
+TEST_F(FrameRendererTest, MissingSpriteIsReportedOnceAndDrawsNothing) {
+    SetLogQuiet(true);
+    int before = ErrorCount();
+    Sprite("Sprites/Test/nothingHere", {0, 0});
+    Render();
+    Render();
+    SetLogQuiet(false);
+    EXPECT_EQ(ErrorCount() - before, 1);
+    EXPECT_EQ(AtWorld(0, 0), kBg);
+    EXPECT_EQ(frame->LastStats().sprites, 0);
+}
+
+TEST_F(FrameRendererTest, SvgIsRasterisedPerSizeBucketOnce) {
+    SpriteRenderer* s = Sprite("Sprites/Test/red", {0, 0});
+    Render();
+    int loads = frame->Textures().LoadCount();
+    Render();
+    s->size = {1.05f, 1.05f}; // same power-of-two bucket
+    Render();
+    EXPECT_EQ(frame->Textures().LoadCount(), loads);
+    s->size = {4, 4};
+    Render();
+    EXPECT_EQ(frame->Textures().LoadCount(), loads + 1);
+}
+
+TEST_F(FrameRendererTest, UiImageFills) {
+    // Canvas rectangle (100, 100) 400 x 400 is surface (50, 50) 200 x 200.
+    struct Case {
+        ui::ImageFill fill;
+        float amount;
+        SDL_Point inside, outside;
+    };
+    const Case cases[] = {
+        {ui::ImageFill::Simple, 0.3f, {245, 245}, {255, 150}},
+        {ui::ImageFill::Horizontal, 0.5f, {145, 150}, {155, 150}},
+        {ui::ImageFill::Vertical, 0.5f, {150, 155}, {150, 145}},   // from the bottom
+        {ui::ImageFill::Radial360, 0.25f, {200, 100}, {200, 200}}, // top-right quarter
+        {ui::ImageFill::Radial360, 0.75f, {100, 200}, {100, 100}}, // all but the top-left
+        {ui::ImageFill::Horizontal, 0.0f, {0, 0}, {60, 150}},
+    };
+    for (const Case& c : cases) {
+        ui::UiDrawList list(1);
+        list[0].image.rect = {100, 100, 400, 400};
+        list[0].image.color = {1, 0, 0, 1};
+        list[0].image.fill = c.fill;
+        list[0].image.fillAmount = c.amount;
+        Render(&list);
+        if (c.amount > 0) {
+            EXPECT_EQ(At(c.inside.x, c.inside.y), kRed) << int(c.fill) << " " << c.amount;
+        }
+        EXPECT_EQ(At(c.outside.x, c.outside.y), kBg) << int(c.fill) << " " << c.amount;
+    }
+}
+
+TEST_F(FrameRendererTest, UiPreserveAspectAndClip) {
+    ui::UiDrawList list(2);
+    list[0].image.rect = {100, 100, 400, 400};
+    list[0].image.sprite = "Sprites/Test/wide"; // 2:1, so it fills the middle half in height
+    list[0].image.preserveAspect = true;
+    list[1].image.rect = {600, 100, 400, 400};
+    list[1].image.color = {0, 0, 1, 1};
+    list[1].clipped = true;
+    list[1].clip = {600, 100, 200, 400};
+    Render(&list);
+    EXPECT_EQ(At(150, 150), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At(150, 90), kBg);
+    EXPECT_EQ(At(150, 210), kBg);
+    EXPECT_EQ(At(390, 150), kBlue);
+    EXPECT_EQ(At(410, 150), kBg); // clipped away
+}
+
+TEST_F(FrameRendererTest, TextDrawsAndCachesItsGlyphs) {
+    if (!frame->Text().HasFont()) GTEST_SKIP() << "no CJK font installed";
+    ui::UiDrawList list(1);
+    list[0].kind = ui::UiDrawItem::Kind::Text;
+    list[0].text.rect = {0, 0, 1080, 300};
+    list[0].text.text = "伤害 <color=#0000ff>123</color>";
+    list[0].text.fontSize = 120;
+    list[0].text.color = {1, 0, 0, 1};
+    Render(&list);
+    EXPECT_GT(frame->LastStats().glyphsRasterised, 0);
+    int red = 0, blue = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 540; ++x) {
+            Rgb c = At(x, y);
+            red += c.r > 200 && c.b < 60;
+            blue += c.b > 200 && c.r < 60;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 50);
+
+    Render(&list);
+    EXPECT_EQ(frame->LastStats().glyphsRasterised, 0);
+    list[0].text.text = "伤害 <color=#0000ff>321</color>"; // a changing number reuses its digits
+    Render(&list);
+    EXPECT_EQ(frame->LastStats().glyphsRasterised, 0);
+    EXPECT_EQ(frame->LastStats().texts, 1);
+
+    // World text, centred on its object.
+    GameObject* go = world.CreateGameObject("number");
+    auto* mesh = go->AddComponent<TextMesh>();
+    mesh->text = "88";
+    mesh->fontSize = 1;
+    mesh->color = {1, 1, 1, 1};
+    Render();
+    int lit = 0, left = 0;
+    for (int y = 480 - 48; y < 480 + 48; ++y)
+        for (int x = 270 - 96; x < 270 + 96; ++x)
+            if (At(x, y) == kWhite) ++lit, left += x < 270;
+    EXPECT_GT(lit, 100);
+    EXPECT_NEAR(double(left) / lit, 0.5, 0.1);
+}
+
+TEST_F(FrameRendererTest, MeasurerWrapsLatinAtSpacesAndCjkPerCharacter) {
+    if (!frame->Text().HasFont()) GTEST_SKIP() << "no CJK font installed";
+    Vector2 one = ui::MeasureText("word", 40, 0);
+    Vector2 two = ui::MeasureText("word word", 40, one.x * 1.5f);
+    EXPECT_NEAR(two.y, 2 * one.y, 0.5f);
+    EXPECT_NEAR(two.x, one.x, 0.5f); // the second word moved down whole
+    Vector2 cjk = ui::MeasureText("一二三四五六", 40, 40 * 3.5f);
+    EXPECT_NEAR(cjk.y, 2 * one.y, 0.5f);
+    Vector2 tagged = ui::MeasureText("<color=green>word</color>", 40, 0);
+    EXPECT_EQ(tagged.x, one.x);
+    Vector2 lines = ui::MeasureText("a\nb\nc", 40, 0);
+    EXPECT_NEAR(lines.y, 3 * one.y, 0.5f);
+}
+
+} // namespace
