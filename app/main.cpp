@@ -8,6 +8,8 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "game/manager/DebugManager.h"
+#include "game/tools/ContentCheck.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
@@ -18,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
+
 
 namespace {
 
@@ -52,6 +56,22 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(platform::UsageText("breathroad").c_str(), stdout);
         return 0;
+    }
+
+    for (const std::string& name : options.debugSwitches)
+        if (!game::DebugManager::IsSwitchName(name)) {
+            std::fprintf(stderr,
+                         "breathroad: unknown debug switch '%s' (known: allUnlocked, shortLevel, "
+                         "monsterOntHitDead, noLimitRefresh, noNormalAttack); see --help\n",
+                         name.c_str());
+            return 2;
+        }
+    if (options.checkContent) {
+        // Problems print once each, from the check itself rather than from the loader too.
+        engine::SetLogQuiet(true);
+        engine::ContentStore store(engine::ContentStore::FindRoot(argc > 0 ? argv[0] : nullptr));
+        const int problems = game::RunContentCheck(store, std::cout);
+        return problems == 0 ? 0 : 1;
     }
 
     engine::LaunchOptions& launch = engine::LaunchOptions::Current();

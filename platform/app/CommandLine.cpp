@@ -57,6 +57,11 @@ const std::vector<CommandLineFlag> flags = {
          o.runUnfocused = true;
          return std::string();
      }},
+    {"--check-content", nullptr, "check every content record and template, report each problem, then exit",
+     [](CommandLine& o, std::string_view) {
+         o.checkContent = true;
+         return std::string();
+     }},
     {"--help", nullptr, "list the flags",
      [](CommandLine& o, std::string_view) {
          o.help = true;

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dataDir;                    // empty: $GAME_DATA_DIR or the user's data folder
     std::vector<std::string> debugSwitches; // as given; the game judges the names
     bool runUnfocused = false;
+    bool checkContent = false;
     bool help = false;
 };
 
