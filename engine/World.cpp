@@ -323,9 +323,9 @@ void World::DestroyNow(Object* object) {
         if (go->parent_) {
             std::erase(go->parent_->children_, go);
             go->parent_ = nullptr;
-        } else {
-            std::erase(roots_, go);
         }
+        // A destroyed root stays listed (reading as not alive) until the end-of-frame sweep, so
+        // destroying many objects in one frame costs one pass over the roots, not one each.
         DestroyGameObject(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->gameObject_ && c->gameObject_->isTemplate_) return;
@@ -353,7 +353,7 @@ void World::DestroyGameObject(GameObject* go) {
         child->parent_ = nullptr;
         if (child->IsAlive()) DestroyGameObject(child);
     }
-    tweens.KillTarget(go->Id());
+    // Tweens of a destroyed target stop at their next step: they test their target first.
     uint32_t index = go->Id().index;
     --liveObjects_;
     graveyard_.push_back(std::move(slots_[index].owned));
@@ -367,7 +367,6 @@ void World::DestroyComponent(Component* c, bool fromObject) {
     }
     ++c->coroutineEpoch_;
     if (c->awoken_) c->OnDestroy();
-    tweens.KillTarget(c->Id());
     Unregister(c);
     if (!fromObject && c->gameObject_) objectsWithDeadComponents_.push_back(c->gameObject_);
 }
@@ -523,6 +522,7 @@ void World::FreeDestroyed() {
     objectsWithDeadComponents_.clear();
     std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(pendingStarts_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(roots_, [](GameObject* go) { return !go->IsAlive(); });
     graveyard_.clear();
 }
 
