@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "game/manager/DebugManager.h"
+#include "game/scenario/RunSummary.h"
 #include "game/tools/ContentCheck.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApp.h"
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-
 
 namespace {
 
@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
     }
 
     int code = windowed ? windowed->Run() : platform::HeadlessApp(world, content, options).Run();
+    // A headless run ends with one line that scripts and people can read at a glance.
+    if (options.headless) std::cout << game::RunSummaryLine() << std::endl;
     engine::ContentStore::SetCurrent(nullptr);
     engine::PrefStore::SetCurrent(nullptr);
     return code;

@@ -17,11 +17,19 @@ float RoundHalfEven(float v) {
     return std::fmod(f, 2.0f) == 0 ? f : f + 1;
 }
 
-int RoundToInt(float v) { return static_cast<int>(RoundHalfEven(v)); }
+int RoundToInt(float v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0, 1); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0, 1);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -34,7 +42,9 @@ Vector3 Vector3::Normalized() const {
     return Zero();
 }
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     Vector3 d = target - current;
@@ -51,13 +61,19 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
 }
 
 Vector3 RotateZ(Vector3 v, float degrees) {
+    // Most objects never turn; skipping the sine and cosine keeps transform walks cheap.
+    if (degrees == 0) return v;
     float r = degrees * kDeg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-Vector3 UpFromRotation(float degrees) { return RotateZ(Vector3::Up(), degrees); }
-Vector3 RightFromRotation(float degrees) { return RotateZ(Vector3::Right(), degrees); }
+Vector3 UpFromRotation(float degrees) {
+    return RotateZ(Vector3::Up(), degrees);
+}
+Vector3 RightFromRotation(float degrees) {
+    return RotateZ(Vector3::Right(), degrees);
+}
 
 float RotationFromUp(Vector3 dir) {
     if (dir.x == 0 && dir.y == 0) return 0;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/MainCam.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/MonsterManager.h"
 #include "game/player/Player.h"
 
 namespace game {
@@ -36,14 +37,22 @@ bool BackgroundManager::TileNeedsWrap(float tileY, float playerY) {
 
 void BackgroundManager::ShowView() {
     for (auto& tile : bgSpriteRenderers)
-        if (engine::SpriteRenderer* sr = tile.Get()) sr->size = {roadWidthRadius * 6, 42};
+        if (engine::SpriteRenderer* sr = tile.Get()) {
+            sr->size = {roadWidthRadius * 6, 42};
+            // The road art repeats every tileSize.y (the tiles' spacing), so overlapping tiles
+            // agree where they meet; across, one copy always spans the whole width.
+            sr->tileSize.x = sr->size.x;
+        }
     MainCam* cam = MainCam::instance.Get();
     engine::Camera* camera = cam ? cam->GetComponent<engine::Camera>() : engine::Camera::Main();
     if (camera) engine::DOOrthoSize(camera, ViewSize(roadWidthRadius, camera->PixelWidth()), 1);
 }
 
 void BackgroundManager::InitBg() {
-    // Dressed from the chosen level once the spawner has picked it.
+    const MonsterManager* mm = MonsterManager::instance.Get();
+    if (!mm || !mm->levelDataSO) return;
+    for (auto& tile : bgSpriteRenderers)
+        if (engine::SpriteRenderer* sr = tile.Get()) sr->sprite = mm->levelDataSO->roadSprite;
 }
 
 void BackgroundManager::RoadWidening() {

@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 #include "game/manager/GameManager.h"
+#include "game/player/PlayerLevelController.h"
 
 #include <algorithm>
 
@@ -41,9 +42,9 @@ void DebugManager::Awake() {
 }
 
 void DebugManager::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::F)) {
-        // A level's worth of experience; wired to the level controller once it exists.
-    }
+    if (engine::Input::GetKeyDown(engine::Key::F))
+        if (PlayerLevelController* plc = PlayerLevelController::instance.Get())
+            plc->CollectExperience(plc->experienceTarget);
     if (engine::Input::GetKeyDown(engine::Key::G))
         if (GameManager* gm = GameManager::instance.Get()) gm->GetRelic();
 }

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/manager/MoneyManager.h"
+#include "game/manager/MonsterManager.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/TitleChecks.h"
 
@@ -47,10 +48,15 @@ void GameManager::GameUnpause() {
 }
 
 void GameManager::PlayerLevelUp() {
+    if (const MonsterManager* mm = MonsterManager::instance.Get(); mm && mm->bossKilled) return;
     if (thisGameState != GameState::Idle) return;
+    // No upgrade panel exists yet to resume the game, so the time scale stays at 1 for now.
 }
 
-void GameManager::GetRelic() {}
+void GameManager::GetRelic() {
+    if (const MonsterManager* mm = MonsterManager::instance.Get(); mm && mm->bossKilled) return;
+    // No relic panel exists yet to resume the game, so the time scale stays at 1 for now.
+}
 
 void GameManager::GetBreathOverallUpgrade() {}
 

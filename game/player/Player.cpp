@@ -2,10 +2,21 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "game/camera/MainCam.h"
+#include "game/data/CharacterDataSO.h"
 #include "game/effect/CharacterShadow.h"
+#include "game/effect/InvincibleShield.h"
+#include "game/life/CharacterLife.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/BackgroundManager.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/InputManager.h"
+#include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
+#include "game/monster/Monster.h"
+#include "game/player/PlayerCharacterController.h"
 
 namespace game {
 
@@ -56,6 +67,7 @@ void Player::FixedUpdate() {
     engine::Vector3 p = go->Position();
     p.y += scrollSpeed * dt;
     p += input * (dt * moveSpeed);
+    characterLife = GetComponent<CharacterLife>();
     const BackgroundManager* bg = BackgroundManager::instance.Get();
     const engine::Camera* cam = engine::Camera::Main();
     const float r = bg ? bg->roadWidthRadius : 2.5f;
@@ -69,7 +81,45 @@ bool Player::InTopPart() const {
 }
 
 void Player::InitData() {
-    // The character's speed and the run's modifiers arrive with the character loader.
+    const TempDataManager* tm = TempDataManager::instance.Get();
+    if (CharacterLife* life = GetComponent<CharacterLife>()) life->lifeHeal = tm ? tm->playerHeal : 0;
+    const PlayerCharacterController* pcc = PlayerCharacterController::instance.Get();
+    if (pcc && pcc->currentCharacterDataSO)
+        moveSpeed = pcc->currentCharacterDataSO->moveSpeed * (1 + (tm ? tm->additionalMoveSpeed : 0));
+}
+
+} // namespace game
+
+namespace game {
+
+void Player::PlayerDead() {
+    dead = true;
+    if (GameManager* gm = GameManager::instance.Get()) gm->GameLose();
+}
+
+void Player::PlayerHitted() {
+    // A hit may come before the first fixed step has taken the life component.
+    if (!characterLife) characterLife = GetComponent<CharacterLife>();
+    const engine::Vector3 p = gameObject()->Position();
+    if (const MonsterManager* mm = MonsterManager::instance.Get())
+        for (Monster* m : mm->GetMonstersInCircle(p, 2))
+            m->Pushed((m->gameObject()->Position() - p).Normalized(), 0.02f, 1);
+    AudioManager::PlayClip("playerHitted");
+    if (MainCam* cam = MainCam::instance.Get()) cam->CameraShake();
+    StartCoroutine(InvincibleIE());
+}
+
+engine::Co Player::InvincibleIE() {
+    if (CharacterLife* life = characterLife.Get()) life->invincible = true;
+    if (InvincibleShield* shield = InvincibleShield::NewInvincibleShield()) {
+        invincibleShield = shield;
+        shield->gameObject()->SetParent(gameObject(), false);
+        shield->gameObject()->localPosition = engine::Vector3::Zero();
+    }
+    co_await engine::WaitRealSeconds(3);
+    if (CharacterLife* life = characterLife.Get()) life->invincible = false;
+    if (InvincibleShield* shield = invincibleShield.Get())
+        engine::World::Current().Destroy(shield->gameObject());
 }
 
 } // namespace game

@@ -7,6 +7,9 @@
 
 namespace game {
 
+class CharacterLife;
+class InvincibleShield;
+
 class Player : public engine::ComponentT<Player> {
 public:
     GAME_COMPONENT(Player)
@@ -18,10 +21,14 @@ public:
     float verticalValue = 0;
     engine::Vector3 input;
     float moveSpeed = 1;
+    engine::Ref<CharacterLife> characterLife; // taken from the same object every fixed step
     bool dead = false;
+    engine::Ref<InvincibleShield> invincibleShield;
 
     bool InTopPart() const;
     void InitData();
+    void PlayerDead();
+    void PlayerHitted();
 
     // The movement direction for these axis values: as given, or scaled to length 1 when longer.
     static engine::Vector3 Direction(float horizontal, float vertical);
@@ -35,6 +42,9 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(Player, InitData))
+
+private:
+    engine::Co InvincibleIE();
 };
 
 } // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+// Loads the chosen level, sends monsters onto the road in spawn ticks, brings the boss after the
+// last wave, keeps the live list, declares the win once the boss is dead and the road is clear, and
+// answers the target queries over the live list.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "game/data/LevelDataSO.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class Monster;
+
+class MonsterManager : public engine::ComponentT<MonsterManager> {
+public:
+    GAME_COMPONENT(MonsterManager)
+
+    static engine::Ref<MonsterManager> instance;
+
+    float spawnSpeed = 1; // ticks per second, roughly
+    // Live monsters in spawn order, from their tick to their death. A monster removes itself if it
+    // is destroyed without dying, so every entry is a live object.
+    std::vector<Monster*> monsterList;
+    std::shared_ptr<const LevelDataSO> levelDataSO;
+    bool bossWave = false;
+    bool bossSpawned = false;
+    int32_t waveIndex = 0;
+    bool spawnedOver = false;
+    float waveLengthMultiplier = 0;
+    bool bossKilled = false;
+
+    void LoadLevel();
+    void MonsterDead(Monster* _monster);
+    void BossMonsterDead();
+    int32_t GetSpawnCount() const;
+    const engine::GameObject* GetMonsterPrefab() const;
+    void SpawnMonster();
+    // Drops a monster from the live list without the death's consequences (destroyed, not killed).
+    void Forget(Monster* _monster);
+
+    // The spawn count for run time t and count factor m before the boss.
+    static int32_t SpawnCountFormula(float t, float m);
+
+    // Target queries over the live list, in its order. The overloads with `out` clear and fill it,
+    // so a caller that keeps its list avoids a new one per query.
+    Monster* GetCloestMonsterInRange(engine::Vector3 center, float radius) const;
+    std::vector<Monster*> GetMonstersInCircle(engine::Vector3 center, float radius) const;
+    void GetMonstersInCircle(engine::Vector3 center, float radius, std::vector<Monster*>& out) const;
+    std::vector<Monster*> GetMonstersInRing(engine::Vector3 center, float radius, float width) const;
+    void GetMonstersInRing(engine::Vector3 center, float radius, float width,
+                           std::vector<Monster*>& out) const;
+    std::vector<Monster*> GetMonstersInBox(engine::Vector3 center, engine::Vector2 size, float angle) const;
+    void GetMonstersInBox(engine::Vector3 center, engine::Vector2 size, float angle,
+                          std::vector<Monster*>& out) const;
+    std::vector<Monster*> GetMonstersInCone(engine::Vector3 center, float radius) const;
+    void GetMonstersInCone(engine::Vector3 center, float radius, std::vector<Monster*>& out) const;
+
+    // The shape tests themselves, on an offset (monster position minus the shape's centre).
+    static bool InCircle(engine::Vector3 d, float radius);
+    static bool InRing(engine::Vector3 d, float radius, float width);
+    static bool InBox(engine::Vector3 d, engine::Vector2 size, float angle);
+    static bool InCone(engine::Vector3 d, float radius);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    struct MonsterTemplate {
+        std::string name;
+        engine::Ref<engine::GameObject> original;
+    };
+    void LoadMonsterTemplates();
+
+    float spawnTimer = 0;
+    std::vector<MonsterTemplate> monsterTemplates; // "Prefab/Monster" in store order, read once
+    std::vector<Monster*> tickMonsters;            // this tick's spawns, reused
+};
+
+} // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+// A monster on the road: rides the road, chases the player, winds up and lands strikes, reacts to
+// hits, can be promoted to elite or boss, and makes its drops when it dies.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+class CharacterLife;
+class MonsterAttackSlash;
+class TextSingle;
+
+class Monster : public engine::ComponentT<Monster> {
+public:
+    GAME_COMPONENT(Monster)
+
+    enum class MonsterState : int32_t { Idle = 0, RunningToPlayer = 1, Attacking = 2, RunningBack = 3 };
+
+    MonsterState thisMonsterState = MonsterState::Idle;
+    float scrollSpeed = 1;
+    float moveSpeed = 0;
+    engine::Ref<engine::SpriteRenderer> monsterSpriteRenderer;
+    engine::Ref<CharacterLife> characterLife;
+    float viewRange = 5;
+    float attackRange = 0.5f;
+    float attackTimer = 0; // wind-up progress, 0 to 1
+    float attackSpeed = 0; // wind-ups per second
+    int32_t damageValue = 1;
+    int32_t lifeMax = 5; // before the level's life factor
+    engine::Ref<MonsterAttackSlash> monsterAttackSlash;
+    bool eliteMonster = false;
+    bool bossMonster = false;
+    bool hitted = false; // a hit flash is running: the behaviour holds still
+    engine::Ref<TextSingle> killBossWinTextSingle;
+    float bossMonsterTimer = 0;
+    // Optional marker shown over an elite so it reads at a glance, not only by its tint.
+    engine::Ref<engine::GameObject> eliteMark;
+
+    // Every enabled monster of the current world, in the order they were enabled.
+    static std::vector<Monster*>& AllMonsters();
+
+    void Hitted(int32_t dmg);
+    void Pushed(engine::Vector3 dir, float time, float force);
+    void BecomeElite();
+    void BecomeBoss();
+    void MonsterDead();
+    void Attack();
+    // The drops of a death, at the monster's position.
+    void DropItems();
+
+    // One behaviour step against a player at `playerPos`, with the camera at `cameraY`.
+    void BehaviourStep(float dt, engine::Vector3 playerPos, float cameraY);
+    float BackTimer() const { return backTimer; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    engine::Co HitFlashIE();
+    void BossStep(float dt);
+
+    float backTimer = 0; // time behind the player while chasing, in units of 1/0.3 s
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The splash left where a monster dies.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace game {
+
+class MonsterDeadEffect : public engine::ComponentT<MonsterDeadEffect> {
+public:
+    GAME_COMPONENT(MonsterDeadEffect)
+
+    static MonsterDeadEffect* NewMonsterDeadEffect(engine::Vector3 pos);
+
+    void Start() override;
+};
+
+} // namespace game

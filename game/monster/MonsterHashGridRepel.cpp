@@ -1,0 +1,133 @@
+#include "game/monster/MonsterHashGridRepel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "game/monster/Monster.h"
+
+#include <cmath>
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(MonsterHashGridRepel);
+
+namespace {
+uint32_t HashCell(int32_t x, int32_t y) {
+    const uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
+    return h ^ (h >> 15);
+}
+} // namespace
+
+void MonsterHashGridRepel::VisitFields(engine::FieldVisitor& v) {
+    v.Field("cellSize", cellSize);
+    v.Field("repelRadius", repelRadius);
+    v.Field("repelForce", repelForce);
+}
+
+void MonsterHashGridRepel::LateUpdate() {
+    Repel(Monster::AllMonsters(), engine::Time::DeltaTime());
+}
+
+void MonsterHashGridRepel::CellOf(engine::Vector3 p, int32_t& x, int32_t& y) const {
+    x = static_cast<int32_t>(std::floor(p.x / cellSize));
+    y = static_cast<int32_t>(std::floor(p.y / cellSize));
+}
+
+MonsterHashGridRepel::Cell* MonsterHashGridRepel::FindCell(int32_t x, int32_t y) {
+    const uint32_t mask = static_cast<uint32_t>(cells.size()) - 1;
+    for (uint32_t i = HashCell(x, y) & mask;; i = (i + 1) & mask) {
+        Cell& c = cells[i];
+        if (!c.used) return nullptr;
+        if (c.x == x && c.y == y) return &c;
+    }
+}
+
+MonsterHashGridRepel::Cell& MonsterHashGridRepel::InsertCell(int32_t x, int32_t y) {
+    const uint32_t mask = static_cast<uint32_t>(cells.size()) - 1;
+    for (uint32_t i = HashCell(x, y) & mask;; i = (i + 1) & mask) {
+        Cell& c = cells[i];
+        if (!c.used) {
+            c = Cell{x, y, 0, 0, 0, true};
+            usedCells.push_back(i);
+            return c;
+        }
+        if (c.x == x && c.y == y) return c;
+    }
+}
+
+void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt) {
+    const size_t n = monsters.size();
+    if (n == 0 || cellSize <= 0) return;
+
+    // Build. The table keeps at least twice as many slots as monsters, so probes stay short; it only
+    // grows, and is emptied slot by slot.
+    for (uint32_t i : usedCells)
+        cells[i].used = false;
+    usedCells.clear();
+    size_t want = 64;
+    while (want < n * 2)
+        want *= 2;
+    if (cells.size() < want) cells.assign(want, Cell{});
+    positions.resize(n);
+    cellOfMonster.resize(n);
+    moved.assign(n, 0);
+    _grid.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Monster* m = monsters[i];
+        if (!m->IsAlive()) {
+            cellOfMonster[i] = UINT32_MAX;
+            continue;
+        }
+        positions[i] = m->gameObject()->Position();
+        int32_t cx, cy;
+        CellOf(positions[i], cx, cy);
+        Cell& c = InsertCell(cx, cy);
+        ++c.count;
+        cellOfMonster[i] = static_cast<uint32_t>(&c - cells.data());
+    }
+    uint32_t start = 0;
+    for (uint32_t i : usedCells) {
+        cells[i].start = start;
+        cells[i].fill = 0;
+        start += cells[i].count;
+    }
+    // Filled in list order, so each cell lists its monsters as they come in the monster list.
+    for (size_t i = 0; i < n; ++i) {
+        if (cellOfMonster[i] == UINT32_MAX) continue;
+        Cell& c = cells[cellOfMonster[i]];
+        _grid[c.start + c.fill++] = static_cast<uint32_t>(i);
+    }
+
+    // Repel. Positions are followed in `positions` and written back once at the end; the grid keeps
+    // the positions of the start of the pass.
+    const float r2 = repelRadius * repelRadius;
+    const float step = dt * repelForce * 0.5f;
+    for (size_t a = 0; a < n; ++a) {
+        if (cellOfMonster[a] == UINT32_MAX) continue;
+        engine::Vector3 p = positions[a];
+        int32_t cx, cy;
+        CellOf(p, cx, cy);
+        for (int32_t ox = -1; ox <= 1; ++ox)
+            for (int32_t oy = -1; oy <= 1; ++oy) {
+                const Cell* c = FindCell(cx + ox, cy + oy);
+                if (!c) continue;
+                for (uint32_t k = c->start, end = c->start + c->count; k < end; ++k) {
+                    const uint32_t b = _grid[k];
+                    if (b == a) continue;
+                    const engine::Vector3 q = positions[b];
+                    const engine::Vector3 diff = p - q;
+                    const float h = diff.SqrMagnitude();
+                    if (r2 > h && h > 0.0001f) {
+                        const engine::Vector3 e = diff / std::sqrt(h) * step;
+                        p += e;
+                        positions[a] = p;
+                        positions[b] = q - e;
+                        moved[a] = moved[b] = 1;
+                    }
+                }
+            }
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (moved[i]) monsters[i]->gameObject()->SetPosition(positions[i]);
+}
+
+} // namespace game

@@ -1,0 +1,66 @@
+#include "game/player/PlayerLevelController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "game/manager/AudioManager.h"
+#include "game/manager/GameManager.h"
+
+#include <cmath>
+#include <string>
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(PlayerLevelController);
+
+engine::Ref<PlayerLevelController> PlayerLevelController::instance;
+
+void PlayerLevelController::VisitFields(engine::FieldVisitor& v) {
+    v.Field("level", level);
+    v.Field("experienceCurrent", experienceCurrent);
+    v.Field("experienceTarget", experienceTarget);
+    v.Field("levelLabel", levelLabel);
+}
+
+void PlayerLevelController::Awake() {
+    instance = this;
+}
+
+void PlayerLevelController::Start() {
+    level = 0;
+    experienceCurrent = 0;
+    experienceTarget = 1;
+    GetExperienceTargetValue();
+    UpdateSlider();
+}
+
+int32_t PlayerLevelController::ExperienceTargetFor(int32_t lvl) {
+    const float n = std::pow(1.25f, static_cast<float>(lvl)) + 1.0f;
+    return 3 * lvl + 10 * engine::RoundToInt(n) + 5;
+}
+
+void PlayerLevelController::GetExperienceTargetValue() {
+    experienceTarget = ExperienceTargetFor(level);
+}
+
+void PlayerLevelController::CollectExperience(int value) {
+    experienceCurrent += value;
+    // One level per collection at most: a surplus larger than the new target waits in the bar.
+    if (experienceCurrent > experienceTarget) {
+        experienceCurrent -= experienceTarget;
+        LevelUp();
+    }
+    UpdateSlider();
+    AudioManager::PlayClip("experience");
+}
+
+void PlayerLevelController::LevelUp() {
+    level += 1;
+    GetExperienceTargetValue();
+    if (GameManager* gm = GameManager::instance.Get()) gm->PlayerLevelUp();
+}
+
+void PlayerLevelController::UpdateSlider() {
+    if (engine::TextMesh* label = levelLabel.Get()) label->text = "LV:" + std::to_string(level);
+}
+
+} // namespace game

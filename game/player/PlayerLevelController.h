@@ -1,0 +1,37 @@
+#pragma once
+// Counts the run's experience, raises the player's level when the bar overflows and asks the run
+// state for the upgrade choice. One lives in the battle scene.
+
+#include "engine/Component.h"
+#include "engine/render/TextMesh.h"
+
+#include <cstdint>
+
+namespace game {
+
+class PlayerLevelController : public engine::ComponentT<PlayerLevelController> {
+public:
+    GAME_COMPONENT(PlayerLevelController)
+
+    static engine::Ref<PlayerLevelController> instance;
+
+    int32_t level = 0;
+    int32_t experienceCurrent = 0;
+    int32_t experienceTarget = 25;
+    // Plain "LV:" label used until the HUD's experience bar takes over; optional.
+    engine::Ref<engine::TextMesh> levelLabel;
+
+    void CollectExperience(int value);
+    void LevelUp();
+    void GetExperienceTargetValue();
+    void UpdateSlider();
+
+    // Experience needed to leave `level`: 3 level + 10 round(1.25^level + 1) + 5.
+    static int32_t ExperienceTargetFor(int32_t level);
+
+    void Awake() override;
+    void Start() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+};
+
+} // namespace game

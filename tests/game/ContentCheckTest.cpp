@@ -1,0 +1,38 @@
+#include "game/tools/ContentCheck.h"
+#include "engine/ContentStore.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+TEST(ContentCheckTest, ShippedContentHolds) {
+    engine::SetLogQuiet(true);
+    engine::ContentStore store{std::string(GAME_SOURCE_DIR) + "/content"};
+    std::ostringstream out;
+    int problems = game::RunContentCheck(store, out);
+    engine::SetLogQuiet(false);
+    EXPECT_EQ(problems, 0) << out.str();
+}
+
+TEST(ContentCheckTest, BrokenContentIsReportedWithFileAndReason) {
+    engine::SetLogQuiet(true);
+    engine::ContentStore store{TEST_FIXTURE_DIR "/content_broken"};
+    std::ostringstream out;
+    int problems = game::RunContentCheck(store, out);
+    engine::SetLogQuiet(false);
+    const std::string report = out.str();
+    EXPECT_GT(problems, 0);
+    for (const char* line : {
+             "[rule] LevelDataSOs/01 level one.json: wave 1 (50 s) does not come after",
+             "[monster] LevelDataSOs/01 level one.json: bossMonsterName: no monster template "
+             "'Prefab/Monster/no such boss'",
+             "[rule] CharacterDataSOs/01 tan.json: breath 'water 99' is not a breath record",
+             "[load] RelicDataSOs/bad.json:",
+             "[rule] UpgradeTreeDataSOs/c3 demon mark level reduce.json: levelMax must stay below 7",
+             "[rule] UpgradeTreeDataSOs/c3 demon mark level reduce.json: shows 2 per level but its effect is "
+             "1",
+             "[rule] CharacterDataSOs/02 qi.json: missing",
+         })
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
+}

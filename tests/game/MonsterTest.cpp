@@ -1,0 +1,348 @@
+// Wave spawning, monster behaviour, the hit entry and the end of a run, in the battle scene.
+
+#include "game/monster/Monster.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/life/CharacterLife.h"
+#include "game/manager/BackgroundManager.h"
+#include "game/manager/DebugManager.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
+#include "game/monster/MonsterAttackSlash.h"
+#include "game/player/ExperiencePoint.h"
+#include "game/player/Player.h"
+#include "game/scenario/Scenario.h"
+#include "game/ui/TextEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using engine::Vector3;
+using namespace game;
+using State = Monster::MonsterState;
+
+namespace {
+
+struct BattleScene : ::testing::Test {
+    Scenario scenario;
+    MonsterManager* mm = nullptr;
+
+    void SetUp() override {
+        engine::Input::State() = {};
+        engine::Random::Seed(5);
+        ASSERT_TRUE(scenario.Load("game"));
+        DebugManager::instance->noNormalAttack = true;
+        scenario.RunSeconds(0.3); // the character's record and life are loaded by now
+        mm = MonsterManager::instance.Get();
+        ASSERT_TRUE(mm && mm->levelDataSO);
+        mm->spawnSpeed = 0; // ticks only when a test asks for one
+    }
+    // The level with another wave count, as a designer would set it.
+    void SetWaveMax(int waveMax) {
+        auto level = std::make_shared<LevelDataSO>(*mm->levelDataSO);
+        level->waveMax = waveMax;
+        mm->levelDataSO = level;
+    }
+    Monster* Spawn(const char* name, Vector3 pos) {
+        const engine::GameObject* original =
+            scenario.Content().LoadTemplate(std::string("Prefab/Monster/") + name);
+        engine::GameObject* go = scenario.World().Instantiate(original, mm->gameObject());
+        go->SetPosition(pos);
+        Monster* m = go->GetComponent<Monster>();
+        mm->monsterList.push_back(m);
+        return m;
+    }
+    CharacterLife& PlayerLife() { return *Player::instance->GetComponent<CharacterLife>(); }
+    template <class T>
+    int Count(bool (*pred)(const T&)) {
+        int n = 0;
+        for (engine::Component* c : scenario.World().Components())
+            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && pred(*t)) ++n;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(SpawnCount, GrowsWithTimeAndRoundsHalvesToEven) {
+    EXPECT_EQ(MonsterManager::SpawnCountFormula(0, 1), 2);
+    EXPECT_EQ(MonsterManager::SpawnCountFormula(0, 1.25f), 2); // 2.5
+    EXPECT_EQ(MonsterManager::SpawnCountFormula(0, 1.75f), 4); // 3.5
+    // At t = 31.4 the pulse is at its low: (1.785) x 0.25 x 2 = 0.89.
+    EXPECT_EQ(MonsterManager::SpawnCountFormula(31.4159f, 1), 1);
+    EXPECT_EQ(MonsterManager::SpawnCountFormula(62.8318f, 1), 5); // 2.57 x 2
+}
+
+TEST_F(BattleScene, ShortLevelBringsTheBossAloneOnTheSecondTick) {
+    DebugManager::instance->shortLevel = true;
+    mm->LoadLevel();
+    EXPECT_FLOAT_EQ(mm->waveLengthMultiplier, 0.02f);
+    SetWaveMax(100);
+
+    mm->SpawnMonster();
+    EXPECT_FALSE(mm->bossSpawned);
+    ASSERT_EQ(mm->monsterList.size(), 2u);
+    mm->SpawnMonster();
+    EXPECT_TRUE(mm->bossSpawned);
+    ASSERT_EQ(mm->monsterList.size(), 3u);
+    EXPECT_TRUE(mm->monsterList.back()->bossMonster);
+    EXPECT_EQ(mm->monsterList.back()->gameObject()->name, "boss1 drum demon");
+    mm->SpawnMonster();
+    EXPECT_FALSE(mm->bossWave);
+    EXPECT_EQ(mm->monsterList.size(), 9u); // six a tick while the boss lives
+}
+
+TEST_F(BattleScene, EveryThirtiethTickMakesOneEliteAndEveryFiftiethWidensTheRoad) {
+    auto elites = [this] {
+        int n = 0;
+        for (Monster* m : mm->monsterList)
+            n += m->eliteMonster;
+        return n;
+    };
+    const BackgroundManager& bg = *BackgroundManager::instance;
+    for (int tick = 1; tick <= 60; ++tick) {
+        mm->SpawnMonster();
+        if (tick == 29) {
+            EXPECT_EQ(elites(), 0);
+        }
+        if (tick == 30) {
+            EXPECT_EQ(elites(), 1);
+        }
+        if (tick == 49) {
+            EXPECT_FLOAT_EQ(bg.roadWidthRadius, 2.5f);
+        }
+        if (tick == 50) {
+            EXPECT_FLOAT_EQ(bg.roadWidthRadius, 3.0f);
+        }
+        if (tick == 59) {
+            EXPECT_EQ(elites(), 1);
+        }
+    }
+    EXPECT_EQ(elites(), 2);
+    EXPECT_FALSE(mm->bossSpawned);
+}
+
+TEST_F(BattleScene, ViewAndAttackRangesAreStrict) {
+    Monster* m = Spawn("m1 lesser demon", {0, 5, 0});
+    scenario.RunFrames(1);
+    m->scrollSpeed = 0;
+    m->moveSpeed = 0;
+    m->viewRange = 5;
+    m->attackRange = 0.5f;
+    const Vector3 player(0, 0, 0);
+
+    m->thisMonsterState = State::Idle;
+    m->gameObject()->SetPosition({0, 5, 0});
+    m->BehaviourStep(0.02f, player, 0);
+    EXPECT_EQ(m->thisMonsterState, State::Idle);
+    m->gameObject()->SetPosition({0, 4.99f, 0});
+    m->BehaviourStep(0.02f, player, 0);
+    EXPECT_EQ(m->thisMonsterState, State::RunningToPlayer);
+
+    m->gameObject()->SetPosition({0, 0.5f, 0});
+    m->BehaviourStep(0.02f, player, 0);
+    EXPECT_EQ(m->thisMonsterState, State::RunningToPlayer);
+    m->gameObject()->SetPosition({0, 0.49f, 0});
+    m->BehaviourStep(0.02f, player, 0);
+    EXPECT_EQ(m->thisMonsterState, State::Attacking);
+}
+
+TEST_F(BattleScene, StrikeLandsOnTheFiftyFirstStepWhereThePlayerStands) {
+    const Vector3 p = Player::instance->gameObject()->Position();
+    Monster* m = Spawn("m1 lesser demon", p + Vector3(0, 0.8f, 0));
+    scenario.RunFrames(1);
+    m->gameObject()->SetPosition(p + Vector3(0, 0.8f, 0));
+    m->scrollSpeed = 0;
+    m->attackSpeed = 1;
+    m->attackRange = 0.9f;
+    m->thisMonsterState = State::Attacking;
+    const int life = PlayerLife().lifeCurrent;
+
+    for (int step = 1; step <= 50; ++step)
+        m->BehaviourStep(0.02f, p, p.y);
+    EXPECT_EQ(m->thisMonsterState, State::Attacking);
+    ASSERT_TRUE(m->monsterAttackSlash);
+    EXPECT_EQ(PlayerLife().lifeCurrent, life);
+    m->BehaviourStep(0.02f, p, p.y);
+    EXPECT_EQ(m->thisMonsterState, State::Idle);
+    EXPECT_EQ(PlayerLife().lifeCurrent, life - m->damageValue);
+    EXPECT_TRUE(PlayerLife().invincible);
+    m->BehaviourStep(0.02f, p, p.y); // the next idle step clears the strike
+    scenario.RunFrames(1);
+    EXPECT_FALSE(m->monsterAttackSlash);
+}
+
+TEST_F(BattleScene, StrikeMissesAPlayerExactlyAtItsRadius) {
+    const Vector3 p = Player::instance->gameObject()->Position();
+    for (float dx : {0.5f, 0.49f}) {
+        PlayerLife().invincible = false;
+        const int life = PlayerLife().lifeCurrent;
+        MonsterAttackSlash* slash = MonsterAttackSlash::NewMonsterAttackSlash();
+        ASSERT_TRUE(slash);
+        slash->damageRadius = 0.5f;
+        slash->damageValue = 2;
+        slash->gameObject()->SetPosition({p.x + dx, p.y, 0});
+        slash->AttackPoint();
+        EXPECT_EQ(PlayerLife().lifeCurrent, dx == 0.5f ? life : life - 2) << dx;
+    }
+}
+
+TEST_F(BattleScene, HitEntryAppliesDemonMarksCritsAndTheOneHitSwitch) {
+    Monster* m = Spawn("m1 lesser demon", {0, 30, 0});
+    scenario.RunFrames(1);
+    CharacterLife& life = *m->characterLife;
+    life.lifeMax = life.lifeCurrent = 100000;
+    TempDataManager& tm = *TempDataManager::instance;
+    struct Case {
+        bool marks;
+        float critChance;
+        int additionalCritDmg;
+        int dealt;
+    } cases[] = {
+        {false, 0, 0, 5},  {false, 1, 0, 10}, {false, 1, 1, 15},
+        {false, 1, 3, 25}, {true, 0, 0, 20},  {true, 1, 0, 40},
+    };
+    for (const Case& c : cases) {
+        tm.demonMarks = c.marks;
+        tm.critChance = c.critChance;
+        tm.additionalCritDmg = c.additionalCritDmg;
+        const int before = life.lifeCurrent;
+        m->Hitted(5);
+        EXPECT_EQ(before - life.lifeCurrent, c.dealt)
+            << c.marks << " " << c.critChance << " " << c.additionalCritDmg;
+    }
+    EXPECT_TRUE(m->hitted);
+
+    tm.demonMarks = false;
+    tm.critChance = 0;
+    tm.attackDealBleed = 2;
+    DebugManager::instance->monsterOntHitDead = true;
+    m->Hitted(1);
+    EXPECT_TRUE(life.IsDead());
+    EXPECT_EQ(life.lifeCurrent, 0);
+    EXPECT_EQ(life.bleedCount, 2); // the after-hit steps run even on a dead monster
+}
+
+TEST_F(BattleScene, LifeTakesTheLevelFactorWithHalvesToEvenAndElitesDoubleFirst) {
+    struct Case {
+        int templateLife;
+        float factor;
+        bool elite;
+        int want;
+    } cases[] = {{5, 1.5f, true, 15}, {5, 1.5f, false, 8}, {5, 0.5f, false, 2}, {7, 0.5f, false, 4}};
+    for (const Case& c : cases) {
+        auto level = std::make_shared<LevelDataSO>(*mm->levelDataSO);
+        level->lifeMultiplier = c.factor;
+        mm->levelDataSO = level;
+        Monster* m = Spawn("m1 lesser demon", {0, 30, 0});
+        m->lifeMax = c.templateLife;
+        if (c.elite) m->BecomeElite();
+        scenario.RunFrames(1);
+        EXPECT_EQ(m->characterLife->lifeMax, c.want) << c.templateLife << " x " << c.factor;
+        EXPECT_EQ(m->characterLife->lifeCurrent, c.want);
+    }
+}
+
+TEST_F(BattleScene, AnEliteDropsARelicInsteadOfExperience) {
+    Monster* plain = Spawn("m1 lesser demon", {0, 30, 0});
+    Monster* elite = Spawn("m1 lesser demon", {1, 30, 0});
+    elite->BecomeElite();
+    scenario.RunFrames(1);
+    using P = ExperiencePoint::PointType;
+    auto relic = +[](const ExperiencePoint& e) { return e.thisPointType == P::Relic; };
+    auto experience = +[](const ExperiencePoint& e) { return e.thisPointType == P::Experience; };
+
+    elite->characterLife->Hitted(1000);
+    EXPECT_EQ(Count<ExperiencePoint>(relic), 1);
+    EXPECT_EQ(Count<ExperiencePoint>(experience), 0);
+    plain->characterLife->Hitted(1000);
+    EXPECT_EQ(Count<ExperiencePoint>(relic), 1);
+    EXPECT_EQ(Count<ExperiencePoint>(experience), 1);
+    EXPECT_EQ(TempDataManager::instance->killMonsterCount, 2);
+    EXPECT_TRUE(mm->monsterList.empty());
+}
+
+TEST_F(BattleScene, BossFallenBehindReappearsAheadOnTheCentreLine) {
+    Monster* boss = Spawn("boss1 drum demon", {0, 20, 0});
+    boss->BecomeBoss();
+    scenario.RunFrames(1);
+    const float camY = 10;
+    boss->gameObject()->SetPosition({1.3f, camY - 16, 0});
+    boss->BehaviourStep(0.02f, {0, camY - 2, 0}, camY);
+    EXPECT_FLOAT_EQ(boss->gameObject()->Position().x, 0);
+    EXPECT_FLOAT_EQ(boss->gameObject()->Position().y, camY + 15);
+}
+
+TEST_F(BattleScene, BossAsTheLastMonsterStillWinsTheRun) {
+    SetWaveMax(100);
+    mm->waveLengthMultiplier = 0.02f;
+    mm->waveIndex = 1;
+    mm->SpawnMonster();
+    ASSERT_EQ(mm->monsterList.size(), 1u);
+    Monster* boss = mm->monsterList.front();
+    ASSERT_TRUE(boss->bossMonster);
+    scenario.RunFrames(1);
+
+    boss->characterLife->Hitted(1000000);
+    EXPECT_TRUE(mm->monsterList.empty());
+    EXPECT_TRUE(mm->bossKilled);
+    EXPECT_TRUE(mm->spawnedOver);
+    scenario.RunSeconds(2.4);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);
+    scenario.RunSeconds(0.2);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);
+}
+
+TEST_F(BattleScene, AfterTheBossTheWinWaitsForTheRoadToClear) {
+    SetWaveMax(100);
+    mm->waveLengthMultiplier = 0.02f;
+    mm->waveIndex = 1;
+    Monster* other = Spawn("m1 lesser demon", {0, 40, 0});
+    mm->SpawnMonster();
+    Monster* boss = mm->monsterList.back();
+    ASSERT_TRUE(boss->bossMonster);
+    scenario.RunFrames(1);
+
+    boss->characterLife->Hitted(1000000);
+    const int32_t waves = mm->waveIndex;
+    mm->spawnSpeed = 1;
+    scenario.RunSeconds(3);
+    EXPECT_EQ(mm->waveIndex, waves); // no more ticks once the boss is dead
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);
+    other->characterLife->Hitted(1000);
+    scenario.RunSeconds(2.6);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);
+}
+
+TEST_F(BattleScene, PlayerDeathLosesTheRunAndStillShowsTheHit) {
+    auto red = +[](const TextEffect& t) { return t.textMesh && t.textMesh->text == "受伤 1000"; };
+    PlayerLife().Hitted(1000);
+    EXPECT_EQ(PlayerLife().lifeCurrent, 0);
+    EXPECT_TRUE(Player::instance->dead);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Lose);
+    EXPECT_TRUE(PlayerLife().invincible);
+    EXPECT_EQ(Count<TextEffect>(red), 1);
+}
+
+TEST_F(BattleScene, AHitWhileInvincibleDoesNothing) {
+    const Vector3 p = Player::instance->gameObject()->Position();
+    Monster* near = Spawn("m1 lesser demon", p + Vector3(1, 0, 0));
+    scenario.RunFrames(1);
+    near->attackSpeed = 0; // it may close in, but never strikes
+    PlayerLife().Hitted(1);
+    const int life = PlayerLife().lifeCurrent;
+    scenario.RunSeconds(0.3);
+    EXPECT_GT((near->gameObject()->Position() - Player::instance->gameObject()->Position()).Magnitude(),
+              1.5f);
+
+    auto any = +[](const TextEffect&) { return true; };
+    const int texts = Count<TextEffect>(any);
+    PlayerLife().Hitted(5);
+    EXPECT_EQ(PlayerLife().lifeCurrent, life);
+    EXPECT_EQ(Count<TextEffect>(any), texts);
+    scenario.RunSeconds(3);
+    EXPECT_FALSE(PlayerLife().invincible); // three real seconds later
+}
