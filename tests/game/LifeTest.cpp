@@ -30,8 +30,9 @@ TEST_F(LifeWorld, OverkillClampsToZeroAndLaterHitsAreIgnored) {
     life->Heal(4); // healing works on, but cannot revive
     EXPECT_TRUE(life->IsDead());
     EXPECT_EQ(life->lifeCurrent, 4);
+    const engine::Ref<CharacterLife> ref = life;
     runner.RunSeconds(0.3);
-    EXPECT_FALSE(life->IsAlive()); // the object goes 0.2 s after death
+    EXPECT_FALSE(ref); // the object goes 0.2 s after death
 }
 
 TEST_F(LifeWorld, ExactRemainingLifeKills) {
