@@ -1,6 +1,7 @@
 #include "game/manager/GameManager.h"
 
 #include "engine/ContentStore.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/manager/MoneyManager.h"
@@ -29,6 +30,15 @@ void GameManager::Start() {
         CheckTrainingResult();
         CheckLostBreath();
     }
+}
+
+void GameManager::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::P)) return;
+    if (CurrentScene() != "game") return;
+    if (engine::Time::TimeScale() == 0)
+        GameUnpause();
+    else
+        GamePause();
 }
 
 void GameManager::FixedUpdate() {

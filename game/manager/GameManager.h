@@ -40,6 +40,8 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    // Escape or P pauses and resumes a run in the "game" scene.
+    void Update() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(GameManager, GameWinEvent))

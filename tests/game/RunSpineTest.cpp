@@ -181,3 +181,15 @@ TEST(VisualHelpers, FrameSpriteTableFallsBackToTheWaterFrame) {
     for (const auto& c : cases)
         EXPECT_EQ(&table.GetBreathTypeContainerImageSprite(c.type), &c.sprite);
 }
+
+TEST_F(GameSceneTest, EscapeOrPTogglesThePause) {
+    auto press = [this](engine::Key key) {
+        scenario.Runner().RunFrames(
+            1, [key](uint64_t) { engine::Input::State().pressed[static_cast<int>(key)] = true; });
+        engine::Input::EndFrame();
+    };
+    press(engine::Key::P);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    press(engine::Key::Escape);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
