@@ -54,9 +54,11 @@ def road(name, pal, seed):
         y = rng.uniform(0, H)
         L = rng.uniform(80, 220)
         w = rng.uniform(3, 7)
+        # The bends come from their own seed, so the copy across the edge bends the same way.
         r2 = random.Random(int(x * 13 + y))
-        body += wrapped(y, L, lambda o, x=x, y=y, L=L, w=w, r2=r2: path(
-            brush([(x, y + o), (x + r2.uniform(-6, 6), y + o + L / 2), (x + r2.uniform(-8, 8), y + o + L)], w,
+        b1, b2 = r2.uniform(-6, 6), r2.uniform(-8, 8)
+        body += wrapped(y, L, lambda o, x=x, y=y, L=L, w=w, b1=b1, b2=b2: path(
+            brush([(x, y + o), (x + b1, y + o + L / 2), (x + b2, y + o + L)], w,
                   random.Random(int(x + y)), 0.4, 0.4, steps=2), fill=pal["streak"], fill_opacity=0.5))
     # pebbles on the road
     for _ in range(pal.get("pebbles", 30)):
