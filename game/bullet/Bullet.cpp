@@ -188,8 +188,9 @@ engine::Co Bullet::BoxAttackIE(engine::Vector2 size, float angle) {
 Bullet* Bullet::SpawnChild(engine::Vector3 pos, engine::Vector3 up) const {
     const Bullet* tpl = childBulletPrefab.Get();
     if (!tpl) return nullptr;
+    // Without an aim the clone keeps the hidden template's turn in the world, parent's spin included.
     const float rotation =
-        up == engine::Vector3::Zero() ? tpl->gameObject()->localRotation : engine::RotationFromUp(up);
+        up == engine::Vector3::Zero() ? tpl->gameObject()->Rotation() : engine::RotationFromUp(up);
     engine::GameObject* go = engine::World::Current().Instantiate(tpl->gameObject(), pos, rotation);
     Bullet* child = go ? go->GetComponent<Bullet>() : nullptr;
     if (!child) return nullptr;

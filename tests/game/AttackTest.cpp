@@ -4,9 +4,14 @@
 
 #include "engine/ContentStore.h"
 #include "game/baseAttack/AttackController.h"
+#include "game/baseAttack/DouAttackController.h"
+#include "game/baseAttack/QiAttackController.h"
 #include "game/baseAttack/SwordSlash.h"
 #include "game/baseAttack/ZhuAttackController.h"
+#include "game/data/CharacterDataSO.h"
 #include "game/manager/DebugManager.h"
+#include "game/player/PlayerCharacterController.h"
+#include "game/save/GameFileManager.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +85,39 @@ TEST_F(AttackTest, SlashHitsItsTargetOnce) {
     auto m = w.MakeMonster(Vector3(0.5f, 0, 0));
     w.runner.RunSeconds(1.5);
     EXPECT_EQ(w.Hits(m), 3); // one slash of 3 damage
+}
+
+TEST_F(AttackTest, OnlyTheChosenBodyShowsAndSlashesWithItsOwnTemplate) {
+    GameFileManager* save = w.world.CreateGameObject("save")->AddComponent<GameFileManager>();
+    save->currentGameFile.currentCharacter = "02 qi";
+    w.Temp().additionalLifeMax = 5;
+    engine::GameObject* player = w.world.CreateGameObject("Player");
+    player->AddComponent<Player>()->scrollSpeed = 0;
+    auto* pcc = player->AddComponent<PlayerCharacterController>();
+    pcc->characterLife = player->AddComponent<CharacterLife>();
+    engine::GameObject* bodies[4];
+    for (engine::GameObject*& body : bodies)
+        body = w.world.CreateGameObject("body", player);
+    bodies[0]->AddComponent<AttackController>();
+    bodies[1]->AddComponent<QiAttackController>();
+    bodies[2]->AddComponent<ZhuAttackController>();
+    bodies[3]->AddComponent<DouAttackController>();
+    bodies[1]->localPosition = Vector3(3, 0, 0);
+    pcc->tanCharacter = bodies[0];
+    pcc->qiCharacter = bodies[1];
+    pcc->zhuCharacter = bodies[2];
+    pcc->douCharacter = bodies[3];
+    w.MakeMonster(Vector3(0.5f, 0, 0));
+    w.runner.RunSeconds(1.2);
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bodies[i]->ActiveSelf(), i == 1) << i;
+    EXPECT_EQ(bodies[1]->localPosition, Vector3::Zero());
+    std::vector<SwordSlash*> slashes = Slashes();
+    ASSERT_EQ(slashes.size(), 1u);
+    EXPECT_EQ(slashes[0]->gameObject()->name, "qiSwordSlash");
+    ASSERT_TRUE(pcc->currentCharacterDataSO);
+    const int lifeMax = pcc->currentCharacterDataSO->lifeMax + 5;
+    EXPECT_EQ(pcc->characterLife->lifeMax, lifeMax);
+    EXPECT_EQ(pcc->characterLife->lifeCurrent, lifeMax);
 }

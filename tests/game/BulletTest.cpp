@@ -99,6 +99,27 @@ TEST_F(BulletTest, BoxKeepsTickingThroughAPauseAndOnlyThenCountsDown) {
     EXPECT_EQ(w.Hits(m), 10);
 }
 
+TEST_F(BulletTest, ContinuesCircleStartsAFreshShapeEveryFifthOfASecondWhileItLives) {
+    auto m = w.MakeMonster(Vector3(0.5f, 0, 0));
+    engine::Ref<BulletNormal> b = MakeBullet(Shape::Circle, Vector3::Zero(), 1);
+    b->thisDamageTimeType = BulletNormal::DamageTimeType::Continues;
+    b->lastTime = 1;
+    std::vector<int> hits;
+    for (int frames : {21, 21, 21, 21}) { // samples at 0.21, 0.42, 0.63 and 0.84 s
+        w.runner.RunFrames(frames);
+        hits.push_back(w.Hits(m));
+    }
+    EXPECT_EQ(hits, (std::vector<int>{2, 3, 4, 5})); // one at once, then one every ten steps
+    engine::Time::SetTimeScale(0);                   // paused: no fixed steps, so no new shape
+    w.runner.RunSeconds(1);
+    EXPECT_EQ(w.Hits(m), 5);
+    engine::Time::SetTimeScale(1);
+    w.runner.RunSeconds(1);
+    EXPECT_FALSE(b);
+    EXPECT_GE(w.Hits(m), 5);
+    EXPECT_LE(w.Hits(m), 6);
+}
+
 TEST_F(BulletTest, DotsComeOneIntervalApartOnTheCircle) {
     BulletNormal* b = MakeThrower(Shape::Dots, 4);
     b->radius = 1.5f;
@@ -126,6 +147,7 @@ TEST_F(BulletTest, RandomTargetsTakeEveryCandidateWhenThereAreFewer) {
     b->radius = 3;
     b->targetCount = 5;
     b->dmg = 7;
+    b->gameObject()->SetRotation(90); // the clones keep the hidden child's turn in the world
     w.runner.RunFrames(1);
     std::vector<Bullet*> thrown = ThrownChildren(b);
     ASSERT_EQ(thrown.size(), 2u);
@@ -133,6 +155,7 @@ TEST_F(BulletTest, RandomTargetsTakeEveryCandidateWhenThereAreFewer) {
     for (Bullet* t : thrown) {
         ys[t->gameObject()->Position().y]++;
         EXPECT_EQ(t->dmg, 7);
+        EXPECT_NEAR(t->gameObject()->Rotation(), 90, 1e-4f);
     }
     EXPECT_EQ(ys.count(w.PositionOf(a).y), 1u);
     EXPECT_EQ(ys.count(w.PositionOf(c).y), 1u);

@@ -1,8 +1,10 @@
 // Experience and levelling: the target formula and the one-level-per-collection rule.
 
 #include "engine/HeadlessRunner.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
 #include "game/player/PlayerLevelController.h"
 
@@ -69,4 +71,23 @@ TEST_F(LevelTest, LevelUpNeverLeavesTheGamePausedWithoutAPanel) {
     plc->CollectExperience(26);
     EXPECT_EQ(plc->level, 1);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+TEST_F(LevelTest, DebugKeyFGivesOneTargetOfExperience) {
+    world.CreateGameObject("Debug")->AddComponent<DebugManager>();
+    const auto pressF = [&] {
+        engine::Input::State() = {};
+        engine::Input::State().pressed[static_cast<int>(engine::Key::F)] = true;
+        runner.RunFrames(1);
+        engine::Input::EndFrame();
+    };
+    pressF(); // an empty bar only fills up to the target
+    EXPECT_EQ(plc->level, 0);
+    EXPECT_EQ(plc->experienceCurrent, 25);
+    pressF();
+    EXPECT_EQ(plc->level, 1);
+    EXPECT_EQ(plc->experienceCurrent, 25);
+    runner.RunFrames(1); // no press, no experience
+    EXPECT_EQ(plc->experienceCurrent, 25);
+    engine::Input::State() = {};
 }
