@@ -79,12 +79,19 @@ void GameManager::GameWin() {
 void GameManager::GameWinEvent() {
     if (thisGameState == GameState::Win) return;
     thisGameState = GameState::Win;
-    if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
+    BankFeathersOnce();
 }
 
 void GameManager::GameLose() {
     if (thisGameState == GameState::Lose) return;
     thisGameState = GameState::Lose;
+    BankFeathersOnce();
+}
+
+void GameManager::BankFeathersOnce() {
+    // A lost run can still be won by bullets in flight (and the reverse); the catch is banked once.
+    if (feathersBanked_) return;
+    feathersBanked_ = true;
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
 }
 

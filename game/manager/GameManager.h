@@ -45,6 +45,10 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(GameManager, GameWinEvent))
+
+private:
+    void BankFeathersOnce();
+    bool feathersBanked_ = false; // the run's catch has gone to the bank
 };
 
 } // namespace game

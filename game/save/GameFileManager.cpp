@@ -76,12 +76,18 @@ void GameFileManager::LoadGameFile() {
     if (!text || IsBlank(*text)) {
         // A fresh start. Our writes never store an empty text, so an empty one beside a good
         // backup means a write went wrong outside the game: take the backup rather than lose it.
-        std::string ignored;
+        std::string backupError;
         if (text && backup) {
-            if (auto fromBackup = GameFile::FromJsonText(*backup, ignored)) {
+            if (auto fromBackup = GameFile::FromJsonText(*backup, backupError)) {
                 currentGameFile = *fromBackup;
                 engine::LogError("the save record was empty; continuing from its backup");
                 SaveGameFile();
+            } else if (!IsBlank(*backup)) {
+                // The first write would replace the damaged backup with the empty text.
+                auto aside = prefs->KeepAside(kPrefKey, *backup);
+                engine::LogError("the save record was empty and its backup is damaged (" + backupError +
+                                 "; " + (aside ? "kept as " + aside->string() : "could not be kept aside") +
+                                 "); starting a new record");
             }
         }
         return;
@@ -100,6 +106,11 @@ void GameFileManager::LoadGameFile() {
         engine::LogError("the save record is damaged (" + error + "; " + where +
                          "); continuing from its backup");
     } else {
+        // The write below replaces the backup too: keep a damaged one as well, it may hold more.
+        if (backup && !IsBlank(*backup)) {
+            auto backupAside = prefs->KeepAside(kPrefKey, *backup);
+            where += backupAside ? "; its backup kept as " + backupAside->string() : "";
+        }
         engine::LogError("the save record is damaged (" + error + "; " + where +
                          ") and has no readable backup; starting a new record");
     }

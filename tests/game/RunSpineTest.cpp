@@ -1,6 +1,9 @@
-// The run spine: the road, the camera and the player walking on it.
+// The run spine: the run's state and its endings, the road, the camera and the player walking on it.
+
+#include "SaveTestSupport.h"
 
 #include "engine/GameObject.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -8,9 +11,12 @@
 #include "game/camera/MainCam.h"
 #include "game/effect/CharacterShadow.h"
 #include "game/effect/CircleRender.h"
+#include "game/life/CharacterLife.h"
 #include "game/manager/BackgroundManager.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/MoneyManager.h"
 #include "game/manager/SpriteManager.h"
+#include "game/manager/TempDataManager.h"
 #include "game/player/Player.h"
 #include "game/scenario/Scenario.h"
 #include "game/util/GameEngine.h"
@@ -33,7 +39,85 @@ struct GameSceneTest : ::testing::Test {
     engine::GameObject& camera() { return *MainCam::instance->gameObject(); }
 };
 
+// The run state with the save owner and the run's currency, and nothing else of the battle.
+struct RunEndTest : gametest::SaveFixture {
+    GameManager* gm = nullptr;
+    MoneyManager* money = nullptr;
+    GameFileManager* save = nullptr;
+    void SetUp() override {
+        SaveFixture::SetUp();
+        save = NewManager();
+        save->currentGameFile.featherCount = 10;
+        world->sceneLoader = [this](engine::World& w, const std::string&) {
+            engine::GameObject* go = w.CreateGameObject("managers");
+            gm = go->AddComponent<GameManager>();
+            money = go->AddComponent<MoneyManager>();
+            return true;
+        };
+        ASSERT_TRUE(world->LoadSceneNow("game"));
+        Run(0.1);
+        for (int i = 0; i < 3; ++i)
+            money->GetFeather(1);
+    }
+    void Run(double seconds) { engine::HeadlessRunner(*world).RunSeconds(seconds); }
+    int Bank() const { return save->currentGameFile.featherCount; }
+};
+
 } // namespace
+
+TEST_F(RunEndTest, AWinComesTwoAndAHalfScaledSecondsLaterAndBanksOnce) {
+    gm->GameWin();
+    Run(1);
+    gm->GameWin(); // a second death that empties the list schedules a second event
+    Run(1.4);
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Idle);
+    Run(0.2);
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Win);
+    EXPECT_EQ(Bank(), 13);
+    Run(1.5); // the second event finds the run over
+    EXPECT_EQ(Bank(), 13);
+}
+
+TEST_F(RunEndTest, APauseHoldsTheWinBack) {
+    gm->GameWin();
+    gm->GamePause();
+    Run(5);
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Idle);
+    gm->GameUnpause();
+    Run(2.6);
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Win);
+}
+
+TEST_F(RunEndTest, ALostRunCanStillBeWonButItsCatchIsBankedOnce) {
+    // A loss, then bullets still in flight finish the boss: the run turns to a win.
+    gm->GameLose();
+    gm->GameLose();
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Lose);
+    EXPECT_EQ(Bank(), 13);
+    gm->GameWin();
+    Run(3);
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Win);
+    EXPECT_EQ(Bank(), 13);
+}
+
+TEST_F(RunEndTest, AWonRunCanTurnToALossWithoutBankingAgain) {
+    gm->GameWinEvent();
+    gm->GameLose();
+    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Lose);
+    EXPECT_EQ(Bank(), 13);
+}
+
+TEST_F(RunEndTest, OnlyARestartCountsANewRound) {
+    const int saves = save->saveCount;
+    gm->BackToTitle();
+    EXPECT_EQ(save->currentGameFile.roundIndex, 0);
+    EXPECT_EQ(save->saveCount, saves);
+    gm->gameTimer = 5;
+    gm->RestartGame();
+    EXPECT_EQ(gm->gameTimer, 0);
+    EXPECT_EQ(save->currentGameFile.roundIndex, 1);
+    EXPECT_NE(Stored().find(R"("roundIndex":1)"), std::string::npos);
+}
 
 TEST(PlayerRules, DirectionIsClampedToLengthOne) {
     const Vector3 diagonal = Player::Direction(1, 1);
@@ -117,6 +201,28 @@ TEST_F(GameSceneTest, HeldInputMovesThePlayerAndTheRoadHoldsIt) {
     EXPECT_GT(x, 2.4f);
     EXPECT_LT(x, 2.5f + player().moveSpeed * 0.02f + 1e-4f);
     engine::Input::State() = {};
+}
+
+TEST_F(GameSceneTest, WideningTwiceWidensTilesAndZoom) {
+    BackgroundManager& bg = *BackgroundManager::instance;
+    bg.RoadWidening();
+    bg.RoadWidening();
+    EXPECT_FLOAT_EQ(bg.roadWidthRadius, 3.5f);
+    for (auto& t : bg.bgSpriteRenderers) {
+        EXPECT_FLOAT_EQ(t->size.x, 21);
+        EXPECT_FLOAT_EQ(t->size.y, 42);
+    }
+    scenario.RunSeconds(1.1);
+    EXPECT_NEAR(engine::Camera::Main()->orthographicSize, 8.4f, 1e-4f);
+}
+
+TEST_F(GameSceneTest, InitDataTakesTheCharactersSpeedAndTheRunModifiers) {
+    TempDataManager& tm = *TempDataManager::instance;
+    tm.additionalMoveSpeed = 0.1f;
+    tm.playerHeal = 2;
+    scenario.RunSeconds(0.3);                      // InitData runs 0.2 s after the player starts
+    EXPECT_FLOAT_EQ(player().moveSpeed, 3 * 1.1f); // "01 tan" walks at 3
+    EXPECT_EQ(player().GetComponent<CharacterLife>()->lifeHeal, 2);
 }
 
 TEST_F(GameSceneTest, InTopPartComparesWithTheCameraStrictly) {

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "game/save/GameFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -153,15 +154,32 @@ TEST_F(SaveFixture, DamagedTextFallsBackToTheBackupAndIsKeptAside) {
 }
 
 TEST_F(SaveFixture, DamagedTextWithoutAGoodBackupStartsANewRecord) {
-    ASSERT_TRUE(prefs->SetString("gameFile", "not json"));
-    ASSERT_TRUE(prefs->SetString("gameFile", R"({"featherCount":"lots"})"));
+    // Starting anew replaces both texts in time, so every damaged one is kept aside first.
+    const struct {
+        const char *backup, *main;
+    } cases[] = {{"not json", R"({"featherCount":"lots"})"}, {"{\"roundIndex\":", ""}};
     engine::SetLogQuiet(true);
-    GameFileManager* m = NewManager();
-    EXPECT_EQ(m->currentGameFile.ToJsonText(), GameFile{}.ToJsonText());
-    int kept = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir))
-        kept += e.path().filename().string().find("damaged") != std::string::npos;
-    EXPECT_EQ(kept, 1);
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(prefs->SetString("gameFile", c.backup));
+        ASSERT_TRUE(prefs->SetString("gameFile", c.main));
+        world.reset();
+        GameFileManager::instance = nullptr;
+        world = std::make_unique<engine::World>();
+        GameFileManager* m = NewManager();
+        EXPECT_EQ(m->currentGameFile.ToJsonText(), GameFile{}.ToJsonText());
+        std::vector<std::string> kept;
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string().find("damaged") != std::string::npos) {
+                std::ifstream in(e.path());
+                kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::string> expected{c.backup};
+        if (*c.main) expected.push_back(c.main);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected) << c.backup;
+    }
 }
 
 TEST_F(SaveFixture, MutatedTextsNeverCrashTheLoader) {
