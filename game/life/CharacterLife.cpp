@@ -35,6 +35,12 @@ void CharacterLife::VisitFields(engine::FieldVisitor& v) {
 }
 
 void CharacterLife::Start() {
+    SetUpLife();
+}
+
+void CharacterLife::SetUpLife() {
+    if (lifeSetUp) return;
+    lifeSetUp = true;
     monster = GetComponent<Monster>();
     lifeCurrent = lifeMax;
     if (thisCharacterType == CharacterType::player) UpdatePlayerLifeSliderPanel();
@@ -49,6 +55,7 @@ void CharacterLife::Start() {
 
 void CharacterLife::Hitted(int32_t dmg) {
     if (dead || invincible) return;
+    SetUpLife();
     lifeCurrent -= dmg;
     if (!characterLifeSlider) InitLifeSlider();
     if (CharacterLifeSlider* bar = characterLifeSlider.Get()) bar->UpdateSlider(lifeMax, lifeCurrent);

@@ -47,11 +47,15 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
+    // The start-up of the life: once, when first active or at the first hit if that comes sooner
+    // (a monster spawned in this step can be struck before its own start-up has run).
+    void SetUpLife();
     void Dead();
     // One damage-over-time kind: a tick of 1 damage per second while stacks last.
     void DamageTick(int32_t& count, float& timer, float dt);
 
     bool dead = false;
+    bool lifeSetUp = false;
 };
 
 } // namespace game

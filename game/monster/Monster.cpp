@@ -100,6 +100,10 @@ void Monster::OnDisable() {
 void Monster::OnDestroy() {
     // Removed without dying (a scene unload, a test): the live list must not keep a missing object.
     if (MonsterManager* mm = MonsterManager::instance.Get()) mm->Forget(this);
+    // The boss's caption lives on the canvas, not under the boss: it would stay frozen there,
+    // still asking for the kill.
+    if (TextSingle* caption = killBossWinTextSingle.Get())
+        engine::World::Current().Destroy(caption->gameObject());
 }
 
 void Monster::Start() {

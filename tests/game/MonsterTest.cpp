@@ -3,6 +3,7 @@
 #include "game/monster/Monster.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/BackgroundManager.h"
@@ -14,7 +15,10 @@
 #include "game/player/ExperiencePoint.h"
 #include "game/player/Player.h"
 #include "game/scenario/Scenario.h"
+#include "game/ui/CharacterLifeSlider.h"
+#include "game/ui/CharacterLifeSliderPanel.h"
 #include "game/ui/TextEffect.h"
+#include "game/ui/TextSingle.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +280,60 @@ TEST_F(BattleScene, BossFallenBehindReappearsAheadOnTheCentreLine) {
     EXPECT_FLOAT_EQ(boss->gameObject()->Position().y, camY + 15);
 }
 
+TEST_F(BattleScene, TheBossCaptionAndLifeBarGoWithTheBoss) {
+    Monster* boss = Spawn("boss1 drum demon", {0, 20, 0});
+    boss->BecomeBoss();
+    scenario.RunFrames(2);
+    const engine::Ref<TextSingle> caption = boss->killBossWinTextSingle;
+    const engine::Ref<CharacterLifeSlider> bar = boss->characterLife->characterLifeSlider;
+    ASSERT_TRUE(caption && bar);
+    ASSERT_TRUE(caption->text);
+    EXPECT_EQ(caption->text->text, "击杀鬼王通关");
+    boss->characterLife->Hitted(1000000);
+    scenario.RunSeconds(0.1);
+    EXPECT_TRUE(bar);
+    scenario.RunSeconds(0.2);
+    EXPECT_FALSE(bar);
+    EXPECT_FALSE(caption);
+}
+
+TEST_F(BattleScene, EachTimetableEntrySendsItsKindUntilItsTime) {
+    auto level = std::make_shared<LevelDataSO>(*mm->levelDataSO);
+    level->monsterWaveDataSOs = {{10, "m1 lesser demon"}, {20, "m2 hound demon"}};
+    mm->levelDataSO = level;
+    mm->waveLengthMultiplier = 1;
+    struct Case {
+        float time;
+        bool bossWave;
+        const char* want;
+    } cases[] = {
+        {0, false, "m1 lesser demon"},  {9.99f, false, "m1 lesser demon"},
+        {10, false, "m2 hound demon"},  {20, false, "m2 hound demon"},
+        {500, false, "m2 hound demon"}, {5, true, level->bossMonsterName.c_str()},
+    };
+    for (const Case& c : cases) {
+        GameManager::instance->gameTimer = c.time;
+        mm->bossWave = c.bossWave;
+        const engine::GameObject* original = mm->GetMonsterPrefab();
+        ASSERT_TRUE(original) << c.time;
+        EXPECT_EQ(original->name, c.want) << c.time;
+    }
+}
+
+TEST_F(BattleScene, DamageNumbersHoldStillWhilePausedAndGoAfterASecond) {
+    const engine::Ref<TextEffect> number = TextEffect::NewTextEffect({1, 2, 0});
+    ASSERT_TRUE(number);
+    engine::Time::SetTimeScale(0);
+    scenario.RunSeconds(2);
+    EXPECT_TRUE(number);
+    EXPECT_FLOAT_EQ(number->gameObject()->Position().y, 2);
+    engine::Time::SetTimeScale(1);
+    scenario.RunSeconds(0.5);
+    EXPECT_NEAR(number->gameObject()->Position().y, 2.5f, 0.03f);
+    scenario.RunSeconds(0.6);
+    EXPECT_FALSE(number);
+}
+
 TEST_F(BattleScene, BossAsTheLastMonsterStillWinsTheRun) {
     SetWaveMax(100);
     mm->waveLengthMultiplier = 0.02f;
@@ -325,6 +383,9 @@ TEST_F(BattleScene, PlayerDeathLosesTheRunAndStillShowsTheHit) {
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Lose);
     EXPECT_TRUE(PlayerLife().invincible);
     EXPECT_EQ(Count<TextEffect>(red), 1);
+    const CharacterLifeSliderPanel* hud = CharacterLifeSliderPanel::instance.Get();
+    ASSERT_TRUE(hud && hud->lifeText);
+    EXPECT_EQ(hud->lifeText->text, "0/" + std::to_string(PlayerLife().lifeMax));
 }
 
 TEST_F(BattleScene, AHitWhileInvincibleDoesNothing) {
@@ -345,4 +406,25 @@ TEST_F(BattleScene, AHitWhileInvincibleDoesNothing) {
     EXPECT_EQ(Count<TextEffect>(any), texts);
     scenario.RunSeconds(3);
     EXPECT_FALSE(PlayerLife().invincible); // three real seconds later
+}
+
+TEST_F(BattleScene, AMonsterStruckInItsSpawnStepHasItsLifeAndDiesProperly) {
+    SetWaveMax(100);
+    mm->waveLengthMultiplier = 0.02f;
+    mm->waveIndex = 1;
+    mm->SpawnMonster(); // the boss, struck before any step has run its start-up
+    ASSERT_EQ(mm->monsterList.size(), 1u);
+    Monster* boss = mm->monsterList.front();
+    CharacterLife& life = *boss->characterLife;
+    life.Hitted(1);
+    EXPECT_FALSE(life.IsDead());
+    EXPECT_EQ(life.lifeCurrent, life.lifeMax - 1);
+    EXPECT_TRUE(life.characterLifeSlider);
+    scenario.RunFrames(1); // its own start-up must not undo the hit
+    EXPECT_EQ(life.lifeCurrent, life.lifeMax - 1);
+
+    life.Hitted(1000000);
+    EXPECT_TRUE(mm->monsterList.empty());
+    EXPECT_TRUE(mm->bossKilled);
+    EXPECT_EQ(TempDataManager::instance->killMonsterCount, 1);
 }
