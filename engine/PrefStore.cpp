@@ -38,8 +38,12 @@ bool WriteDurably(const fs::path& p, const std::string& text) {
 }
 } // namespace
 
-PrefStore* PrefStore::Current() { return currentPrefs; }
-void PrefStore::SetCurrent(PrefStore* store) { currentPrefs = store; }
+PrefStore* PrefStore::Current() {
+    return currentPrefs;
+}
+void PrefStore::SetCurrent(PrefStore* store) {
+    currentPrefs = store;
+}
 
 PrefStore::PrefStore(fs::path folder) : folder_(std::move(folder)) {
     std::error_code ec;
@@ -65,7 +69,11 @@ bool PrefStore::HasKey(std::string_view key) const {
 
 std::optional<std::string> PrefStore::GetString(std::string_view key) const {
     if (!ValidKey(key)) return std::nullopt;
-    return ReadAll(PathOf(key, ".txt"));
+    fs::path p = PathOf(key, ".txt");
+    auto text = ReadAll(p);
+    std::error_code ec;
+    if (!text && fs::exists(p, ec)) LogError("cannot read " + p.string() + ": " + std::strerror(errno));
+    return text;
 }
 
 std::optional<std::string> PrefStore::GetBackup(std::string_view key) const {
@@ -91,6 +99,12 @@ bool PrefStore::SetString(std::string_view key, const std::string& text) {
         fs::path bakTmp = PathOf(key, ".bak.tmp");
         if (WriteDurably(bakTmp, *old)) fs::rename(bakTmp, bak, ec);
         if (ec) LogError("cannot keep the backup " + bak.string() + ": " + ec.message());
+    } else if (fs::exists(main, ec)) {
+        // A text we could not read is never overwritten: it moves aside for its owner to rescue.
+        fs::path aside =
+            folder_ / (std::string(key) + ".unreadable-" + std::to_string(std::time(nullptr)) + ".txt");
+        fs::rename(main, aside, ec);
+        LogError("could not read " + main.string() + "; it is kept as " + aside.string());
     }
     fs::rename(tmp, main, ec);
     if (ec) {

@@ -1,18 +1,20 @@
-#include "engine/Log.h"
 #include "engine/PrefStore.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 struct PrefStoreTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = fs::temp_directory_path() /
+                   ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override { fs::remove_all(dir); }
 };
@@ -28,7 +30,8 @@ TEST_F(PrefStoreTest, WritesKeepThePreviousTextAsBackup) {
     EXPECT_EQ(*prefs.GetString("gameFile"), "two");
     EXPECT_EQ(*prefs.GetBackup("gameFile"), "one");
     // No temporary file is left behind.
-    for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos);
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos);
     // A new store over the same folder reads the same.
     EXPECT_EQ(*PrefStore(dir).GetString("gameFile"), "two");
 }
@@ -53,4 +56,26 @@ TEST_F(PrefStoreTest, DamagedTextIsKeptAside) {
     std::ifstream in(*a);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text, "{broken");
+}
+
+TEST_F(PrefStoreTest, TextThatCannotBeReadIsMovedAsideNotOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    PrefStore prefs(dir);
+    ASSERT_TRUE(prefs.SetString("gameFile", "progress"));
+    fs::permissions(dir / "gameFile.txt", fs::perms::none);
+    SetLogQuiet(true);
+    EXPECT_FALSE(prefs.GetString("gameFile"));
+    EXPECT_TRUE(prefs.SetString("gameFile", "fresh"));
+    SetLogQuiet(false);
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("gameFile.unreadable-")) {
+            ++aside;
+            fs::permissions(e.path(), fs::perms::owner_read);
+            std::ifstream in(e.path());
+            std::string kept((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(kept, "progress");
+        }
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(*prefs.GetString("gameFile"), "fresh");
 }
