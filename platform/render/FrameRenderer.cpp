@@ -21,6 +21,9 @@ constexpr float kCanvasWidth = engine::Camera::kPixelWidth;
 constexpr float kCanvasHeight = engine::Camera::kPixelHeight;
 // More tiles than this in one tiled sprite is a content mistake; the rest are not drawn.
 constexpr int kMaxTiles = 4096;
+// Geometry is cut a hair inside the target's far edges: SDL's software rasteriser writes one
+// pixel past a triangle that ends exactly on them.
+constexpr float kEdgeInset = 0.01f;
 
 bool IsType(const char* name, const char* wanted) {
     return name == wanted || std::strcmp(name, wanted) == 0;
@@ -57,6 +60,7 @@ void FrameRenderer::BeginFrame() {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         letterboxed_ = std::abs(float(ow) / sx - float(lw)) > 1 || std::abs(float(oh) / sy - float(lh)) > 1;
+        batch_.SetBounds(0, 0, float(lw) - kEdgeInset, float(lh) - kEdgeInset);
         return;
     }
     int ow = 0, oh = 0;
@@ -73,6 +77,7 @@ void FrameRenderer::BeginFrame() {
     canvasOnTarget_ = {int(std::lround(ox)), int(std::lround(oy)), int(std::lround(kCanvasWidth * s)),
                        int(std::lround(kCanvasHeight * s))};
     letterboxed_ = std::abs(tw - kCanvasWidth * s) > 1 || std::abs(th - kCanvasHeight * s) > 1;
+    batch_.SetBounds(0, 0, tw - kEdgeInset, th - kEdgeInset);
 }
 
 void FrameRenderer::SetClip(const engine::ui::UiRect* clip) {

@@ -40,6 +40,10 @@ public:
     void Rect(SDL_Texture* texture, float x, float y, float w, float h, float u0, float v0, float u1,
               float v1, SDL_Color color);
     void Triangle(SDL_Texture* texture, const SDL_FPoint p[3], const SDL_FPoint uv[3], SDL_Color color);
+    // The drawable area in target coordinates. Quads wholly outside it are dropped; large quads go
+    // in pieces and what reaches past the area is cut off, because SDL's software rasteriser
+    // (screenshots) crashes on turned triangles that are large on screen or reach past it.
+    void SetBounds(float x, float y, float w, float h) { bounds_ = {x, y, w, h}; }
     // Hands everything queued to the renderer (before any state change such as a clip rectangle).
     void Flush();
     int DrawCalls() const { return drawCalls_; }
@@ -47,6 +51,11 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    void Emit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
+    bool Visible(const SDL_FPoint p[4]) const;
+    void ClipAndEmit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
+
+    SDL_FRect bounds_{-1e9f, -1e9f, 2e9f, 2e9f};
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;

@@ -304,3 +304,13 @@ TEST_F(FrameRendererTest, MeasurerWrapsLatinAtSpacesAndCjkPerCharacter) {
 }
 
 } // namespace
+
+TEST_F(FrameRendererTest, ATurnedViewOfAHugeSpriteDrawsWholeAndSafely) {
+    // A road tile far larger than the view, seen through a camera turned by a shake: the software
+    // rasteriser used for screenshots cannot take such triangles whole.
+    Sprite("Sprites/Test/red", {0, 0}, 0, {40, 60});
+    camera->gameObject()->SetRotation(0.7f);
+    Render();
+    for (auto [x, y] : {std::pair{2, 2}, {537, 2}, {270, 480}, {2, 957}, {537, 957}})
+        EXPECT_EQ(At(x, y), kRed) << x << "," << y;
+}
