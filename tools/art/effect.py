@@ -5,42 +5,43 @@ import random
 from ink import *
 
 
-def crescent(cx, cy, r_out, r_in, a0, a1, shift, n=14):
-    """A crescent between two arcs: the outer of radius r_out, the inner pushed back by `shift`."""
-    outer = [(cx + math.cos(a0 + (a1 - a0) * i / n) * r_out, cy + math.sin(a0 + (a1 - a0) * i / n) * r_out)
-             for i in range(n + 1)]
-    inner = []
-    for i in range(n, -1, -1):
-        t = i / n
-        a = a0 + (a1 - a0) * t
-        k = math.sin(t * math.pi)
-        r = r_out - (r_out - r_in) * k
-        inner.append((cx - shift * k + math.cos(a) * r, cy + math.sin(a) * r))
-    return outer + inner
+def arc_band(t_pts, x0, x1, y_tip, y_out, y_in):
+    """A crescent across the picture, bulging up: outer edge through y_out, inner through y_in, tips at y_tip."""
+    outer, inner = [], []
+    for i in range(t_pts + 1):
+        t = -1 + 2 * i / t_pts
+        k = math.sqrt(max(0.0, 1 - t * t))
+        x = (x0 + x1) / 2 + (x1 - x0) / 2 * t
+        outer.append((x, y_tip - (y_tip - y_out) * k))
+        inner.append((x, y_tip - (y_tip - y_in) * k ** 1.6))
+    return outer + inner[::-1]
 
 
-def slash(seed, sweep=1.2, thick=0.28):
+def slash(seed, y_out=18, y_in=96, y_tip=158):
+    """A sword sweep seen from above: the arc bulges towards the target (up) and spans the whole width,
+    with an ink rim and a white core so it still reads when drawn faint over the road."""
     rng = random.Random(seed)
-    # the arc bulges towards +x (right), sweeping from top to bottom
-    body = ""
-    r0 = 118 / math.sin(sweep)
-    cx = 246 - r0
-    c = crescent(cx, 128, r0, r0 * (1 - thick), -sweep, sweep, 24)
-    body += path(poly_d(grow(c, 5, rng, 0.5)), fill=INK, fill_opacity=0.85)
+    c = arc_band(28, 6, 250, y_tip, y_out, y_in)
+    body = path(poly_d(grow(c, 10, rng, 0.4)), fill=INK)
     body += path(poly_d(c), fill="url(#g)")
-    c2 = crescent(cx, 128, r0 - 6, (r0 - 6) * (1 - thick * .45), -sweep * .9, sweep * .9, 10)
-    body += path(poly_d(c2), fill="#ffffff", fill_opacity=0.9)
-    for i in range(4):
-        a = rng.uniform(-sweep * .7, sweep * .7)
-        r = r0 * rng.uniform(0.8, 0.9)
-        body += path(blade(cx + math.cos(a) * r, 128 + math.sin(a) * r, cx + math.cos(a + .2) * (r - 14),
-                           128 + math.sin(a + .2) * (r - 14), 3, 0.1), fill="#2f4a6d", fill_opacity=0.5)
-    defs = linear("g", [(0, "#ffffff", 1), (1, "#c9d6e0", 1)], "0", "0", "1", "0")
+    core = arc_band(20, 30, 226, y_tip - 8, y_out + 8, y_out + (y_in - y_out) * 0.45)
+    body += path(poly_d(core), fill="#ffffff")
+    # thin arcs trailing inside the sweep, along its motion
+    for j, (gap, span, w) in enumerate(((20, 0.8, 9), (40, 0.6, 6))):
+        a = arc_band(16, 128 - 122 * span, 128 + 122 * span, y_tip + 4, y_in + gap - w, y_in + gap)
+        body += path(poly_d(a), fill="#ffffff", fill_opacity=0.75 - 0.25 * j)
+    defs = linear("g", [(0, "#d6ecff", 1), (1, "#3d8ee8", 1)], "0", "0", "0", "1")
     return svg(256, 256, body, defs)
 
 
+def slash_edge(y_out=18, y_in=96, y_tip=158):
+    """The leading edge of the sweep, laid over the slash so its front stays bright."""
+    c = arc_band(24, 16, 240, y_tip - 6, y_out + 2, y_out + (y_in - y_out) * 0.35)
+    return svg(256, 256, path(poly_d(c), fill="#ffffff"))
+
+
 def shadow():
-    d = radial("s", [(0, "#000000", 0.55), (0.6, "#000000", 0.35), (1, "#000000", 0)])
+    d = radial("s", [(0, "#000000", 0.7), (0.65, "#000000", 0.5), (1, "#000000", 0)])
     return svg(128, 64, ellipse(64, 32, 64, 32, fill="url(#s)"), d)
 
 
@@ -71,13 +72,29 @@ def elite():
     return svg(256, 256, body, d)
 
 
+def boss_ring():
+    """The demon king's ring: a thorned circle drawn over the crowd so the boss is found at a glance."""
+    thorns = ""
+    for i in range(10):
+        a = i * math.pi / 5 + math.pi / 10
+        thorns += blade(128 + math.cos(a) * 112, 128 + math.sin(a) * 112, 128 + math.cos(a + .08) * 127,
+                        128 + math.sin(a + .08) * 127, 16, 0.1)
+    body = path(ring_d(128, 128, 104, 116), fill=INK, fill_opacity=0.6)
+    body += path(ring_d(128, 128, 107, 113), fill="#ffffff")
+    body += path(thorns, fill="#ffffff", stroke=INK, stroke_width=2, stroke_opacity=0.6)
+    return svg(256, 256, body)
+
+
 def strike_area():
-    return svg(256, 256, path(ring_d(128, 128, 114, 126), fill="#ffffff") + circle(128, 128, 114, fill="#ffffff",
-                                                                                   fill_opacity=0.12))
+    """Where a demon's strike will land: a firm rim and a faint floor that deepens towards the rim."""
+    d = radial("a", [(0, "#ffffff", 0.02), (0.7, "#ffffff", 0.1), (0.88, "#ffffff", 0.22), (1, "#ffffff", 0.22)])
+    return svg(256, 256, circle(128, 128, 108, fill="url(#a)") + path(ring_d(128, 128, 108, 126), fill="#ffffff"), d)
 
 
 def strike_fill():
-    return svg(256, 256, circle(128, 128, 126, fill="#ffffff"))
+    """The wind-up disc that grows to the rim: solid at its front edge so its size reads at a glance."""
+    d = radial("f", [(0, "#ffffff", 0.45), (0.8, "#ffffff", 0.6), (0.92, "#ffffff", 0.85), (1, "#ffffff", 1)])
+    return svg(256, 256, circle(128, 128, 126, fill="url(#f)") + path(ring_d(128, 128, 116, 126), fill="#ffffff"), d)
 
 
 def strike():
@@ -130,9 +147,12 @@ def build(out):
     out("Effect/shadow", shadow())
     out("Effect/circle", circle_ring())
     out("Effect/shield", shield())
-    out("Effect/slash", slash(1, 0.9, 0.3))
-    out("Effect/slash2", slash(2, 1.2, 0.4))
+    out("Effect/slash", slash(1))
+    out("Effect/slash2", slash(2, 10, 112, 176))
+    out("Effect/slashEdge", slash_edge())
+    out("Effect/slashEdge2", slash_edge(10, 112, 176))
     out("Effect/elite", elite())
+    out("Effect/bossRing", boss_ring())
     out("Effect/strikeArea", strike_area())
     out("Effect/strikeFill", strike_fill())
     out("Effect/strike", strike())
