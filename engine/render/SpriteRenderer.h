@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class SpriteDrawMode { Simple, Tiled };
-// HitFlash draws the sprite as a bright silhouette (a monster taking a hit).
+// HitFlash draws the sprite as a plain white silhouette (a monster taking a hit), whatever its tint.
 enum class SpriteMaterial { Normal, HitFlash };
 
 class SpriteRenderer : public ComponentT<SpriteRenderer> {

@@ -193,7 +193,8 @@ void FrameRenderer::DrawSprite(const engine::Component& component) {
     float aw = std::fabs(w), ah = std::fabs(h);
     float toDevice = worldToCanvasScale_ * deviceScale_;
     bool flash = s.material == engine::SpriteMaterial::HitFlash;
-    SDL_Color color = ToSdlColor(s.color);
+    // A flash is plain white whatever the tint, so it also shows on red elites and bosses.
+    SDL_Color color = ToSdlColor(flash ? engine::Color(1, 1, 1, s.color.a) : s.color);
     float tw = std::fabs(s.tileSize.x * scale.x), th = std::fabs(s.tileSize.y * scale.y);
     bool tiled = s.drawMode == engine::SpriteDrawMode::Tiled && tw > 0 && th > 0 && std::isfinite(tw) &&
                  std::isfinite(th);

@@ -141,15 +141,15 @@ TEST_F(FrameRendererTest, SortingOrderThenCreationOrder) {
     EXPECT_EQ(AtWorld(0.25f, 0.2f), kRed);
 }
 
-TEST_F(FrameRendererTest, HitFlashIsAWhiteSilhouetteTintedByColour) {
+TEST_F(FrameRendererTest, HitFlashIsAWhiteSilhouetteWhateverTheTint) {
     SpriteRenderer* s = Sprite("Sprites/Test/dot", {0, 0});
     s->material = SpriteMaterial::HitFlash;
     Render();
     EXPECT_EQ(AtWorld(0, 0), kWhite);
     EXPECT_EQ(AtWorld(0.45f, 0.45f), kBg); // outside the circle stays clear
-    s->color = {1, 0, 0, 1};
+    s->color = {1, 0, 0, 1};               // an elite's red tint
     Render();
-    EXPECT_EQ(AtWorld(0, 0), kRed);
+    EXPECT_EQ(AtWorld(0, 0), kWhite);
 }
 
 TEST_F(FrameRendererTest, TiledSpriteRepeatsAndCutsTheLastTile) {
