@@ -2,6 +2,8 @@
 // attack alone, and the summary line it ends with.
 
 #include "engine/Input.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Random.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/TempDataManager.h"
@@ -36,4 +38,19 @@ TEST(HeadlessRun, BaseAttackAloneKillsMonstersAndLevelsUp) {
                   states[static_cast<int>(gm.thisGameState)]);
     EXPECT_EQ(RunSummaryLine(), expected);
     EXPECT_NEAR(gm.gameTimer, 60, 0.1);
+}
+
+TEST(HeadlessRun, AShortOneHitLevelIsWonWithTheBaseAttackAlone) {
+    // The whole road of a win: waves, the boss, its death, the empty road, the win 2.5 s later.
+    engine::Input::State() = {};
+    auto& switches = engine::LaunchOptions::Current().debugSwitches;
+    const auto saved = switches;
+    switches = {"shortLevel", "monsterOntHitDead"};
+    engine::Random::Seed(22);
+    Scenario scenario;
+    ASSERT_TRUE(scenario.Load("game"));
+    scenario.RunSeconds(90);
+    switches = saved;
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);
 }
