@@ -8,6 +8,9 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/camera/MainCam.h"
 #include "game/effect/CharacterShadow.h"
 #include "game/effect/CircleRender.h"
@@ -298,4 +301,20 @@ TEST_F(GameSceneTest, EscapeOrPTogglesThePause) {
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     press(engine::Key::Escape);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+TEST(VisualHelpers, FixImageSizesTheImagesRectangleFromItsSprite) {
+    Scenario scenario(TEST_FIXTURE_DIR "/content");
+    engine::GameObject* canvas = scenario.World().CreateGameObject("canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::GameObject* go = scenario.World().CreateGameObject("icon", canvas);
+    auto* rect = go->AddComponent<engine::ui::RectTransform>();
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = "Sprites/Test/wide"; // 128 x 64
+    GameEngine::FixImage(image, 100);
+    EXPECT_FLOAT_EQ(rect->Size().x, 100);
+    EXPECT_FLOAT_EQ(rect->Size().y, 50);
+    image->sprite.clear(); // no sprite: left as it is
+    GameEngine::FixImage(image, 200);
+    EXPECT_FLOAT_EQ(rect->Size().x, 100);
 }
