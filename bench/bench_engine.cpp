@@ -46,7 +46,8 @@ void BM_FixedStep10kObjects(benchmark::State& state) {
     }
     // A frame of exactly one fixed step.
     world.Tick(TimeState::kFixedDeltaTime);
-    for (auto _ : state) world.Tick(TimeState::kFixedDeltaTime);
+    for (auto _ : state)
+        world.Tick(TimeState::kFixedDeltaTime);
     state.SetLabel("one frame = one fixed step, 20,000 components");
 }
 BENCHMARK(BM_FixedStep10kObjects)->Unit(benchmark::kMicrosecond);
@@ -76,7 +77,8 @@ void BM_Resume10kSequences(benchmark::State& state) {
         w->StartCoroutine(w->LoopIE());
     }
     // Frames of zero length: no fixed steps, only the sequences resuming.
-    for (auto _ : state) world.Tick(0);
+    for (auto _ : state)
+        world.Tick(0);
     state.SetLabel("10,000 sequences resumed per frame");
 }
 BENCHMARK(BM_Resume10kSequences)->Unit(benchmark::kMicrosecond);

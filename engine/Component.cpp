@@ -27,8 +27,12 @@ CoroutineId Component::StartCoroutine(Co co) {
     return World::Current().StartCoroutine(this, std::move(co));
 }
 
-void Component::StopCoroutine(CoroutineId id) { World::Current().StopCoroutine(id); }
-void Component::StopAllCoroutines() { ++coroutineEpoch_; }
+void Component::StopCoroutine(CoroutineId id) {
+    World::Current().StopCoroutine(id);
+}
+void Component::StopAllCoroutines() {
+    ++coroutineEpoch_;
+}
 
 void Component::Invoke(std::string_view operation, float delay) {
     const std::vector<NamedOperation>* ops = Operations();
@@ -41,7 +45,9 @@ void Component::Invoke(std::string_view operation, float delay) {
     GAME_ASSERT(false, (std::string(TypeName()) + " has no operation " + std::string(operation)).c_str());
 }
 
-void Component::CancelInvoke() { World::Current().CancelInvokes(this); }
+void Component::CancelInvoke() {
+    World::Current().CancelInvokes(this);
+}
 
 namespace {
 std::map<std::string, ComponentFactory, std::less<>>& ComponentTable() {
@@ -66,7 +72,8 @@ std::unique_ptr<Component> ComponentTypes::Create(std::string_view typeName) {
 
 std::vector<std::string> ComponentTypes::Names() {
     std::vector<std::string> out;
-    for (auto& [name, f] : ComponentTable()) out.push_back(name);
+    for (auto& [name, f] : ComponentTable())
+        out.push_back(name);
     return out;
 }
 

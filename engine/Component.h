@@ -104,7 +104,8 @@ public:
 template <class T>
 struct ComponentRegistration {
     ComponentRegistration() {
-        ComponentTypes::Register(T::kTypeName, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+        ComponentTypes::Register(T::kTypeName,
+                                 []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     }
 };
 
@@ -113,11 +114,15 @@ struct ComponentRegistration {
 // In the class body: GAME_COMPONENT(Monster) gives the type name used in templates.
 #define GAME_COMPONENT(T) static constexpr const char* kTypeName = #T;
 // In one .cpp of the component: GAME_REGISTER_COMPONENT(Monster)
-#define GAME_REGISTER_COMPONENT(T) static const ::engine::ComponentRegistration<T> gameComponentRegistration_##T
+#define GAME_REGISTER_COMPONENT(T)                                                                           \
+    static const ::engine::ComponentRegistration<T> gameComponentRegistration_##T
 // Named operations for Invoke: GAME_OPERATIONS(GAME_OP(GameManager, GameWinEvent), ...)
-#define GAME_OP(T, fn) ::engine::NamedOperation{#fn, [](::engine::Component* c) { static_cast<T*>(c)->fn(); }}
-#define GAME_OPERATIONS(...)                                                                          \
-    const std::vector<::engine::NamedOperation>* Operations() const override {                       \
-        static const std::vector<::engine::NamedOperation> ops{__VA_ARGS__};                          \
-        return &ops;                                                                                  \
+#define GAME_OP(T, fn)                                                                                       \
+    ::engine::NamedOperation {                                                                               \
+#fn, [](::engine::Component * c) { static_cast<T*>(c)->fn(); }                                       \
+    }
+#define GAME_OPERATIONS(...)                                                                                 \
+    const std::vector<::engine::NamedOperation>* Operations() const override {                               \
+        static const std::vector<::engine::NamedOperation> ops{__VA_ARGS__};                                 \
+        return &ops;                                                                                         \
     }

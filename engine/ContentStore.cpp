@@ -45,15 +45,20 @@ std::string NameOf(const std::string& key) {
 }
 } // namespace
 
-ContentStore* ContentStore::Current() { return currentStore; }
-void ContentStore::SetCurrent(ContentStore* store) { currentStore = store; }
+ContentStore* ContentStore::Current() {
+    return currentStore;
+}
+void ContentStore::SetCurrent(ContentStore* store) {
+    currentStore = store;
+}
 
 fs::path ContentStore::FindRoot(const char* argv0) {
     if (const char* env = std::getenv("GAME_CONTENT_DIR"); env && *env) return fs::path(env);
     std::error_code ec;
     if (argv0 && *argv0) {
         fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-        for (fs::path p : {exe / "content", exe.parent_path() / "content", exe.parent_path().parent_path() / "content"})
+        for (fs::path p :
+             {exe / "content", exe.parent_path() / "content", exe.parent_path().parent_path() / "content"})
             if (fs::is_directory(p, ec)) return p;
     }
     return fs::path(GAME_SOURCE_DIR) / "content";
@@ -67,7 +72,8 @@ std::optional<std::string> ContentStore::NormaliseKey(std::string_view key) {
     size_t start = 0;
     while (start <= key.size()) {
         size_t slash = key.find('/', start);
-        std::string_view part = key.substr(start, slash == std::string_view::npos ? key.size() - start : slash - start);
+        std::string_view part =
+            key.substr(start, slash == std::string_view::npos ? key.size() - start : slash - start);
         if (part.empty() || part == "." || part == ".." || part.find(':') != std::string_view::npos)
             return std::nullopt;
         if (!out.empty()) out += '/';
@@ -84,8 +90,9 @@ ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
         ReportError("content folder " + root_.string() + " does not exist");
         return;
     }
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> byFolder; // folder -> (file name, key)
-    std::map<std::string, fs::path> folderDirs;                                        // folder -> its directory
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>>
+        byFolder;                               // folder -> (file name, key)
+    std::map<std::string, fs::path> folderDirs; // folder -> its directory
     for (auto it = fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied, ec);
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
@@ -112,7 +119,9 @@ ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
             if (auto j = ParseJson(*order, folder + "/_order.json", error); j && j->is_array()) {
                 for (auto& n : *j)
                     if (n.is_string()) {
-                        std::string k = folder.empty() ? n.get<std::string>() : FolderOf(files[0].second) + "/" + n.get<std::string>();
+                        std::string k = folder.empty()
+                                            ? n.get<std::string>()
+                                            : FolderOf(files[0].second) + "/" + n.get<std::string>();
                         if (NormaliseKey(k) && index_.count(*NormaliseKey(k)) && seen.insert(Lower(k)).second)
                             keys.push_back(k);
                     }
@@ -176,7 +185,7 @@ std::vector<std::string> ContentStore::AllKeys(std::string_view extension) const
 // Reads fields from a JSON object into a visited class, remembering references to resolve.
 class JsonFieldReader final : public FieldVisitor {
 public:
-    using RefResolver = std::function<Object*(const Json& spec, ComponentCast cast, std::string& error)>;
+    using RefResolver = std::function<Object*(const Json& refJson, ComponentCast cast, std::string& error)>;
 
     JsonFieldReader(ContentStore& store, std::string where, const Json& object, RefResolver resolver)
         : store_(store), where_(std::move(where)), resolver_(std::move(resolver)) {
@@ -188,40 +197,50 @@ public:
         const Json& obj = *stack_.back().json;
         for (auto& [k, v] : obj.items()) {
             bool known = stack_.back().used.count(k) > 0;
-            for (const char* r : reserved) known = known || k == r;
+            for (const char* r : reserved)
+                known = known || k == r;
             if (!known) store_.ReportError(where_ + ": unknown field '" + k + "'");
         }
     }
 
     void Field(const char* name, float& v) override {
         if (auto* j = Take(name)) {
-            if (j->is_number()) v = j->get<float>();
-            else Bad(name, "a number");
+            if (j->is_number())
+                v = j->get<float>();
+            else
+                Bad(name, "a number");
         }
     }
     void Field(const char* name, int& v) override {
         if (auto* j = Take(name)) {
-            if (j->is_number_integer()) v = j->get<int>();
-            else Bad(name, "a whole number");
+            if (j->is_number_integer())
+                v = j->get<int>();
+            else
+                Bad(name, "a whole number");
         }
     }
     void Field(const char* name, bool& v) override {
         if (auto* j = Take(name)) {
-            if (j->is_boolean()) v = j->get<bool>();
-            else Bad(name, "true or false");
+            if (j->is_boolean())
+                v = j->get<bool>();
+            else
+                Bad(name, "true or false");
         }
     }
     void Field(const char* name, std::string& v) override {
         if (auto* j = Take(name)) {
-            if (j->is_string()) v = j->get<std::string>();
-            else Bad(name, "a text");
+            if (j->is_string())
+                v = j->get<std::string>();
+            else
+                Bad(name, "a text");
         }
     }
     void Field(const char* name, Vector2& v) override {
         if (auto* j = Take(name)) {
             if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number())
                 v = {(*j)[0].get<float>(), (*j)[1].get<float>()};
-            else Bad(name, "[x, y]");
+            else
+                Bad(name, "[x, y]");
         }
     }
     void Field(const char* name, Vector3& v) override {
@@ -302,7 +321,8 @@ public:
         }
         if (!j->is_string()) return Bad(name, "the key of a record");
         std::string key = j->get<std::string>();
-        if (key.find('/') == std::string::npos && folderHint && *folderHint) key = std::string(folderHint) + "/" + key;
+        if (key.find('/') == std::string::npos && folderHint && *folderHint)
+            key = std::string(folderHint) + "/" + key;
         auto r = store_.LoadRecord(key);
         if (!r)
             store_.ReportError(where_ + ": field '" + name + "': no record '" + key + "'");
@@ -324,7 +344,8 @@ public:
         if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
         for (auto& e : j)
             if (!e.is_number()) return false;
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+             j.size() == 4 ? j[3].get<float>() : 1.0f};
         return true;
     }
 
@@ -414,25 +435,30 @@ public:
     ObjectBuilder(ContentStore& store, World& world, std::string source, bool asTemplate)
         : store_(store), world_(world), source_(std::move(source)), asTemplate_(asTemplate) {}
 
-    GameObject* Build(const Json& j, GameObject* parent, const std::string& path, const std::string& defaultName = "") {
+    GameObject* Build(const Json& j, GameObject* parent, const std::string& path,
+                      const std::string& defaultName = "") {
         if (!j.is_object()) {
-            store_.ReportError(source_ + ": " + (path.empty() ? "the object" : "'" + path + "'") + " should be a JSON object");
+            store_.ReportError(source_ + ": " + (path.empty() ? "the object" : "'" + path + "'") +
+                               " should be a JSON object");
             return nullptr;
         }
         if (j.contains("template") && !asTemplate_) return PlaceTemplate(j, parent, path);
         std::string name = j.value("name", std::string{});
         if (name.empty()) name = path.empty() ? defaultName : NameOf(path);
         if (name.empty()) name = "GameObject";
-        GameObject* go = asTemplate_ ? world_.CreateTemplateObject(name, parent) : world_.CreateDormantObject(name, parent);
+        GameObject* go = asTemplate_ ? world_.CreateTemplateObject(name, parent)
+                                     : world_.CreateDormantObject(name, parent);
         ReadTransform(j, go, path);
         if (auto it = j.find("components"); it != j.end()) {
-            if (!it->is_array()) store_.ReportError(source_ + ": 'components' of '" + name + "' should be a list");
+            if (!it->is_array())
+                store_.ReportError(source_ + ": 'components' of '" + name + "' should be a list");
             else
                 for (auto& cj : *it) {
                     std::string type = cj.is_object() ? cj.value("type", std::string{}) : std::string{};
                     std::unique_ptr<Component> c = ComponentTypes::Create(type);
                     if (!c) {
-                        store_.ReportError(source_ + ": object '" + name + "': unknown component type '" + type + "'");
+                        store_.ReportError(source_ + ": object '" + name + "': unknown component type '" +
+                                           type + "'");
                         continue;
                     }
                     Component* raw = c.get();
@@ -441,13 +467,17 @@ public:
                 }
         }
         if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array()) store_.ReportError(source_ + ": 'children' of '" + name + "' should be a list");
+            if (!it->is_array())
+                store_.ReportError(source_ + ": 'children' of '" + name + "' should be a list");
             else
-                for (auto& child : *it) Build(child, go, path.empty() ? child.value("name", std::string{}) : path + "/" + child.value("name", std::string{}));
+                for (auto& child : *it)
+                    Build(child, go,
+                          path.empty() ? child.value("name", std::string{})
+                                       : path + "/" + child.value("name", std::string{}));
         }
         for (auto& [k, v] : j.items())
-            if (k != "name" && k != "active" && k != "tag" && k != "position" && k != "rotation" && k != "scale" &&
-                k != "components" && k != "children")
+            if (k != "name" && k != "active" && k != "tag" && k != "position" && k != "rotation" &&
+                k != "scale" && k != "components" && k != "children")
                 store_.ReportError(source_ + ": object '" + name + "': unknown key '" + k + "'");
         return go;
     }
@@ -457,10 +487,11 @@ public:
     void FillFields(std::vector<GameObject*> scope) {
         scope_ = std::move(scope);
         for (auto& p : pending_) {
-            std::string where = source_ + ": object '" + p.objectName + "': component " + p.component->TypeName();
+            std::string where =
+                source_ + ": object '" + p.objectName + "': component " + p.component->TypeName();
             JsonFieldReader reader(store_, where, *p.json,
-                                   [this](const Json& spec, ComponentCast cast, std::string& error) {
-                                       return Resolve(spec, cast, error);
+                                   [this](const Json& refJson, ComponentCast cast, std::string& error) {
+                                       return Resolve(refJson, cast, error);
                                    });
             p.component->VisitFields(reader);
             reader.Finish({"type", "enabled"});
@@ -483,14 +514,20 @@ private:
     void ReadTransform(const Json& j, GameObject* go, const std::string& path) {
         Vector3 v;
         if (auto it = j.find("position"); it != j.end()) {
-            if (JsonFieldReader::ReadVector3(*it, v)) go->localPosition = v;
-            else store_.ReportError(source_ + ": '" + path + "': position should be [x, y] or [x, y, z]");
+            if (JsonFieldReader::ReadVector3(*it, v))
+                go->localPosition = v;
+            else
+                store_.ReportError(source_ + ": '" + path + "': position should be [x, y] or [x, y, z]");
         }
-        if (auto it = j.find("rotation"); it != j.end() && it->is_number()) go->localRotation = it->get<float>();
+        if (auto it = j.find("rotation"); it != j.end() && it->is_number())
+            go->localRotation = it->get<float>();
         if (auto it = j.find("scale"); it != j.end()) {
-            if (it->is_number()) go->localScale = Vector3(it->get<float>(), it->get<float>(), 1);
-            else if (JsonFieldReader::ReadVector3(*it, v)) go->localScale = {v.x, v.y, it->size() == 3 ? v.z : 1.0f};
-            else store_.ReportError(source_ + ": '" + path + "': scale should be a number or [x, y]");
+            if (it->is_number())
+                go->localScale = Vector3(it->get<float>(), it->get<float>(), 1);
+            else if (JsonFieldReader::ReadVector3(*it, v))
+                go->localScale = {v.x, v.y, it->size() == 3 ? v.z : 1.0f};
+            else
+                store_.ReportError(source_ + ": '" + path + "': scale should be a number or [x, y]");
         }
         if (auto it = j.find("tag"); it != j.end() && it->is_string()) go->tag = it->get<std::string>();
         if (auto it = j.find("active"); it != j.end() && it->is_boolean()) SetActiveSelf(go, it->get<bool>());
@@ -508,22 +545,23 @@ private:
         if (auto n = j.find("name"); n != j.end() && n->is_string()) go->name = n->get<std::string>();
         ReadTransform(j, go, path);
         for (auto& [k, v] : j.items())
-            if (k != "template" && k != "name" && k != "active" && k != "tag" && k != "position" && k != "rotation" && k != "scale")
+            if (k != "template" && k != "name" && k != "active" && k != "tag" && k != "position" &&
+                k != "rotation" && k != "scale")
                 store_.ReportError(source_ + ": placed template '" + key + "': unknown key '" + k + "'");
         return go;
     }
 
-    Object* Resolve(const Json& spec, ComponentCast cast, std::string& error) {
+    Object* Resolve(const Json& refJson, ComponentCast cast, std::string& error) {
         GameObject* target = nullptr;
-        if (spec.is_object() && spec.contains("template")) {
-            std::string key = spec["template"].is_string() ? spec["template"].get<std::string>() : "";
+        if (refJson.is_object() && refJson.contains("template")) {
+            std::string key = refJson["template"].is_string() ? refJson["template"].get<std::string>() : "";
             target = store_.LoadTemplate(key);
             if (!target) {
                 error = "no template '" + key + "'";
                 return nullptr;
             }
-        } else if (spec.is_string()) {
-            std::string path = spec.get<std::string>();
+        } else if (refJson.is_string()) {
+            std::string path = refJson.get<std::string>();
             target = FindPath(path);
             if (!target) {
                 error = "no object '" + path + "' here";
@@ -567,12 +605,18 @@ void ObjectBuilder::AttachComponent(GameObject* go, std::unique_ptr<Component> c
     Component* raw = c.get();
     raw->gameObject_ = go;
     go->components_.push_back(std::move(c));
-    if (asTemplate_) world_.RegisterTemplateComponent(raw);
-    else world_.RegisterDormantComponent(raw);
+    if (asTemplate_)
+        world_.RegisterTemplateComponent(raw);
+    else
+        world_.RegisterDormantComponent(raw);
 }
 
-void ObjectBuilder::SetInitialEnabled(Component* c, bool enabled) { c->enabled_ = enabled; }
-void ObjectBuilder::SetActiveSelf(GameObject* go, bool active) { go->activeSelf_ = active; }
+void ObjectBuilder::SetInitialEnabled(Component* c, bool enabled) {
+    c->enabled_ = enabled;
+}
+void ObjectBuilder::SetActiveSelf(GameObject* go, bool active) {
+    go->activeSelf_ = active;
+}
 
 GameObject* ContentStore::LoadTemplate(std::string_view key) {
     World* world = World::CurrentOrNull();
@@ -632,7 +676,8 @@ bool ContentStore::BuildScene(World& world, const std::string& name) {
     ObjectBuilder builder(*this, world, source, false);
     std::vector<GameObject*> roots;
     for (auto& oj : (*j)["objects"])
-        if (GameObject* go = builder.Build(oj, nullptr, oj.is_object() ? oj.value("name", std::string{}) : ""))
+        if (GameObject* go =
+                builder.Build(oj, nullptr, oj.is_object() ? oj.value("name", std::string{}) : ""))
             roots.push_back(go);
     builder.FillFields(roots);
     world.WakeDormant(roots);

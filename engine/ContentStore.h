@@ -35,7 +35,8 @@ public:
     // The file of a key with one of the extensions (without the dot), first match wins.
     std::optional<std::filesystem::path> FindFile(std::string_view key,
                                                   std::initializer_list<std::string_view> extensions) const;
-    std::optional<std::string> ReadText(std::string_view key, std::initializer_list<std::string_view> extensions) const;
+    std::optional<std::string> ReadText(std::string_view key,
+                                        std::initializer_list<std::string_view> extensions) const;
     // The keys of a folder's files (each key once, in store order: by file name unless the folder has
     // an _order.json listing names first).
     std::vector<std::string> ListFolder(std::string_view folder) const;

@@ -46,10 +46,14 @@ void Suspend(Co::Handle h, WaitKind kind, double wakeAt) {
 }
 } // namespace
 
-void WaitSeconds::await_suspend(Co::Handle h) const noexcept { Suspend(h, WaitKind::Scaled, ScaledClock() + seconds); }
+void WaitSeconds::await_suspend(Co::Handle h) const noexcept {
+    Suspend(h, WaitKind::Scaled, ScaledClock() + seconds);
+}
 void WaitRealSeconds::await_suspend(Co::Handle h) const noexcept {
     Suspend(h, WaitKind::Real, RealClock() + seconds);
 }
-void NextFrame::await_suspend(Co::Handle h) const noexcept { Suspend(h, WaitKind::NextFrame, 0); }
+void NextFrame::await_suspend(Co::Handle h) const noexcept {
+    Suspend(h, WaitKind::NextFrame, 0);
+}
 
 } // namespace engine

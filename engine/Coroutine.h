@@ -32,13 +32,13 @@ public:
     };
 
     struct promise_type {
-        promise_type* root = this;        // the outermost sequence, which the scheduler drives
-        Handle leaf;                      // root only: the innermost sequence now waiting
+        promise_type* root = this;            // the outermost sequence, which the scheduler drives
+        Handle leaf;                          // root only: the innermost sequence now waiting
         std::coroutine_handle<> continuation; // the sequence that awaits this one, if nested
-        WaitKind wait = WaitKind::None;   // root only: what the leaf waits for
-        double wakeAt = 0;                // root only: clock value at which the wait ends
-        uint64_t suspendedFrame = 0;      // root only: the frame in which the wait began
-        bool done = false;                // root only: the whole sequence has finished
+        WaitKind wait = WaitKind::None;       // root only: what the leaf waits for
+        double wakeAt = 0;                    // root only: clock value at which the wait ends
+        uint64_t suspendedFrame = 0;          // root only: the frame in which the wait began
+        bool done = false;                    // root only: the whole sequence has finished
 
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

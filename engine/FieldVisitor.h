@@ -51,7 +51,7 @@ public:
                              bool (*accepts)(const Record*)) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& e) {
         int v = static_cast<int>(e);
         Field(name, v);
@@ -77,7 +77,7 @@ public:
 
     // A nested struct with its own VisitFields.
     template <class S>
-        requires requires(S s, FieldVisitor& v) { s.VisitFields(v); }
+    requires requires(S s, FieldVisitor& v) { s.VisitFields(v); }
     void Field(const char* name, S& s) {
         if (BeginStruct(name)) {
             s.VisitFields(*this);
@@ -86,7 +86,7 @@ public:
     }
 
     template <class S>
-        requires requires(S s, FieldVisitor& v) { s.VisitFields(v); }
+    requires requires(S s, FieldVisitor& v) { s.VisitFields(v); }
     void Field(const char* name, std::vector<S>& list) {
         size_t n = BeginList(name, list.size());
         list.resize(n);
@@ -99,7 +99,7 @@ public:
     }
 
     template <class R>
-        requires std::is_base_of_v<Record, R>
+    requires std::is_base_of_v<Record, R>
     void Field(const char* name, std::shared_ptr<const R>& rec) {
         std::shared_ptr<const Record> base = rec;
         RecordField(name, base, R::kFolder,

@@ -21,13 +21,17 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
 }
 
-Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 GameObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void GameObject::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float GameObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
+float GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation : localRotation;
+}
 
 void GameObject::SetRotation(float worldDegrees) {
     localRotation = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
@@ -39,7 +43,8 @@ Vector3 GameObject::LossyScale() const {
 
 GameObject* GameObject::Root() {
     GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return g;
 }
 
@@ -92,7 +97,8 @@ void GameObject::SetActive(bool active) {
 
 bool GameObject::SurvivesSceneLoad() const {
     const GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return g->dontDestroyOnLoad_;
 }
 

@@ -84,7 +84,8 @@ public:
         for (auto& c : components_)
             if (c->IsAlive())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (GameObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
+        for (GameObject* child : children_)
+            child->GetComponentsInChildren(out, includeInactive);
     }
 
 private:

@@ -10,7 +10,8 @@ class World;
 
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(World& world, float framesPerSecond = 60) : world_(world), frameTime_(1.0f / framesPerSecond) {}
+    explicit HeadlessRunner(World& world, float framesPerSecond = 60)
+        : world_(world), frameTime_(1.0f / framesPerSecond) {}
 
     // Runs `frames` frames; `beforeFrame` (if set) runs ahead of each, e.g. to feed input.
     void RunFrames(uint64_t frames, const std::function<void(uint64_t frame)>& beforeFrame = {});

@@ -6,7 +6,9 @@ namespace {
 InputState state;
 }
 
-InputState& Input::State() { return state; }
+InputState& Input::State() {
+    return state;
+}
 
 float Input::GetAxis(std::string_view axis) {
     if (axis == "Horizontal") return state.horizontal;
@@ -14,13 +16,22 @@ float Input::GetAxis(std::string_view axis) {
     return 0;
 }
 
-bool Input::GetKey(Key k) { return state.held[static_cast<int>(k)]; }
-bool Input::GetKeyDown(Key k) { return state.pressed[static_cast<int>(k)]; }
-bool Input::JoystickActive() { return state.joystickActive; }
-Vector2 Input::JoystickValue() { return state.joystickValue; }
+bool Input::GetKey(Key k) {
+    return state.held[static_cast<int>(k)];
+}
+bool Input::GetKeyDown(Key k) {
+    return state.pressed[static_cast<int>(k)];
+}
+bool Input::JoystickActive() {
+    return state.joystickActive;
+}
+Vector2 Input::JoystickValue() {
+    return state.joystickValue;
+}
 
 void Input::EndFrame() {
-    for (bool& p : state.pressed) p = false;
+    for (bool& p : state.pressed)
+        p = false;
 }
 
 } // namespace engine

@@ -16,7 +16,11 @@ void LogNotice(const std::string& message) {
     if (!quietLog) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-void SetLogQuiet(bool quiet) { quietLog = quiet; }
-int ErrorCount() { return errors; }
+void SetLogQuiet(bool quiet) {
+    quietLog = quiet;
+}
+int ErrorCount() {
+    return errors;
+}
 
 } // namespace engine

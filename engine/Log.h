@@ -17,10 +17,10 @@ int ErrorCount();
 } // namespace engine
 
 // A programmer's mistake: stop with a message in every build.
-#define GAME_ASSERT(cond, msg)                                                                        \
-    do {                                                                                              \
-        if (!(cond)) {                                                                                \
-            std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, #cond, msg); \
-            std::abort();                                                                             \
-        }                                                                                             \
+#define GAME_ASSERT(cond, msg)                                                                               \
+    do {                                                                                                     \
+        if (!(cond)) {                                                                                       \
+            std::fprintf(stderr, "%s:%d: assertion failed: %s (%s)\n", __FILE__, __LINE__, #cond, msg);      \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (0)

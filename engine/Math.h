@@ -75,7 +75,9 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to);
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 // Rotation about the view axis (z), in degrees, counter-clockwise.
 Vector3 RotateZ(Vector3 v, float degrees);

@@ -61,10 +61,7 @@ public:
     constexpr Ref(std::nullptr_t) {}
     Ref(const T* o) : RefBase(o) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) {
-        id_ = other.Id();
-    }
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) { id_ = other.Id(); }
 
     T* Get() const { return static_cast<T*>(GetObject()); }
     T* operator->() const { return Get(); }

@@ -6,7 +6,9 @@ namespace {
 // xoshiro128** state: small, fast and identical on every platform (unlike std distributions).
 uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x8AED2A6Bu};
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -51,7 +53,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     // Rejection sampling keeps every integer equally likely.
     uint32_t limit = UINT32_MAX - UINT32_MAX % span;
     uint32_t r;
-    do r = Next();
+    do
+        r = Next();
     while (r >= limit);
     return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }

@@ -40,4 +40,7 @@ struct RecordRegistration {
 } // namespace engine
 
 // In one .cpp of the record type: GAME_RECORD(CharacterDataSO)
-#define GAME_RECORD(T) static const ::engine::RecordRegistration<T> gameRecordRegistration_##T{#T}
+#define GAME_RECORD(T)                                                                                       \
+    static const ::engine::RecordRegistration<T> gameRecordRegistration_##T {                                \
+#T                                                                                                   \
+    }

@@ -8,16 +8,22 @@ namespace engine {
 float EvaluateEase(Ease ease, float t) {
     t = Clamp01(t);
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return t * (2 - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         float u = t - 1;
         return u * u * u + 1;
     }
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+    case Ease::InOutCubic:
+        return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
     case Ease::InBack: {
         const float s = 1.70158f;
         return t * t * ((s + 1) * t - s);
@@ -27,7 +33,8 @@ float EvaluateEase(Ease ease, float t) {
         float u = t - 1;
         return u * u * ((s + 1) * u + s) + 1;
     }
-    case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
+    case Ease::InOutSine:
+        return -(std::cos(3.14159265f * t) - 1) / 2;
     case Ease::OutBounce: {
         const float n = 7.5625f, d = 2.75f;
         if (t < 1 / d) return n * t * t;
@@ -147,6 +154,8 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
 void TweenHandle::Kill() {
     if (auto* t = runner_ ? runner_->Find(id_) : nullptr) t->killed = true;
 }
-bool TweenHandle::IsActive() const { return runner_ && runner_->Find(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return runner_ && runner_->Find(id_) != nullptr;
+}
 
 } // namespace engine

@@ -12,7 +12,19 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, InOutSine, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutSine,
+    OutBounce
+};
 
 float EvaluateEase(Ease ease, float t);
 
@@ -55,8 +67,8 @@ public:
         int loopsDone = 0;
         bool started = false;
         bool killed = false;
-        std::function<void()> onStart;     // captures the start value once the delay is over
-        std::function<void(float)> apply;  // receives the eased progress, 0 to 1
+        std::function<void()> onStart;    // captures the start value once the delay is over
+        std::function<void(float)> apply; // receives the eased progress, 0 to 1
         std::function<void()> onComplete;
     };
 

@@ -15,7 +15,9 @@ TweenHandle DOScale(GameObject* go, Vector3 to, float duration) {
         [go, from, to](float t) { go->localScale = Vector3::LerpUnclamped(*from, to, t); });
 }
 
-TweenHandle DOScale(GameObject* go, float to, float duration) { return DOScale(go, Vector3(to, to, to), duration); }
+TweenHandle DOScale(GameObject* go, float to, float duration) {
+    return DOScale(go, Vector3(to, to, to), duration);
+}
 
 TweenHandle DOLocalMove(GameObject* go, Vector3 to, float duration) {
     auto from = std::make_shared<Vector3>();

@@ -13,10 +13,18 @@ World* currentWorld = nullptr;
 constexpr double kClockEpsilon = 1e-6;
 } // namespace
 
-Object* ResolveObject(ObjectId id) { return currentWorld ? currentWorld->Resolve(id) : nullptr; }
-double ScaledClock() { return currentWorld ? currentWorld->time.time : 0; }
-double RealClock() { return currentWorld ? currentWorld->time.unscaledTime : 0; }
-uint64_t FrameClock() { return currentWorld ? currentWorld->time.frameCount : 0; }
+Object* ResolveObject(ObjectId id) {
+    return currentWorld ? currentWorld->Resolve(id) : nullptr;
+}
+double ScaledClock() {
+    return currentWorld ? currentWorld->time.time : 0;
+}
+double RealClock() {
+    return currentWorld ? currentWorld->time.unscaledTime : 0;
+}
+uint64_t FrameClock() {
+    return currentWorld ? currentWorld->time.frameCount : 0;
+}
 
 World::World() : previous_(currentWorld) {
     static uint64_t worlds = 0;
@@ -31,7 +39,8 @@ World::~World() {
         if (t.handle) t.handle.destroy();
     tasks_.clear();
     tweens.KillAll();
-    for (auto& s : slots_) s.owned.reset();
+    for (auto& s : slots_)
+        s.owned.reset();
     graveyard_.clear();
     currentWorld = previous_;
 }
@@ -40,7 +49,9 @@ World& World::Current() {
     GAME_ASSERT(currentWorld, "no world exists");
     return *currentWorld;
 }
-World* World::CurrentOrNull() { return currentWorld; }
+World* World::CurrentOrNull() {
+    return currentWorld;
+}
 
 Object* World::Resolve(ObjectId id) const {
     if (id.index == 0 || id.index >= slots_.size()) return nullptr;
@@ -100,7 +111,9 @@ GameObject* World::CreateTemplateObject(std::string name, GameObject* parent) {
     return NewObject(std::move(name), parent, true);
 }
 
-void World::RegisterTemplateComponent(Component* c) { Register(c); }
+void World::RegisterTemplateComponent(Component* c) {
+    Register(c);
+}
 
 GameObject* World::CreateDormantObject(std::string name, GameObject* parent) {
     GameObject* go = NewObject(std::move(name), parent, false);
@@ -158,7 +171,8 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
             }
         }
     }
-    for (size_t i = 0; i < go->children_.size(); ++i) RefreshActive(go->children_[i], now);
+    for (size_t i = 0; i < go->children_.size(); ++i)
+        RefreshActive(go->children_[i], now);
 }
 
 void World::Activate(GameObject* go) {
@@ -246,7 +260,8 @@ public:
     void Field(const char*, std::vector<int>&) override {}
     void RefField(const char*, RefBase& ref, ComponentCast) override { Remap(ref); }
     void RefListField(const char*, std::vector<RefBase>& refs, ComponentCast) override {
-        for (auto& r : refs) Remap(r);
+        for (auto& r : refs)
+            Remap(r);
     }
     bool BeginStruct(const char*) override { return true; }
     void EndStruct() override {}
@@ -254,7 +269,8 @@ public:
     bool BeginListItem(size_t) override { return true; }
     void EndListItem() override {}
     void EndList() override {}
-    void RecordField(const char*, std::shared_ptr<const Record>&, const char*, bool (*)(const Record*)) override {}
+    void RecordField(const char*, std::shared_ptr<const Record>&, const char*,
+                     bool (*)(const Record*)) override {}
 
 private:
     void Remap(RefBase& ref) {
@@ -285,7 +301,8 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
     return root;
 }
 
-GameObject* World::Instantiate(const GameObject* original, Vector3 position, float rotation, GameObject* parent) {
+GameObject* World::Instantiate(const GameObject* original, Vector3 position, float rotation,
+                               GameObject* parent) {
     // Placed before its hooks run, as if it had been made there.
     GameObject* root = InstantiateDormant(original, parent);
     if (!root) return nullptr;
@@ -495,10 +512,16 @@ void World::RunCoroutines() {
         Co::promise_type& root = t.handle.promise();
         bool ready = false;
         switch (root.wait) {
-        case WaitKind::Scaled: ready = time.time + kClockEpsilon >= root.wakeAt; break;
-        case WaitKind::Real: ready = time.unscaledTime + kClockEpsilon >= root.wakeAt; break;
+        case WaitKind::Scaled:
+            ready = time.time + kClockEpsilon >= root.wakeAt;
+            break;
+        case WaitKind::Real:
+            ready = time.unscaledTime + kClockEpsilon >= root.wakeAt;
+            break;
         case WaitKind::NextFrame:
-        case WaitKind::None: ready = true; break;
+        case WaitKind::None:
+            ready = true;
+            break;
         }
         // A sequence never resumes in the frame in which it began to wait.
         if (!ready || root.suspendedFrame >= time.frameCount) continue;
@@ -582,11 +605,23 @@ float Time::DeltaTime() {
     World& w = World::Current();
     return w.time.inFixedStep ? TimeState::kFixedDeltaTime : w.time.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return World::Current().time.unscaledDeltaTime; }
-float Time::TimeScale() { return World::Current().time.timeScale; }
-void Time::SetTimeScale(float scale) { World::Current().time.timeScale = scale < 0 ? 0 : scale; }
-double Time::Now() { return World::Current().time.time; }
-double Time::RealNow() { return World::Current().time.unscaledTime; }
-uint64_t Time::FrameCount() { return World::Current().time.frameCount; }
+float Time::UnscaledDeltaTime() {
+    return World::Current().time.unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return World::Current().time.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Current().time.timeScale = scale < 0 ? 0 : scale;
+}
+double Time::Now() {
+    return World::Current().time.time;
+}
+double Time::RealNow() {
+    return World::Current().time.unscaledTime;
+}
+uint64_t Time::FrameCount() {
+    return World::Current().time.frameCount;
+}
 
 } // namespace engine

@@ -127,7 +127,8 @@ private:
     void FreeDestroyed();
     void UnloadScene();
     Component* InstantiateComponent(const Component* c, GameObject* parent);
-    GameObject* CloneTree(const GameObject* src, GameObject* parent, std::vector<std::pair<ObjectId, Object*>>& map);
+    GameObject* CloneTree(const GameObject* src, GameObject* parent,
+                          std::vector<std::pair<ObjectId, Object*>>& map);
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;

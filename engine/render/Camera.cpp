@@ -23,7 +23,9 @@ Camera* Camera::Main() {
     return list.empty() ? nullptr : list.front().Get();
 }
 
-void Camera::OnEnable() { Enabled().push_back(Ref<Camera>(this)); }
+void Camera::OnEnable() {
+    Enabled().push_back(Ref<Camera>(this));
+}
 void Camera::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return c.Id() == Id(); });
 }
@@ -31,13 +33,15 @@ void Camera::OnDisable() {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 c = gameObject()->Position();
     float unitsToPixels = kPixelHeight / (2 * orthographicSize);
-    return {(world.x - c.x) * unitsToPixels + kPixelWidth / 2, (world.y - c.y) * unitsToPixels + kPixelHeight / 2, 0};
+    return {(world.x - c.x) * unitsToPixels + kPixelWidth / 2,
+            (world.y - c.y) * unitsToPixels + kPixelHeight / 2, 0};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Vector3 c = gameObject()->Position();
     float pixelsToUnits = (2 * orthographicSize) / kPixelHeight;
-    return {(screen.x - kPixelWidth / 2) * pixelsToUnits + c.x, (screen.y - kPixelHeight / 2) * pixelsToUnits + c.y, 0};
+    return {(screen.x - kPixelWidth / 2) * pixelsToUnits + c.x,
+            (screen.y - kPixelHeight / 2) * pixelsToUnits + c.y, 0};
 }
 
 void Camera::VisitFields(FieldVisitor& v) {

@@ -12,7 +12,7 @@ class TextMesh : public ComponentT<TextMesh> {
 public:
     GAME_COMPONENT(TextMesh)
 
-    std::string text; // may hold <color=...> tags
+    std::string text;      // may hold <color=...> tags
     float fontSize = 0.5f; // height of a line in world units before the object's scale
     Color color = Color::White();
     Color outlineColor{0, 0, 0, 0.8f}; // an ink outline keeps numbers readable over anything

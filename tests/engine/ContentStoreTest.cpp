@@ -59,7 +59,8 @@ TEST_F(ContentStoreTest, KeysIgnoreCaseAndNeverLeaveTheStore) {
     EXPECT_EQ(upper, lower);
     EXPECT_EQ(upper[0]->title, "A"); // by file name
 
-    for (const char* bad : {"../anything", "RelicDataSOs/../RelicDataSOs/a", "/RelicDataSOs/a", "RelicDataSOs\\a", ""})
+    for (const char* bad :
+         {"../anything", "RelicDataSOs/../RelicDataSOs/a", "/RelicDataSOs/a", "RelicDataSOs\\a", ""})
         EXPECT_EQ(store.LoadRecord(bad), nullptr) << bad;
     EXPECT_EQ(store.LoadRecord("RelicDataSOs/missing"), nullptr);
 }

@@ -91,7 +91,7 @@ TEST_F(CoroutineTest, TweensRunOnTheirClockAndDieWithTheirTarget) {
     DOLocalMove(b, {4, 0, 0}, 0.5f).SetUpdate(true).SetEase(Ease::Linear);
     world.time.timeScale = 0;
     runner.RunSeconds(0.25);
-    EXPECT_FLOAT_EQ(a->localScale.x, 1); // scaled: held by the pause
+    EXPECT_FLOAT_EQ(a->localScale.x, 1);      // scaled: held by the pause
     EXPECT_NEAR(b->localPosition.x, 2, 0.15); // real: runs on
     world.time.timeScale = 1;
     runner.RunSeconds(0.6);

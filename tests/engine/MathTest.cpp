@@ -11,8 +11,10 @@ TEST(Math, RoundsHalvesToEven) {
     struct Case {
         float in;
         int out;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2}, {2.5001f, 3}, {7.0f, 7}};
-    for (auto c : cases) EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
+    } cases[] = {{0.5f, 0},   {1.5f, 2},    {2.5f, 2},    {3.5f, 4}, {-0.5f, 0},
+                 {-1.5f, -2}, {2.4999f, 2}, {2.5001f, 3}, {7.0f, 7}};
+    for (auto c : cases)
+        EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
 }
 
 TEST(Math, NormaliseBelowEpsilonGivesZero) {

@@ -53,7 +53,8 @@ TEST_F(WorldTest, CloneHooksRunInTheirOrder) {
     EXPECT_EQ(Journal(), expected);
     // Start saw the creator's field.
     std::vector<Probe*> probes;
-    for (GameObject* r : world.RootObjects()) r->GetComponentsInChildren(probes);
+    for (GameObject* r : world.RootObjects())
+        r->GetComponentsInChildren(probes);
     ASSERT_EQ(probes.size(), 1u);
     EXPECT_EQ(probes[0]->valueAtStart, 42);
     // The template itself never ran a hook.
