@@ -165,14 +165,12 @@ void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window);
         return;
-    case SDL_KEYDOWN:
-        if (!e.key.repeat &&
-            (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-             (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-            ToggleFullscreen();
-            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN) return; // Alt+Enter is not a Return press
-        }
+    case SDL_KEYDOWN: {
+        bool altEnter = e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
+        if (!e.key.repeat && (altEnter || e.key.keysym.scancode == SDL_SCANCODE_F11)) ToggleFullscreen();
+        if (altEnter) return; // Alt+Enter is not a Return press, nor is holding it
         break;
+    }
     default:
         break;
     }
@@ -225,6 +223,9 @@ void SdlApp::UpdateHold() {
 void SdlApp::ToggleFullscreen() {
     prefs_.fullscreen = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
     SDL_SetWindowFullscreen(window_, prefs_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back in a window, the remembered windowed size is asked for again: without a window manager
+    // nothing else restores it, and SDL reports the screen-sized window as windowed meanwhile.
+    if (!prefs_.fullscreen) SDL_SetWindowSize(window_, prefs_.width, prefs_.height);
 }
 
 void SdlApp::DrawFrame() {
@@ -269,7 +270,6 @@ void SdlApp::Pace(uint64_t frameStart) {
         if (fastFrames_ < 30) return;
         vsync_ = false;
     }
-    if (!vsync_) target = 1.0 / 60;
     double left = target - elapsed();
     if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
     while (elapsed() < target) {

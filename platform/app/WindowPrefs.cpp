@@ -14,8 +14,12 @@ WindowPrefs WindowPrefs::Parse(const std::string& text) {
         int64_t v = it->get<int64_t>();
         return v >= kMinSize && v <= kMaxSize ? static_cast<int>(v) : fallback;
     };
-    prefs.width = size("width", kDefaultWidth);
-    prefs.height = size("height", kDefaultHeight);
+    // The two sides go together: one good side beside garbage would make a window of no sane shape.
+    int width = size("width", -1), height = size("height", -1);
+    if (width > 0 && height > 0) {
+        prefs.width = width;
+        prefs.height = height;
+    }
     if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) prefs.fullscreen = it->get<bool>();
     return prefs;
 }

@@ -86,8 +86,12 @@ Mix_Music* MixerAudio::FindMusic(std::string_view key) {
 void MixerAudio::PlayClip(std::string_view key, float volume) {
     Mix_Chunk* chunk = FindClip(key);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    // The free channel gets its volume before it starts, so the mixer never takes a first block of
+    // the clip at the volume of whatever that channel played last.
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return;
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(channel, chunk, 0);
 }
 
 float MixerAudio::ClipLength(std::string_view key) {

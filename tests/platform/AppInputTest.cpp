@@ -246,8 +246,9 @@ TEST(AppWindowPrefs, RoundTripsAndFallsBackOnBadText) {
     EXPECT_EQ(back.height, 1200);
     EXPECT_TRUE(back.fullscreen);
 
-    for (const char* bad : {"", "not json", "[1,2]", R"({"width":-5,"height":1e9})", R"({"width":"wide"})",
-                            R"({"width":0,"height":99999999999})"}) {
+    for (const char* bad :
+         {"", "not json", "[1,2]", R"({"width":-5,"height":1e9})", R"({"width":"wide"})",
+          R"({"width":0,"height":99999999999})", R"({"width":16000,"height":"tall"})", R"({"height":700})"}) {
         platform::WindowPrefs d = platform::WindowPrefs::Parse(bad);
         EXPECT_EQ(d.width, platform::WindowPrefs::kDefaultWidth) << bad;
         EXPECT_EQ(d.height, platform::WindowPrefs::kDefaultHeight) << bad;

@@ -3,6 +3,7 @@
 #include "platform/audio/MixerAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,7 +51,13 @@ TEST(AudioMixer, ClipsLoadByKeyAndMissingOnesAreReportedOnce) {
 
     EXPECT_NEAR(audio->ClipLength("Audio/hit"), 0.5f, 0.01f);
     EXPECT_NEAR(audio->ClipLength("audio/HIT"), 0.5f, 0.01f); // keys ignore letter case
-    audio->PlayClip("Audio/hit", 0.7f);
+    // Each one-shot plays at its own volume; once every channel is busy the rest are dropped.
+    for (int i = 0; i < platform::MixerAudio::kChannels + 2; ++i)
+        audio->PlayClip("Audio/hit", 0.7f);
+    EXPECT_EQ(Mix_Playing(-1), platform::MixerAudio::kChannels);
+    for (int c = 0; c < platform::MixerAudio::kChannels; ++c)
+        EXPECT_EQ(Mix_Volume(c, -1), 90) << c;
+    Mix_HaltChannel(-1);
 
     engine::SetLogQuiet(true);
     int before = engine::ErrorCount();
