@@ -59,10 +59,14 @@ void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
     velocity_ = {};
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData&) {
+void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     dragging_ = true;
     velocity_ = {};
     frameDrag_ = {};
+    // The way moved before the drag began counts too, so the content stays under the finger;
+    // the move that began the drag follows in OnDrag.
+    MoveContent(eventData.position - eventData.pressPosition - eventData.delta);
+    Clamp();
 }
 
 void ScrollRect::OnDrag(const PointerEventData& eventData) {

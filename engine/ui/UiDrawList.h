@@ -45,7 +45,7 @@ struct UiDrawText {
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;               // wrap at the rectangle's width; otherwise overflow
     float lineSpacing = 1.0f;       // multiple of the font's line height
-    Color outlineColor{0, 0, 0, 0}; // alpha 0: no outline
+    Color outlineColor{0, 0, 0, 0}; // alpha 0: no outline; fades with the text's own alpha
 };
 
 struct UiDrawItem {

@@ -181,8 +181,8 @@ private:
             d.align = text->alignment;
             d.wrap = text->wrap;
             d.lineSpacing = text->lineSpacing;
+            // The drawer fades the outline with the text's own (already faded) alpha.
             d.outlineColor = text->outlineColor;
-            d.outlineColor.a *= state.alpha;
             item.clipped = state.clipped;
             item.clip = state.clip;
         }
