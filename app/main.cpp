@@ -60,10 +60,11 @@ int main(int argc, char** argv) {
 
     for (const std::string& name : options.debugSwitches)
         if (!game::DebugManager::IsSwitchName(name)) {
-            std::fprintf(stderr,
-                         "breathroad: unknown debug switch '%s' (known: allUnlocked, shortLevel, "
-                         "monsterOntHitDead, noLimitRefresh, noNormalAttack); see --help\n",
-                         name.c_str());
+            std::string known;
+            for (const auto& s : game::DebugManager::kSwitches)
+                known += (known.empty() ? "" : ", ") + std::string(s.name);
+            std::fprintf(stderr, "breathroad: unknown debug switch '%s' (known: %s); see --help\n",
+                         name.c_str(), known.c_str());
             return 2;
         }
     if (options.checkContent) {

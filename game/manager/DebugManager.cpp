@@ -13,16 +13,23 @@ GAME_REGISTER_COMPONENT(DebugManager);
 
 engine::Ref<DebugManager> DebugManager::instance;
 
+const std::array<DebugManager::Switch, 5> DebugManager::kSwitches{{
+    {"allUnlocked", &DebugManager::allUnlocked},
+    {"shortLevel", &DebugManager::shortLevel},
+    {"monsterOntHitDead", &DebugManager::monsterOntHitDead},
+    {"noLimitRefresh", &DebugManager::noLimitRefresh},
+    {"noNormalAttack", &DebugManager::noNormalAttack},
+}};
+
 void DebugManager::VisitFields(engine::FieldVisitor& v) {
-    v.Field("allUnlocked", allUnlocked);
-    v.Field("shortLevel", shortLevel);
-    v.Field("monsterOntHitDead", monsterOntHitDead);
-    v.Field("noLimitRefresh", noLimitRefresh);
-    v.Field("noNormalAttack", noNormalAttack);
+    // The field visitor takes C strings; the names are literals, so data() ends in a terminator.
+    for (const Switch& s : kSwitches)
+        v.Field(s.name.data(), this->*s.field);
 }
 
 bool DebugManager::IsSwitchName(std::string_view name) {
-    return std::find(kSwitchNames.begin(), kSwitchNames.end(), name) != kSwitchNames.end();
+    return std::any_of(kSwitches.begin(), kSwitches.end(),
+                       [name](const Switch& s) { return s.name == name; });
 }
 
 bool DebugManager::On(bool DebugManager::*field) {
@@ -34,11 +41,8 @@ void DebugManager::Awake() {
     instance = this;
     // The command line can only turn switches on, so a scene's own choices still hold.
     const auto& asked = engine::LaunchOptions::Current().debugSwitches;
-    allUnlocked = allUnlocked || asked.count("allUnlocked");
-    shortLevel = shortLevel || asked.count("shortLevel");
-    monsterOntHitDead = monsterOntHitDead || asked.count("monsterOntHitDead");
-    noLimitRefresh = noLimitRefresh || asked.count("noLimitRefresh");
-    noNormalAttack = noNormalAttack || asked.count("noNormalAttack");
+    for (const Switch& s : kSwitches)
+        if (asked.count(std::string(s.name))) this->*s.field = true;
 }
 
 void DebugManager::Update() {

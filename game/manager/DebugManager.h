@@ -21,8 +21,12 @@ public:
     bool noLimitRefresh = false;
     bool noNormalAttack = false;
 
-    static constexpr std::array<std::string_view, 5> kSwitchNames{
-        "allUnlocked", "shortLevel", "monsterOntHitDead", "noLimitRefresh", "noNormalAttack"};
+    // Every switch by its field name: the one list behind loading, the command line and its check.
+    struct Switch {
+        std::string_view name;
+        bool DebugManager::*field;
+    };
+    static const std::array<Switch, 5> kSwitches;
     static bool IsSwitchName(std::string_view name);
     // A switch of the current scene's manager; false when the scene has none.
     static bool On(bool DebugManager::*field);

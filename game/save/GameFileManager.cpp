@@ -36,9 +36,8 @@ bool toldNoStore = false; // the in-memory notice is given once per process
 } // namespace
 
 GameFileManager* GameFileManager::Live() {
-    // A stale id from an older world may name another kind of object now: check the type.
-    auto* m = dynamic_cast<GameFileManager*>(instance.GetObject());
-    return m && m->IsAlive() ? m : nullptr;
+    // Handles never resolve across worlds or to a destroyed object, so the handle alone decides.
+    return instance.Get();
 }
 
 void GameFileManager::Awake() {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kPrefKey = "gameFile";
 
     static engine::Ref<GameFileManager> instance;
-    // The live manager, or nullptr; safe even when `instance` was set in a world that is gone.
+    // The live manager, or nullptr (also when `instance` was set in a world that is gone).
     static GameFileManager* Live();
 
     GameFile currentGameFile;
