@@ -1,5 +1,7 @@
 #include "game/scenario/Scenario.h"
 
+#include "engine/Input.h"
+
 namespace game {
 
 namespace {
@@ -13,6 +15,8 @@ Scenario::Scenario(std::filesystem::path contentRoot)
       world_(std::make_unique<engine::World>()), runner_(*world_),
       previousContent_(engine::ContentStore::Current()) {
     engine::ContentStore::SetCurrent(content_.get());
+    // Input is process-wide: a scenario starts with nothing held, whatever ran before it.
+    engine::Input::State() = {};
     world_->sceneLoader = [this](engine::World& w, const std::string& name) {
         return content_->BuildScene(w, name);
     };

@@ -1,7 +1,6 @@
 // A whole headless run on the first level, the player standing still and fighting with the base
 // attack alone, and the summary line it ends with.
 
-#include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "game/manager/GameManager.h"
@@ -18,7 +17,6 @@
 using namespace game;
 
 TEST(HeadlessRun, BaseAttackAloneKillsMonstersAndLevelsUp) {
-    engine::Input::State() = {};
     Scenario scenario;
     ASSERT_TRUE(scenario.Load("game"));
     scenario.RunFrames(3600);
@@ -42,7 +40,6 @@ TEST(HeadlessRun, BaseAttackAloneKillsMonstersAndLevelsUp) {
 
 TEST(HeadlessRun, AShortOneHitLevelIsWonWithTheBaseAttackAlone) {
     // The whole road of a win: waves, the boss, its death, the empty road, the win 2.5 s later.
-    engine::Input::State() = {};
     auto& switches = engine::LaunchOptions::Current().debugSwitches;
     const auto saved = switches;
     switches = {"shortLevel", "monsterOntHitDead"};

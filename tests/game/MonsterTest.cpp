@@ -1,7 +1,6 @@
 // Wave spawning, monster behaviour, the hit entry and the end of a run, in the battle scene.
 
 #include "game/monster/Monster.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -35,7 +34,6 @@ struct BattleScene : ::testing::Test {
     MonsterManager* mm = nullptr;
 
     void SetUp() override {
-        engine::Input::State() = {};
         engine::Random::Seed(5);
         ASSERT_TRUE(scenario.Load("game"));
         DebugManager::instance->noNormalAttack = true;

@@ -34,7 +34,6 @@ namespace {
 struct GameSceneTest : ::testing::Test {
     Scenario scenario;
     void SetUp() override {
-        engine::Input::State() = {};
         ASSERT_TRUE(scenario.Load("game"));
         scenario.RunFrames(1);
     }
