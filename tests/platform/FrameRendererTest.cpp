@@ -1,4 +1,5 @@
 #include "platform/render/FrameRenderer.h"
+#include "SurfaceTestSupport.h"
 #include "platform/render/TextDrawer.h"
 #include "platform/render/TextureCache.h"
 
@@ -18,13 +19,7 @@ using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Rgb& c) {
-    return o << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
+using platformtest::Rgb;
 
 constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBg{20, 40, 60};
 
@@ -66,12 +61,7 @@ struct FrameRendererTest : ::testing::Test {
         frame->Draw(world, ui);
         SDL_RenderFlush(renderer);
     }
-    Rgb At(int x, int y) const {
-        Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(p, surface->format, &r, &g, &b, &a);
-        return {r, g, b};
-    }
+    Rgb At(int x, int y) const { return platformtest::PixelAt(surface, x, y); }
     // Surface pixel of a world point, with the camera at rest at the origin.
     static SDL_Point Px(float wx, float wy) { return {int(270 + wx * 96), int(480 - wy * 96)}; }
     Rgb AtWorld(float wx, float wy) const {

@@ -1,6 +1,7 @@
 // A small panel like the game's choice panels, laid out by the UI system and drawn through the
 // frame renderer into a software surface at half the canvas size, then pressed like a player would.
 
+#include "SurfaceTestSupport.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/TextDrawer.h"
 
@@ -37,13 +38,7 @@ using namespace engine::ui;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Rgb& c) {
-    return o << "(" << c.r << "," << c.g << "," << c.b << ")";
-}
+using platformtest::Rgb;
 
 constexpr Rgb kBlack{0, 0, 0}, kPanel{51, 51, 51}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0},
     kCyan{0, 255, 255}, kMagenta{255, 0, 255};
@@ -176,13 +171,7 @@ struct UiSceneTest : ::testing::Test {
         if (const char* shot = std::getenv("UI_SCENE_SHOT")) IMG_SavePNG(surface, shot);
     }
     // The surface pixel under a canvas point.
-    Rgb At(float cx, float cy) const {
-        int x = int(cx / 2), y = int(cy / 2);
-        Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(p, surface->format, &r, &g, &b, &a);
-        return {r, g, b};
-    }
+    Rgb At(float cx, float cy) const { return platformtest::PixelAt(surface, int(cx / 2), int(cy / 2)); }
     // Pixels in a canvas rectangle that pass `test`, with the mean x of those, canvas pixels.
     template <class F>
     int Count(float x0, float y0, float x1, float y1, F&& test, float* meanX = nullptr) const {
