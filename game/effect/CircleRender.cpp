@@ -6,6 +6,10 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/circleRender"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(CircleRender);
 
 void CircleRender::VisitFields(engine::FieldVisitor& v) {
@@ -15,7 +19,7 @@ void CircleRender::VisitFields(engine::FieldVisitor& v) {
 }
 
 CircleRender* CircleRender::NewCircleRender() {
-    return Prefabs::Clone<CircleRender>("Prefab/circleRender");
+    return prefab.Clone<CircleRender>();
 }
 
 void CircleRender::ShowCircle(float _radius) {

@@ -4,10 +4,14 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/invincibleShield"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(InvincibleShield);
 
 InvincibleShield* InvincibleShield::NewInvincibleShield() {
-    return Prefabs::Clone<InvincibleShield>("Prefab/invincibleShield");
+    return prefab.Clone<InvincibleShield>();
 }
 
 } // namespace game

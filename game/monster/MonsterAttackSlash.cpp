@@ -9,6 +9,10 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/monsterAttackSlash"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(MonsterAttackSlash);
 
 void MonsterAttackSlash::VisitFields(engine::FieldVisitor& v) {
@@ -20,7 +24,7 @@ void MonsterAttackSlash::VisitFields(engine::FieldVisitor& v) {
 }
 
 MonsterAttackSlash* MonsterAttackSlash::NewMonsterAttackSlash() {
-    return Prefabs::Clone<MonsterAttackSlash>("Prefab/monsterAttackSlash");
+    return prefab.Clone<MonsterAttackSlash>();
 }
 
 void MonsterAttackSlash::Start() {

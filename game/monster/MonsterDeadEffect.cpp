@@ -7,10 +7,14 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/Effect/monsterDeadEffect"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(MonsterDeadEffect);
 
 MonsterDeadEffect* MonsterDeadEffect::NewMonsterDeadEffect(engine::Vector3 pos) {
-    MonsterDeadEffect* effect = Prefabs::Clone<MonsterDeadEffect>("Prefab/Effect/monsterDeadEffect");
+    MonsterDeadEffect* effect = prefab.Clone<MonsterDeadEffect>();
     if (effect) effect->gameObject()->SetPosition(pos);
     // The splash sound is one clip drawn from the "blood" group, played by the sound service once
     // it offers random clips of a group.

@@ -12,6 +12,10 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/experiencePoint"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(ExperiencePoint);
 
 void ExperiencePoint::VisitFields(engine::FieldVisitor& v) {
@@ -25,7 +29,7 @@ void ExperiencePoint::VisitFields(engine::FieldVisitor& v) {
 }
 
 ExperiencePoint* ExperiencePoint::NewExperiencePoint(engine::Vector3 pos) {
-    ExperiencePoint* point = Prefabs::Clone<ExperiencePoint>("Prefab/experiencePoint");
+    ExperiencePoint* point = prefab.Clone<ExperiencePoint>();
     if (point) point->gameObject()->SetPosition(pos);
     return point;
 }

@@ -10,6 +10,10 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/UI/characterLifeSlider"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(CharacterLifeSlider);
 
 void CharacterLifeSlider::VisitFields(engine::FieldVisitor& v) {
@@ -23,7 +27,7 @@ CharacterLifeSlider* CharacterLifeSlider::NewCharacterLifeSlider() {
     engine::GameObject* parent = engine::World::Current().Find("EffectCanvas");
     if (parent)
         if (engine::GameObject* base = parent->Find("basePanel")) parent = base;
-    return Prefabs::Clone<CharacterLifeSlider>("prefab/UI/characterLifeSlider", parent);
+    return prefab.Clone<CharacterLifeSlider>(parent);
 }
 
 void CharacterLifeSlider::SetCharacterLife(CharacterLife* life) {

@@ -8,6 +8,10 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/textEffect"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(TextEffect);
 
 void TextEffect::VisitFields(engine::FieldVisitor& v) {
@@ -15,7 +19,7 @@ void TextEffect::VisitFields(engine::FieldVisitor& v) {
 }
 
 TextEffect* TextEffect::NewTextEffect(engine::Vector3 position) {
-    TextEffect* effect = Prefabs::Clone<TextEffect>("Prefab/textEffect");
+    TextEffect* effect = prefab.Clone<TextEffect>();
     if (effect) effect->gameObject()->SetPosition(position);
     return effect;
 }

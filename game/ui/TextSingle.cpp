@@ -8,6 +8,10 @@
 
 namespace game {
 
+namespace {
+Prefab prefab{"Prefab/UI/textSingle"};
+} // namespace
+
 GAME_REGISTER_COMPONENT(TextSingle);
 
 void TextSingle::VisitFields(engine::FieldVisitor& v) {
@@ -15,7 +19,7 @@ void TextSingle::VisitFields(engine::FieldVisitor& v) {
 }
 
 TextSingle* TextSingle::NewTextSingle() {
-    return Prefabs::Clone<TextSingle>("Prefab/UI/textSingle");
+    return prefab.Clone<TextSingle>();
 }
 
 void TextSingle::ShowText(const std::string& _text) {

@@ -25,4 +25,31 @@ public:
     }
 };
 
+// One template path, looked up once per world: the frequent clones (damage numbers, shadows, death
+// splashes, pickups) then skip the store's key lookup. Each New... function keeps one as a static.
+class Prefab {
+public:
+    explicit constexpr Prefab(std::string_view key) : key_(key) {}
+
+    engine::GameObject* Clone(engine::GameObject* parent = nullptr) {
+        // A handle from an earlier world reads as null, so a new world looks the template up again.
+        const engine::GameObject* original = original_.Get();
+        if (!original) {
+            engine::ContentStore* store = engine::ContentStore::Current();
+            original = store ? store->LoadTemplate(key_) : nullptr;
+            original_ = original;
+        }
+        return original ? engine::World::Current().Instantiate(original, parent) : nullptr;
+    }
+    template <class T>
+    T* Clone(engine::GameObject* parent = nullptr) {
+        engine::GameObject* go = Clone(parent);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+
+private:
+    std::string_view key_;
+    engine::Ref<engine::GameObject> original_;
+};
+
 } // namespace game
