@@ -2,6 +2,7 @@
 
 #include "engine/ContentStore.h"
 #include "engine/Log.h"
+#include "engine/render/SpriteInfo.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -42,7 +43,18 @@ TextureCache::Entry& TextureCache::Find(const std::string& key) {
     std::string ext = file->extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     e.svg = ext == ".svg";
-    SDL_Surface* s = e.svg ? Rasterise(e, -1) : IMG_Load(e.file.c_str());
+    if (e.svg) {
+        // The document's size comes from its header; pixels only at the size it is drawn at.
+        const engine::Vector2 size = engine::SpriteInfo::PixelSize(content_, key);
+        e.naturalWidth = int(std::lround(size.x));
+        e.naturalHeight = int(std::lround(size.y));
+        if (e.naturalWidth <= 0 || e.naturalHeight <= 0) {
+            e.missing = true;
+            engine::LogError("sprite " + key + " (" + e.file + ") has no readable size");
+        }
+        return e;
+    }
+    SDL_Surface* s = IMG_Load(e.file.c_str());
     if (!s || s->w <= 0 || s->h <= 0) {
         e.missing = true;
         engine::LogError("sprite " + key + " (" + e.file + ") cannot be read: " + IMG_GetError());
@@ -51,27 +63,22 @@ TextureCache::Entry& TextureCache::Find(const std::string& key) {
     }
     e.naturalWidth = s->w;
     e.naturalHeight = s->h;
-    if (!e.svg) {
-        // PNGs have one size; keep the texture made from this first load.
-        e.levels[0].normal = MakeTexture(s, false);
-        ++loads_;
-    }
+    // PNGs have one size; keep the texture made from this first load.
+    e.levels[0].normal = MakeTexture(s, false);
+    ++loads_;
     SDL_FreeSurface(s);
     return e;
 }
 
-// bucket -1: the document's own size.
+// bucket -1: the file as it is (PNGs).
 SDL_Surface* TextureCache::Rasterise(const Entry& e, int bucket) {
-    if (!e.svg) return IMG_Load(e.file.c_str());
+    if (!e.svg || bucket < 0) return IMG_Load(e.file.c_str());
     SDL_RWops* rw = SDL_RWFromFile(e.file.c_str(), "rb");
     if (!rw) return nullptr;
-    int w = 0, h = 0;
-    if (bucket >= 0) {
-        float longest = float(1 << bucket);
-        float aspect = float(e.naturalWidth) / float(e.naturalHeight);
-        w = aspect >= 1 ? int(longest) : std::max(1, int(std::lround(longest * aspect)));
-        h = aspect >= 1 ? std::max(1, int(std::lround(longest / aspect))) : int(longest);
-    }
+    const float longest = float(1 << bucket);
+    const float aspect = float(e.naturalWidth) / float(e.naturalHeight);
+    const int w = aspect >= 1 ? int(longest) : std::max(1, int(std::lround(longest * aspect)));
+    const int h = aspect >= 1 ? std::max(1, int(std::lround(longest / aspect))) : int(longest);
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
