@@ -95,8 +95,7 @@ void Bullet::FixData() {
     if (tm->belowHalfLifeAdditionalDmg > 0) {
         const Player* player = Player::instance.Get();
         const CharacterLife* life = player ? player->GetComponent<CharacterLife>() : nullptr;
-        if (life && static_cast<float>(life->lifeMax) * 0.5f >= static_cast<float>(life->lifeCurrent))
-            c += tm->belowHalfLifeAdditionalDmg;
+        if (life && life->BelowHalfLife()) c += tm->belowHalfLifeAdditionalDmg;
     }
     if (c > 0) {
         // A fractional bonus is paid out as one more point with that probability.

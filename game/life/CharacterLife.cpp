@@ -59,11 +59,8 @@ void CharacterLife::Hitted(int32_t dmg) {
     lifeCurrent -= dmg;
     if (!characterLifeSlider) InitLifeSlider();
     if (CharacterLifeSlider* bar = characterLifeSlider.Get()) bar->UpdateSlider(lifeMax, lifeCurrent);
-    if (lifeCurrent < 0) {
+    if (lifeCurrent <= 0) {
         lifeCurrent = 0;
-        dead = true;
-        Dead();
-    } else if (lifeCurrent == 0) {
         dead = true;
         Dead();
     }

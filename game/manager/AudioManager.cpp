@@ -7,7 +7,9 @@
 namespace game {
 
 void AudioManager::PlayClip(std::string_view name) {
-    std::string key = "Audio/";
+    // Sounds play on every hit and pickup: one key buffer, reused, keeps that free of allocations.
+    static std::string key;
+    key.assign("Audio/");
     key += name;
     engine::Audio::PlayClip(key);
 }

@@ -43,10 +43,6 @@ const LevelDataSO* CurrentLevel() {
     const MonsterManager* mm = MonsterManager::instance.Get();
     return mm ? mm->levelDataSO.get() : nullptr;
 }
-
-engine::Vector3 ScaledBy(engine::Vector3 s, float f) {
-    return {s.x * f, s.y * f, s.z * f};
-}
 } // namespace
 
 std::vector<Monster*>& Monster::AllMonsters() {
@@ -275,7 +271,7 @@ void Monster::Pushed(engine::Vector3 dir, float /*time*/, float force) {
 void Monster::BecomeElite() {
     eliteMonster = true;
     engine::GameObject* go = gameObject();
-    go->localScale = ScaledBy(go->localScale, 1.5f);
+    go->localScale = go->localScale * 1.5f;
     lifeMax *= 2;
     if (CharacterLife* life = characterLife.Get()) life->lifeCurrent = lifeMax;
     if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = {1, 0, 0, 1};
@@ -285,7 +281,7 @@ void Monster::BecomeElite() {
 void Monster::BecomeBoss() {
     bossMonster = true;
     engine::GameObject* go = gameObject();
-    go->localScale = ScaledBy(go->localScale, 1.75f);
+    go->localScale = go->localScale * 1.75f;
     if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = {1, 0, 0, 1};
 }
 

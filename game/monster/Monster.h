@@ -55,7 +55,6 @@ public:
 
     // One behaviour step against a player at `playerPos`, with the camera at `cameraY`.
     void BehaviourStep(float dt, engine::Vector3 playerPos, float cameraY);
-    float BackTimer() const { return backTimer; }
 
     void Awake() override;
     void OnEnable() override;

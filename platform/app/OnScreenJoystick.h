@@ -22,7 +22,6 @@ public:
     void Cancel() { active_ = false; }
 
     bool Active() const { return active_; }
-    int Pointer() const { return pointer_; }
     engine::Vector2 Center() const { return center_; }
     engine::Vector2 Knob() const { return knob_; }
     // -1..1 per axis, y up; zero when inactive or inside the dead zone.

@@ -150,13 +150,6 @@ void QuadBatch::Emit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color co
         indices_.push_back(base + i);
 }
 
-void QuadBatch::Rect(SDL_Texture* texture, float x, float y, float w, float h, float u0, float v0, float u1,
-                     float v1, SDL_Color color) {
-    const SDL_FPoint p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    Quad(texture, p, uv, color);
-}
-
 void QuadBatch::Triangle(SDL_Texture* texture, const SDL_FPoint p[3], const SDL_FPoint uv[3],
                          SDL_Color color) {
     Use(texture);

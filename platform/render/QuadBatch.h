@@ -36,9 +36,6 @@ public:
     // p: corners in order top-left, top-right, bottom-right, bottom-left (any winding works);
     // uv the matching texture coordinates. texture nullptr draws a plain colour.
     void Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
-    // An axis-aligned rectangle with a sub-rectangle of the texture (u0, v0)-(u1, v1).
-    void Rect(SDL_Texture* texture, float x, float y, float w, float h, float u0, float v0, float u1,
-              float v1, SDL_Color color);
     void Triangle(SDL_Texture* texture, const SDL_FPoint p[3], const SDL_FPoint uv[3], SDL_Color color);
     // The drawable area in target coordinates. Quads wholly outside it are dropped; large quads go
     // in pieces and what reaches past the area is cut off, because SDL's software rasteriser

@@ -54,7 +54,6 @@ public:
     void SetMeasureScale(float devicePixelsPerUnit) { measureScale_ = devicePixelsPerUnit; }
 
     int GlyphsRasterised() const { return glyphsRasterised_; }
-    int AtlasPages() const { return int(pages_.size()); }
     static std::string FindFontFile();
 
 private:
