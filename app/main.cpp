@@ -75,14 +75,9 @@ int main(int argc, char** argv) {
         return problems == 0 ? 0 : 1;
     }
 
-    engine::LaunchOptions& launch = engine::LaunchOptions::Current();
-    launch.headless = options.headless;
-    launch.seedGiven = options.seed.has_value();
-    launch.seed = options.seed.value_or(ClockSeed());
-    launch.scene = options.scene;
-    launch.debugSwitches.insert(options.debugSwitches.begin(), options.debugSwitches.end());
-    launch.runUnfocused = options.runUnfocused;
-    engine::Random::Seed(launch.seed);
+    engine::LaunchOptions::Current().debugSwitches.insert(options.debugSwitches.begin(),
+                                                          options.debugSwitches.end());
+    engine::Random::Seed(options.seed.value_or(ClockSeed()));
 
     engine::PrefStore prefs(DataFolder(options));
     engine::PrefStore::SetCurrent(&prefs);

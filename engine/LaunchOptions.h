@@ -1,19 +1,15 @@
 #pragma once
-// What the command line asked for, readable by the game (debug switches, seed, headless).
+// What the command line asked of the game itself: the debug switches. The rest of the command line
+// belongs to the platform layer that runs the loop.
 
-#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
 namespace engine {
 
 struct LaunchOptions {
-    bool headless = false;
-    uint64_t seed = 0;
-    bool seedGiven = false;
-    std::string scene;                   // empty: the default first scene
-    std::set<std::string> debugSwitches; // DebugManager field names
-    bool runUnfocused = false;
+    std::set<std::string, std::less<>> debugSwitches; // DebugManager field names
 
     static LaunchOptions& Current();
 };

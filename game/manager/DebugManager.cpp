@@ -42,7 +42,7 @@ void DebugManager::Awake() {
     // The command line can only turn switches on, so a scene's own choices still hold.
     const auto& asked = engine::LaunchOptions::Current().debugSwitches;
     for (const Switch& s : kSwitches)
-        if (asked.count(std::string(s.name))) this->*s.field = true;
+        if (asked.count(s.name)) this->*s.field = true;
 }
 
 void DebugManager::Update() {
