@@ -655,6 +655,14 @@ GameObject* ContentStore::LoadTemplate(std::string_view key) {
 }
 
 bool ContentStore::BuildScene(World& world, const std::string& name) {
+    return BuildSceneObjects(world, name, true);
+}
+
+bool ContentStore::CheckScene(World& world, const std::string& name) {
+    return BuildSceneObjects(world, name, false);
+}
+
+bool ContentStore::BuildSceneObjects(World& world, const std::string& name, bool wake) {
     std::string key = "Scenes/" + name;
     const Entry* e = FindEntry(key, {"json"});
     if (!e) {
@@ -680,7 +688,12 @@ bool ContentStore::BuildScene(World& world, const std::string& name) {
                 builder.Build(oj, nullptr, oj.is_object() ? oj.value("name", std::string{}) : ""))
             roots.push_back(go);
     builder.FillFields(roots);
-    world.WakeDormant(roots);
+    if (wake) {
+        world.WakeDormant(roots);
+    } else {
+        for (GameObject* root : roots)
+            world.Destroy(root); // never woken, so no hook runs
+    }
     return true;
 }
 

@@ -63,6 +63,9 @@ public:
 
     // Builds the scene "Scenes/<name>" into the world. False when it does not exist or cannot be read.
     bool BuildScene(World& world, const std::string& name);
+    // Builds the scene without waking it, reports what is wrong with it, and removes it again: no
+    // hook of its objects runs. For checking content.
+    bool CheckScene(World& world, const std::string& name);
 
     // Every problem found while loading, each naming the file and the reason.
     const std::vector<std::string>& Errors() const { return errors_; }
@@ -70,6 +73,7 @@ public:
     void ReportError(std::string message);
 
 private:
+    bool BuildSceneObjects(World& world, const std::string& name, bool wake);
     struct Entry {
         std::filesystem::path file;
         std::string key;       // as written on disk, without extension

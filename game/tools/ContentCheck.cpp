@@ -107,37 +107,18 @@ private:
                 store_.LoadTemplate(key);
             } else if (StartsWithFolder(key, "Scenes")) {
                 CheckScene(key);
-            } else if (!store_.LoadRecord(key)) {
-                // The store reported why; a record that loads to nothing without a reason is a
-                // folder-order or duplicate-key file, checked elsewhere.
+            } else {
+                // The store reports why a record does not load; folder-order and duplicate-key
+                // files are checked elsewhere.
+                store_.LoadRecord(key);
             }
         }
     }
 
     void CheckScene(const std::string& key) {
-        auto text = store_.ReadText(key, {"json"});
-        std::string error;
-        auto j = text ? engine::ParseJson(*text, key + ".json", error) : std::nullopt;
-        if (!j) {
-            Problem("load", text ? error : key + ".json: cannot be read");
-            return;
-        }
-        // Every placed template must exist; the scene itself is built only when the game runs.
-        std::vector<const engine::Json*> stack{&*j};
-        while (!stack.empty()) {
-            const engine::Json* n = stack.back();
-            stack.pop_back();
-            if (n->is_object()) {
-                if (auto t = n->find("template");
-                    t != n->end() && t->is_string() && !store_.FindFile(t->get<std::string>(), {"json"}))
-                    Problem("load", key + ".json", "no template '" + t->get<std::string>() + "'");
-                for (auto& [k, v] : n->items())
-                    stack.push_back(&v);
-            } else if (n->is_array()) {
-                for (auto& v : *n)
-                    stack.push_back(&v);
-            }
-        }
+        // The engine's own scene builder judges the scene (unknown components and fields, bad
+        // references, missing templates); its reports join the store's errors.
+        store_.CheckScene(engine::World::Current(), key.substr(key.find('/') + 1));
     }
 
     void LoadRecords() {

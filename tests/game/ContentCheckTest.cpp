@@ -33,6 +33,8 @@ TEST(ContentCheckTest, BrokenContentIsReportedWithFileAndReason) {
              "[rule] UpgradeTreeDataSOs/c3 demon mark level reduce.json: shows 2 per level but its effect is "
              "1",
              "[rule] CharacterDataSOs/02 qi.json: missing",
+             "Scenes/game.json",
+             "GameManagr",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
 }
