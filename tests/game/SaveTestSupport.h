@@ -1,5 +1,5 @@
 #pragma once
-// A world with a preference store in a scratch folder and the save owner on one object.
+// A preference store in a scratch folder, alone or with the save owner on one object of a world.
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,32 +15,44 @@
 
 namespace gametest {
 
-struct SaveFixture : ::testing::Test {
+// A preference store in a scratch folder named after the test, with no save owner yet.
+struct ScratchSaveFixture : ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         (std::string("save-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::optional<engine::PrefStore> prefs;
-    std::unique_ptr<engine::World> world;
 
     void SetUp() override {
         std::filesystem::remove_all(dir);
         prefs.emplace(dir);
         engine::PrefStore::SetCurrent(&*prefs);
         game::GameFileManager::instance = nullptr;
-        world = std::make_unique<engine::World>();
     }
     void TearDown() override {
-        world.reset();
         game::GameFileManager::instance = nullptr;
         engine::PrefStore::SetCurrent(nullptr);
         engine::SetLogQuiet(false);
         std::filesystem::remove_all(dir);
     }
+    std::string Stored() const { return prefs->GetString("gameFile").value_or(""); }
+};
+
+// The scratch store and a world with the save owner on one object.
+struct SaveFixture : ScratchSaveFixture {
+    std::unique_ptr<engine::World> world;
+
+    void SetUp() override {
+        ScratchSaveFixture::SetUp();
+        world = std::make_unique<engine::World>();
+    }
+    void TearDown() override {
+        world.reset();
+        ScratchSaveFixture::TearDown();
+    }
     // A manager created now reads whatever the store holds.
     game::GameFileManager* NewManager() {
         return world->CreateGameObject("save")->AddComponent<game::GameFileManager>();
     }
-    std::string Stored() const { return prefs->GetString("gameFile").value_or(""); }
 };
 
 } // namespace gametest
