@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -35,6 +36,15 @@ bool WriteDurably(const fs::path& p, const std::string& text) {
     ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok;
+}
+
+// A rename lives in the folder's own entry list: until the folder is flushed, a power cut can undo
+// it even though both files are on disk.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::fsync(fd) != 0)
+        LogError("cannot flush the folder " + folder.string() + ": " + std::strerror(errno));
+    if (fd >= 0) ::close(fd);
 }
 } // namespace
 
@@ -81,7 +91,7 @@ std::optional<std::string> PrefStore::GetBackup(std::string_view key) const {
     return ReadAll(PathOf(key, ".bak"));
 }
 
-bool PrefStore::SetString(std::string_view key, const std::string& text) {
+bool PrefStore::SetString(std::string_view key, const std::string& text, Replaced replaced) {
     if (!ValidKey(key)) {
         LogError("not a valid preference key: '" + std::string(key) + "'");
         return false;
@@ -94,11 +104,14 @@ bool PrefStore::SetString(std::string_view key, const std::string& text) {
         fs::remove(tmp, ec);
         return false;
     }
-    // The text being replaced becomes the backup, itself replaced atomically.
+    // The text being replaced becomes the backup, itself replaced atomically, when its owner read
+    // it correctly; otherwise the owner has kept it aside and the backup stays the last good text.
     if (auto old = ReadAll(main)) {
-        fs::path bakTmp = PathOf(key, ".bak.tmp");
-        if (WriteDurably(bakTmp, *old)) fs::rename(bakTmp, bak, ec);
-        if (ec) LogError("cannot keep the backup " + bak.string() + ": " + ec.message());
+        if (replaced == Replaced::BecomesBackup) {
+            fs::path bakTmp = PathOf(key, ".bak.tmp");
+            if (WriteDurably(bakTmp, *old)) fs::rename(bakTmp, bak, ec);
+            if (ec) LogError("cannot keep the backup " + bak.string() + ": " + ec.message());
+        }
     } else if (fs::exists(main, ec)) {
         // A text we could not read is never overwritten: it moves aside for its owner to rescue.
         fs::path aside =
@@ -111,6 +124,7 @@ bool PrefStore::SetString(std::string_view key, const std::string& text) {
         LogError("cannot replace " + main.string() + ": " + ec.message());
         return false;
     }
+    SyncFolder(folder_);
     return true;
 }
 
@@ -129,6 +143,7 @@ std::optional<fs::path> PrefStore::KeepAside(std::string_view key, const std::st
     for (int n = 1; fs::exists(p); ++n)
         p = folder_ / (std::string(key) + ".damaged-" + stamp + "-" + std::to_string(n) + ".txt");
     if (!WriteDurably(p, text)) return std::nullopt;
+    SyncFolder(folder_);
     return p;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The preference store: one text per key in the user's data folder. Every write is atomic (a new
-// file is written, flushed and renamed over the old one) and the text it replaces is kept as the
-// key's backup, so a crash mid-write or a damaged file never costs the last good text.
+// file is written, flushed and renamed over the old one, and the folder is flushed so the rename
+// itself survives a power cut) and the text it replaces is kept as the key's backup, so a crash
+// mid-write or a damaged file never costs the last good text.
 
 #include <filesystem>
 #include <optional>
@@ -22,10 +23,15 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
     bool HasKey(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key) const;
-    // The text the last write replaced.
+    // The last replaced text that its owner had read correctly.
     std::optional<std::string> GetBackup(std::string_view key) const;
+    // Whether the text a write replaces may become the backup. Only the owner knows whether the
+    // stored text read correctly; one that did not (damaged, empty) must never take the place of
+    // the last good copy, so it is left where it is and the backup stays.
+    enum class Replaced { BecomesBackup, LeavesBackup };
     // False (with a message) when the text could not be stored.
-    bool SetString(std::string_view key, const std::string& text);
+    bool SetString(std::string_view key, const std::string& text,
+                   Replaced replaced = Replaced::BecomesBackup);
     void DeleteKey(std::string_view key);
     // Keeps a copy of damaged text beside the key; returns the file it went to.
     std::optional<std::filesystem::path> KeepAside(std::string_view key, const std::string& text);

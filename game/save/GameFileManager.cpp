@@ -72,6 +72,7 @@ void GameFileManager::LoadGameFile() {
     }
     std::optional<std::string> text = prefs->GetString(kPrefKey);
     std::optional<std::string> backup = prefs->GetBackup(kPrefKey);
+    storedTextReadable_ = false; // until it reads
     if (!text || IsBlank(*text)) {
         // A fresh start. Our writes never store an empty text, so an empty one beside a good
         // backup means a write went wrong outside the game: take the backup rather than lose it.
@@ -94,6 +95,7 @@ void GameFileManager::LoadGameFile() {
     std::string error;
     if (auto parsed = GameFile::FromJsonText(*text, error)) {
         currentGameFile = *parsed;
+        storedTextReadable_ = true;
         return;
     }
     // Damaged: keep the text beside the record so that nothing is lost, then recover what we can.
@@ -119,8 +121,12 @@ void GameFileManager::LoadGameFile() {
 
 void GameFileManager::SaveGameFile() {
     ++saveCount;
-    if (engine::PrefStore* prefs = engine::PrefStore::Current())
-        prefs->SetString(kPrefKey, currentGameFile.ToJsonText());
+    engine::PrefStore* prefs = engine::PrefStore::Current();
+    if (!prefs) return;
+    using Replaced = engine::PrefStore::Replaced;
+    if (prefs->SetString(kPrefKey, currentGameFile.ToJsonText(),
+                         storedTextReadable_ ? Replaced::BecomesBackup : Replaced::LeavesBackup))
+        storedTextReadable_ = true;
 }
 
 void GameFileManager::UnlockNewCharacter(const std::string& _characterName) {

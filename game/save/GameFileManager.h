@@ -45,6 +45,9 @@ public:
     void PickedRelic(const std::string& _string);
 
 private:
+    // False while the stored text is one that did not read (damaged or empty): the next write then
+    // leaves the backup alone, so it stays the last text that read correctly.
+    bool storedTextReadable_ = true;
     // Reads one stored text; nothing when it is damaged (with the reason in `error`).
     static std::optional<GameFile> Parse(const std::optional<std::string>& text, std::string& error);
 };

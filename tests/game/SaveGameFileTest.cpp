@@ -100,9 +100,7 @@ TEST_F(SaveFixture, EveryChangeIsWrittenAndReadBack) {
     m->AddTrainingResultString("water 6");
     m->CheckTrainingResult("water 6");
     EXPECT_TRUE(m->currentGameFile.trainingResultList.empty());
-    world.reset();
-    GameFileManager::instance = nullptr;
-    world = std::make_unique<engine::World>();
+    Restart();
     GameFileManager* again = NewManager();
     EXPECT_EQ(again->currentGameFile.featherCount, 4);
     EXPECT_EQ(again->currentGameFile.roundIndex, 1);
@@ -130,9 +128,7 @@ TEST_F(SaveFixture, DamagedTextFallsBackToTheBackupAndIsKeptAside) {
     std::string good = Stored();
     std::string damaged = good.substr(0, good.size() / 2);
     ASSERT_TRUE(prefs->SetString("gameFile", damaged));
-    world.reset();
-    GameFileManager::instance = nullptr;
-    world = std::make_unique<engine::World>();
+    Restart();
 
     engine::SetLogQuiet(true);
     int errorsBefore = engine::ErrorCount();
@@ -153,6 +149,49 @@ TEST_F(SaveFixture, DamagedTextFallsBackToTheBackupAndIsKeptAside) {
     EXPECT_TRUE(GameFile::FromJsonText(Stored(), error)); // the record is readable again
 }
 
+TEST_F(SaveFixture, RepeatedDamageNeverCostsTheLastGoodRecord) {
+    // Two sessions (the backup holds 25 feathers, the main text 50), then the main text is damaged
+    // outside the game before each of two starts. The recovery write must not rotate the damaged
+    // text into the backup, or the second damage would leave no readable 25-feather record.
+    auto filesHolding = [&](int feathers) {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir)) {
+            std::ifstream in(e.path());
+            std::string text((std::istreambuf_iterator<char>(in)), {}), error;
+            auto f = GameFile::FromJsonText(text, error);
+            n += f && f->featherCount == feathers;
+        }
+        return n;
+    };
+    auto damageMain = [&](const std::string& text) {
+        std::ofstream(dir / "gameFile.txt", std::ios::binary | std::ios::trunc) << text;
+    };
+    engine::SetLogQuiet(true);
+    for (const auto& damage : {std::pair<std::string, std::string>{"garbage", "garbage2"}, {"", ""}}) {
+        std::filesystem::remove_all(dir);
+        Restart();
+        NewManager()->UpdateFeatherCount(25);
+        Restart();
+        NewManager()->UpdateFeatherCount(50);
+        ASSERT_EQ(filesHolding(25), 1);
+        for (const std::string& text : {damage.first, damage.second}) {
+            damageMain(text);
+            Restart();
+            EXPECT_EQ(NewManager()->currentGameFile.featherCount, 25) << "damage '" << text << "'";
+            EXPECT_GE(filesHolding(25), 1);
+            std::string error;
+            ASSERT_TRUE(prefs->GetBackup("gameFile"));
+            EXPECT_TRUE(GameFile::FromJsonText(*prefs->GetBackup("gameFile"), error))
+                << "the backup must stay a text that reads";
+        }
+        // The next ordinary save moves the recovered record into the backup as usual.
+        world->Find("save")->GetComponent<GameFileManager>()->SaveFeather(1);
+        std::string error;
+        EXPECT_EQ(GameFile::FromJsonText(*prefs->GetBackup("gameFile"), error)->featherCount, 25);
+        EXPECT_EQ(GameFile::FromJsonText(Stored(), error)->featherCount, 26);
+    }
+}
+
 TEST_F(SaveFixture, DamagedTextWithoutAGoodBackupStartsANewRecord) {
     // Starting anew replaces both texts in time, so every damaged one is kept aside first.
     const struct {
@@ -163,9 +202,7 @@ TEST_F(SaveFixture, DamagedTextWithoutAGoodBackupStartsANewRecord) {
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(prefs->SetString("gameFile", c.backup));
         ASSERT_TRUE(prefs->SetString("gameFile", c.main));
-        world.reset();
-        GameFileManager::instance = nullptr;
-        world = std::make_unique<engine::World>();
+        Restart();
         GameFileManager* m = NewManager();
         EXPECT_EQ(m->currentGameFile.ToJsonText(), GameFile{}.ToJsonText());
         std::vector<std::string> kept;

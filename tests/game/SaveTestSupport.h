@@ -49,6 +49,12 @@ struct SaveFixture : ScratchSaveFixture {
         world.reset();
         ScratchSaveFixture::TearDown();
     }
+    // A new start of the game: the old world and its manager are gone.
+    void Restart() {
+        world.reset();
+        game::GameFileManager::instance = nullptr;
+        world = std::make_unique<engine::World>();
+    }
     // A manager created now reads whatever the store holds.
     game::GameFileManager* NewManager() {
         return world->CreateGameObject("save")->AddComponent<game::GameFileManager>();
