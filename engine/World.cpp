@@ -325,13 +325,23 @@ Component* World::InstantiateComponent(const Component* c, GameObject* parent) {
     return result->IsAlive() ? result : nullptr;
 }
 
+void World::Destroy(Object* object) {
+    if (object && object->IsAlive()) DestroyNow(object);
+}
+
 void World::Destroy(Object* object, float delay) {
     if (!object || !object->IsAlive()) return;
-    if (delay > 0) {
+    if (delay > 0)
         timers_.push_back({object->Id(), time.time + delay, {}});
-        return;
-    }
-    DestroyNow(object);
+    else
+        endOfStepDestroys_.push_back(object->Id());
+}
+
+void World::RunEndOfStepDestroys() {
+    // Destroying may ask for more (an OnDestroy that ends another object): those go in this pass.
+    for (size_t i = 0; i < endOfStepDestroys_.size(); ++i)
+        if (Object* o = Resolve(endOfStepDestroys_[i])) DestroyNow(o);
+    endOfStepDestroys_.clear();
 }
 
 void World::DestroyNow(Object* object) {
@@ -550,6 +560,7 @@ void World::FreeDestroyed() {
 }
 
 void World::EndOfFrame() {
+    RunEndOfStepDestroys();
     FreeDestroyed();
     if (hasPendingScene_) {
         hasPendingScene_ = false;
@@ -577,6 +588,7 @@ void World::Tick(float realSeconds) {
             Component* c = behaviours_[i];
             if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->FixedUpdate();
         }
+        RunEndOfStepDestroys();
         time.inFixedStep = false;
     }
     if (time.accumulator > TimeState::kFixedDeltaTime) time.accumulator = 0; // dropped, not owed
@@ -590,6 +602,7 @@ void World::Tick(float realSeconds) {
         Component* c = behaviours_[i];
         if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->Update();
     }
+    RunEndOfStepDestroys();
     RunTimers();
     RunCoroutines();
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);

@@ -41,8 +41,12 @@ public:
         return static_cast<T*>(InstantiateComponent(component, parent));
     }
 
-    // Destroys now (delay 0) or after `delay` scaled seconds. The object reads as missing at once.
-    void Destroy(Object* object, float delay = 0);
+    // Destroys at once: the object reads as missing when this returns.
+    void Destroy(Object* object);
+    // Destroys after `delay` scaled seconds. A delay of 0 or less takes effect at the end of the
+    // current step (fixed step or frame), never in the middle of the code that asked: a creation
+    // step that asks for its own end and then starts its first tick still lands that tick.
+    void Destroy(Object* object, float delay);
     void DontDestroyOnLoad(GameObject* go);
     Object* Resolve(ObjectId id) const;
 
@@ -123,6 +127,7 @@ private:
     void RunPendingStarts();
     void RunTimers();
     void RunCoroutines();
+    void RunEndOfStepDestroys();
     void EndOfFrame();
     void FreeDestroyed();
     void UnloadScene();
@@ -139,6 +144,7 @@ private:
     std::vector<GameObject*> objectsWithDeadComponents_;
     std::vector<Task> tasks_;
     std::vector<Timer> timers_;
+    std::vector<ObjectId> endOfStepDestroys_;
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

@@ -161,6 +161,31 @@ TEST_F(BulletTest, RandomTargetsTakeEveryCandidateWhenThereAreFewer) {
     EXPECT_EQ(ys.count(w.PositionOf(c).y), 1u);
 }
 
+TEST_F(BulletTest, ABulletWithoutLifetimeLandsTheFirstTickOfEachShape) {
+    // Lifetimes set in code may come out at 0 or below: the bullet ends, but only after its
+    // creation step has started the shapes, whose first tick is immediate.
+    const Shape shapes[] = {Shape::Circle, Shape::Box, Shape::Cone, Shape::Ring};
+    float x = 0;
+    for (float lastTime : {0.0f, -1.0f})
+        for (Shape shape : shapes) {
+            x += 100; // each case on its own stretch of road
+            auto m = w.MakeMonster(Vector3(x, 0.3f, 0));
+            engine::Ref<BulletNormal> b = MakeBullet(shape, Vector3(x, 0, 0), 3);
+            b->lastTime = lastTime;
+            w.runner.RunFrames(1);
+            EXPECT_FALSE(b) << static_cast<int>(shape) << " " << lastTime;
+            w.runner.RunFrames(50);
+            EXPECT_EQ(w.Hits(m), 1) << static_cast<int>(shape) << " " << lastTime;
+        }
+    auto target = w.MakeMonster(Vector3(1, 0, 0));
+    BulletNormal* thrower = MakeThrower(Shape::RandomEnemiesPos, 1);
+    thrower->lastTime = 0;
+    thrower->radius = 3;
+    w.runner.RunFrames(1);
+    ASSERT_EQ(ThrownChildren(nullptr).size(), 1u); // the hidden child was still there to clone
+    EXPECT_EQ(ThrownChildren(nullptr)[0]->gameObject()->Position().x, w.PositionOf(target).x);
+}
+
 TEST_F(BulletTest, FractionalBonusIsPaidAsAnExtraPointWithThatChance) {
     TempDataManager& tm = w.Temp();
     tm.allBreathAdditionalDmg = 0.25f; // 10 x 0.25 = 2.5
