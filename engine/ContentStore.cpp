@@ -204,20 +204,11 @@ public:
     }
 
     void Field(const char* name, float& v) override {
-        if (auto* j = Take(name)) {
-            if (j->is_number())
-                v = j->get<float>();
-            else
-                Bad(name, "a number");
-        }
+        if (auto* j = Take(name); j && !JsonToFloat(*j, v)) Bad(name, "a number within the range of a float");
     }
     void Field(const char* name, int& v) override {
-        if (auto* j = Take(name)) {
-            if (j->is_number_integer())
-                v = j->get<int>();
-            else
-                Bad(name, "a whole number");
-        }
+        if (auto* j = Take(name); j && !JsonToInt(*j, v))
+            Bad(name, "a whole number within the range of an int");
     }
     void Field(const char* name, bool& v) override {
         if (auto* j = Take(name)) {
@@ -237,8 +228,9 @@ public:
     }
     void Field(const char* name, Vector2& v) override {
         if (auto* j = Take(name)) {
-            if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number())
-                v = {(*j)[0].get<float>(), (*j)[1].get<float>()};
+            Vector2 r;
+            if (j->is_array() && j->size() == 2 && JsonToFloat((*j)[0], r.x) && JsonToFloat((*j)[1], r.y))
+                v = r;
             else
                 Bad(name, "[x, y]");
         }
@@ -253,9 +245,15 @@ public:
             if (!ReadColor(*j, v)) Bad(name, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
         }
     }
-    void Field(const char* name, std::vector<std::string>& v) override { List(name, v, "texts"); }
-    void Field(const char* name, std::vector<float>& v) override { List(name, v, "numbers"); }
-    void Field(const char* name, std::vector<int>& v) override { List(name, v, "whole numbers"); }
+    void Field(const char* name, std::vector<std::string>& v) override {
+        List(name, v, "texts", [](const Json& j, std::string& out) {
+            if (!j.is_string()) return false;
+            out = j.get<std::string>();
+            return true;
+        });
+    }
+    void Field(const char* name, std::vector<float>& v) override { List(name, v, "numbers", JsonToFloat); }
+    void Field(const char* name, std::vector<int>& v) override { List(name, v, "whole numbers", JsonToInt); }
 
     void RefField(const char* name, RefBase& ref, ComponentCast cast) override {
         if (auto* j = Take(name)) {
@@ -334,18 +332,20 @@ public:
 
     static bool ReadVector3(const Json& j, Vector3& v) {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-        for (auto& e : j)
-            if (!e.is_number()) return false;
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        Vector3 r;
+        if (!JsonToFloat(j[0], r.x) || !JsonToFloat(j[1], r.y) || (j.size() == 3 && !JsonToFloat(j[2], r.z)))
+            return false;
+        v = r;
         return true;
     }
     static bool ReadColor(const Json& j, Color& v) {
         if (j.is_string()) return Color::FromHex(j.get<std::string>().c_str(), v);
         if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
-        for (auto& e : j)
-            if (!e.is_number()) return false;
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-             j.size() == 4 ? j[3].get<float>() : 1.0f};
+        Color r;
+        if (!JsonToFloat(j[0], r.r) || !JsonToFloat(j[1], r.g) || !JsonToFloat(j[2], r.b) ||
+            (j.size() == 4 && !JsonToFloat(j[3], r.a)))
+            return false;
+        v = r;
         return true;
     }
 
@@ -364,15 +364,18 @@ private:
     void Bad(const char* name, const char* expected) {
         store_.ReportError(where_ + ": field '" + name + "' should be " + expected);
     }
-    template <class T>
-    void List(const char* name, std::vector<T>& v, const char* what) {
+    template <class T, class Read>
+    void List(const char* name, std::vector<T>& v, const char* what, Read read) {
         const Json* j = Take(name);
         if (!j) return;
-        try {
-            v = j->get<std::vector<T>>();
-        } catch (const Json::exception&) {
+        std::vector<T> items(j->is_array() ? j->size() : 0);
+        bool ok = j->is_array();
+        for (size_t i = 0; ok && i < items.size(); ++i)
+            ok = read((*j)[i], items[i]);
+        if (ok)
+            v = std::move(items);
+        else
             store_.ReportError(where_ + ": field '" + name + "' should be a list of " + what);
-        }
     }
 
     ContentStore& store_;
@@ -443,7 +446,10 @@ public:
             return nullptr;
         }
         if (j.contains("template") && !asTemplate_) return PlaceTemplate(j, parent, path);
-        std::string name = j.value("name", std::string{});
+        std::string name = JsonTextOr(j, "name");
+        if (auto n = j.find("name"); n != j.end() && !n->is_string())
+            store_.ReportError(source_ + ": " + (path.empty() ? "an object" : "'" + path + "'") +
+                               ": \"name\" should be a text");
         if (name.empty()) name = path.empty() ? defaultName : NameOf(path);
         if (name.empty()) name = "GameObject";
         GameObject* go = asTemplate_ ? world_.CreateTemplateObject(name, parent)
@@ -454,7 +460,17 @@ public:
                 store_.ReportError(source_ + ": 'components' of '" + name + "' should be a list");
             else
                 for (auto& cj : *it) {
-                    std::string type = cj.is_object() ? cj.value("type", std::string{}) : std::string{};
+                    if (!cj.is_object()) {
+                        store_.ReportError(source_ + ": object '" + name +
+                                           "': a component should be a JSON object");
+                        continue;
+                    }
+                    std::string type = JsonTextOr(cj, "type");
+                    if (auto t = cj.find("type"); t == cj.end() || !t->is_string()) {
+                        store_.ReportError(source_ + ": object '" + name +
+                                           "': a component's \"type\" should be the name of its type");
+                        continue;
+                    }
                     std::unique_ptr<Component> c = ComponentTypes::Create(type);
                     if (!c) {
                         store_.ReportError(source_ + ": object '" + name + "': unknown component type '" +
@@ -472,8 +488,7 @@ public:
             else
                 for (auto& child : *it)
                     Build(child, go,
-                          path.empty() ? child.value("name", std::string{})
-                                       : path + "/" + child.value("name", std::string{}));
+                          path.empty() ? JsonTextOr(child, "name") : path + "/" + JsonTextOr(child, "name"));
         }
         for (auto& [k, v] : j.items())
             if (k != "name" && k != "active" && k != "tag" && k != "position" && k != "rotation" &&
@@ -519,11 +534,12 @@ private:
             else
                 store_.ReportError(source_ + ": '" + path + "': position should be [x, y] or [x, y, z]");
         }
-        if (auto it = j.find("rotation"); it != j.end() && it->is_number())
-            go->localRotation = it->get<float>();
+        if (auto it = j.find("rotation"); it != j.end() && !JsonToFloat(*it, go->localRotation))
+            store_.ReportError(source_ + ": '" + path + "': rotation should be a number of degrees");
         if (auto it = j.find("scale"); it != j.end()) {
-            if (it->is_number())
-                go->localScale = Vector3(it->get<float>(), it->get<float>(), 1);
+            float uniform = 0;
+            if (JsonToFloat(*it, uniform))
+                go->localScale = Vector3(uniform, uniform, 1);
             else if (JsonFieldReader::ReadVector3(*it, v))
                 go->localScale = {v.x, v.y, it->size() == 3 ? v.z : 1.0f};
             else
@@ -654,6 +670,16 @@ GameObject* ContentStore::LoadTemplate(std::string_view key) {
     return root;
 }
 
+void ContentStore::LoadByFolder(World& world, const std::string& key) {
+    const std::string norm = NormaliseKey(key).value_or("");
+    if (norm.starts_with("prefab/"))
+        LoadTemplate(key);
+    else if (norm.starts_with("scenes/"))
+        CheckScene(world, key.substr(key.find('/') + 1));
+    else
+        LoadRecord(key);
+}
+
 bool ContentStore::BuildScene(World& world, const std::string& name) {
     return BuildSceneObjects(world, name, true);
 }
@@ -684,9 +710,7 @@ bool ContentStore::BuildSceneObjects(World& world, const std::string& name, bool
     ObjectBuilder builder(*this, world, source, false);
     std::vector<GameObject*> roots;
     for (auto& oj : (*j)["objects"])
-        if (GameObject* go =
-                builder.Build(oj, nullptr, oj.is_object() ? oj.value("name", std::string{}) : ""))
-            roots.push_back(go);
+        if (GameObject* go = builder.Build(oj, nullptr, JsonTextOr(oj, "name"))) roots.push_back(go);
     builder.FillFields(roots);
     if (wake) {
         world.WakeDormant(roots);

@@ -67,6 +67,10 @@ public:
     // hook of its objects runs. For checking content.
     bool CheckScene(World& world, const std::string& name);
 
+    // Loads a key as its folder says: a template under Prefab/, a scene (checked, not kept) under
+    // Scenes/, else a record. What is wrong joins Errors(). For checking content.
+    void LoadByFolder(World& world, const std::string& key);
+
     // Every problem found while loading, each naming the file and the reason.
     const std::vector<std::string>& Errors() const { return errors_; }
     void ClearErrors() { errors_.clear(); }

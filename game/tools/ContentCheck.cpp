@@ -26,17 +26,6 @@ namespace game {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-bool StartsWithFolder(const std::string& key, const char* folder) {
-    std::string f = Lower(folder) + "/";
-    return Lower(key).rfind(f, 0) == 0;
-}
-
 std::string FileOf(const engine::Record& r) {
     return r.key + ".json";
 }
@@ -102,23 +91,10 @@ private:
         // Templates are built into a world; the check may run before the game has one.
         std::optional<engine::World> scratch;
         if (!engine::World::CurrentOrNull()) scratch.emplace();
-        for (const std::string& key : store_.AllKeys("json")) {
-            if (StartsWithFolder(key, "Prefab")) {
-                store_.LoadTemplate(key);
-            } else if (StartsWithFolder(key, "Scenes")) {
-                CheckScene(key);
-            } else {
-                // The store reports why a record does not load; folder-order and duplicate-key
-                // files are checked elsewhere.
-                store_.LoadRecord(key);
-            }
-        }
-    }
-
-    void CheckScene(const std::string& key) {
-        // The engine's own scene builder judges the scene (unknown components and fields, bad
-        // references, missing templates); its reports join the store's errors.
-        store_.CheckScene(engine::World::Current(), key.substr(key.find('/') + 1));
+        // The store reports why a file does not load (the engine's own scene builder judges scenes);
+        // folder-order and duplicate-key files are checked elsewhere.
+        for (const std::string& key : store_.AllKeys("json"))
+            store_.LoadByFolder(engine::World::Current(), key);
     }
 
     void LoadRecords() {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 using enginetest::Journal;
 using enginetest::Probe;
@@ -121,4 +124,50 @@ TEST_F(ContentStoreTest, ScenesResolvePathsAndPlaceTemplates) {
     HeadlessRunner(world).RunFrames(1);
     EXPECT_EQ(p->valueAtStart, 0);
     EXPECT_FALSE(world.LoadSceneNow("nope"));
+}
+
+TEST(ContentShapesTest, FilesOfAnyShapeGiveAnErrorNotAnAbort) {
+    // Each file holds one shape that used to throw out of the loader; each must become one
+    // ordinary error naming the file, and the rest of the file still loads where it can.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "content-shapes";
+    fs::remove_all(dir);
+    const struct {
+        const char* key;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"RelicDataSOs/huge", R"({"type":"TestRecord","count":1e400})", "RelicDataSOs/huge.json:"},
+        {"RelicDataSOs/bigInt", R"({"type":"TestRecord","count":99999999999})", "field 'count' should be"},
+        {"Prefab/hugeSpeed", R"({"components":[{"type":"Probe","speed":-1e400}]})", "Prefab/hugeSpeed.json:"},
+        {"Prefab/floatRange", R"({"components":[{"type":"Probe","speed":1e300}]})",
+         "field 'speed' should be"},
+        {"Prefab/typeNumber", R"({"components":[{"type":5}]})", "a component's \"type\""},
+        {"Prefab/typeList", R"({"components":[{"type":["Probe"]}, 3]})", "a component's \"type\""},
+        {"Prefab/nameNumber", R"({"name":7})", "\"name\" should be a text"},
+        {"Prefab/nameList", R"({"children":[{"name":[1]}]})", "\"name\" should be a text"},
+        {"Prefab/childNumber", R"({"children":[3, "x", null]})", "should be a JSON object"},
+        {"Prefab/hugePosition", R"({"position":[1e400, 0], "rotation":"left"})", "Prefab/hugePosition.json:"},
+        {"Scenes/shapes", R"({"objects":[{"name":5}, 7, {"name":"a","children":[[]]}]})",
+         "Scenes/shapes.json:"},
+        {"Scenes/huge", R"({"objects":[{"name":"a","scale":1e400}]})", "Scenes/huge.json:"},
+    };
+    for (const auto& c : cases) {
+        fs::create_directories((dir / c.key).parent_path());
+        std::ofstream(dir / (std::string(c.key) + ".json")) << c.text;
+    }
+    SetLogQuiet(true);
+    World world;
+    ContentStore store(dir);
+    for (const auto& c : cases) {
+        store.ClearErrors();
+        const std::string key = c.key;
+        EXPECT_NO_THROW(store.LoadByFolder(world, key)) << key;
+        bool found = false;
+        for (const std::string& e : store.Errors())
+            found = found || e.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << key << ": " << (store.Errors().empty() ? "no error" : store.Errors()[0]);
+    }
+    SetLogQuiet(false);
+    fs::remove_all(dir);
 }
