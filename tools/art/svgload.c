@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         first += 2;
     }
     int n = argc - first, cols = n < 10 ? n : 10, rows = (n + cols - 1) / (cols ? cols : 1);
-    SDL_Surface* sheet = out ? SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32) : NULL;
+    SDL_Surface* sheet =
+        out ? SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32) : NULL;
     if (sheet) SDL_FillRect(sheet, NULL, SDL_MapRGBA(sheet->format, 120, 126, 112, 255));
     for (int i = first; i < argc; ++i) {
         SDL_RWops* rw = SDL_RWFromFile(argv[i], "rb");
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
         long lit = 0;
         for (int y = 0; y < c->h; ++y) {
             Uint8* row = (Uint8*)c->pixels + y * c->pitch;
-            for (int x = 0; x < c->w; ++x) lit += row[x * 4 + 3] > 16;
+            for (int x = 0; x < c->w; ++x)
+                lit += row[x * 4 + 3] > 16;
         }
         if (lit == 0) {
             printf("EMPTY %s\n", argv[i]);
