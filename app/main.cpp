@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "game/manager/DebugManager.h"
+#include "game/manager/UpgradeManager.h"
 #include "game/scenario/RunSummary.h"
 #include "game/tools/ContentCheck.h"
 #include "platform/app/CommandLine.h"
@@ -83,6 +84,16 @@ int main(int argc, char** argv) {
     engine::PrefStore::SetCurrent(&prefs);
     engine::ContentStore content(engine::ContentStore::FindRoot(argc > 0 ? argv[0] : nullptr));
     engine::ContentStore::SetCurrent(&content);
+    if (!options.breaths.empty()) {
+        const std::string error = game::UpgradeManager::ParsePreset(
+            options.breaths, content, engine::LaunchOptions::Current().breathLevels);
+        if (!error.empty()) {
+            std::fprintf(stderr, "breathroad: --breaths: %s; see --help\n", error.c_str());
+            engine::ContentStore::SetCurrent(nullptr);
+            engine::PrefStore::SetCurrent(nullptr);
+            return 2;
+        }
+    }
     engine::World world;
     world.sceneLoader = [&content](engine::World& w, const std::string& name) {
         return content.BuildScene(w, name);

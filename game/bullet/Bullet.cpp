@@ -61,31 +61,8 @@ void Bullet::FixedUpdate() {
 float Bullet::DamageBonusFraction() const {
     const TempDataManager* tm = TempDataManager::instance.Get();
     if (!tm) return 0;
-    float t = 0;
-    switch (thisBreathType) {
-    case BreathType::Water:
-        t = tm->waterBreathAdditionalDmg;
-        break;
-    case BreathType::Lightning:
-        t = tm->lightningBreathAdditionalDmg;
-        break;
-    case BreathType::Beast:
-        t = tm->beastBreathAdditionalDmg;
-        break;
-    case BreathType::Fire:
-        t = tm->fireBreathAdditionalDmg;
-        break;
-    case BreathType::Wind:
-        t = tm->windBreathAdditionalDmg;
-        break;
-    case BreathType::Flower:
-        t = tm->flowerBreathAdditionalDmg;
-        break;
-    default:
-        t = 0;
-        break;
-    }
-    return t + tm->allBreathAdditionalDmg + tm->cirmsonBladeFragmentAdditionalDmg;
+    return tm->BulletDmgBonus(thisBreathType) + tm->allBreathAdditionalDmg +
+           tm->cirmsonBladeFragmentAdditionalDmg;
 }
 
 void Bullet::FixData() {

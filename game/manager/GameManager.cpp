@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/TitleChecks.h"
 
@@ -70,7 +71,9 @@ void GameManager::GetRelic() {
 
 void GameManager::GetBreathOverallUpgrade() {}
 
-void GameManager::ActiveDemonMarks() {}
+void GameManager::ActiveDemonMarks() {
+    if (TempDataManager* tm = TempDataManager::instance.Get()) tm->ActiveDemonMarks();
+}
 
 void GameManager::GameWin() {
     Invoke("GameWinEvent", 2.5f);

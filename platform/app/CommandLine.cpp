@@ -52,6 +52,8 @@ const std::vector<CommandLineFlag> flags = {
          }
          return any ? std::string() : std::string("--debug needs at least one switch name");
      }},
+    {"--breaths", "KEY=LEVEL,...", "start every run with these breath levels, e.g. \"water 1=3,water 8=2\"",
+     [](CommandLine& o, std::string_view v) { return NonEmpty("--breaths", v, o.breaths); }},
     {"--run-unfocused", nullptr, "keep running while the window is in the background",
      [](CommandLine& o, std::string_view) {
          o.runUnfocused = true;

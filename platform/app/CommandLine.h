@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;           // none: seeded from the clock
     std::string dataDir;                    // empty: $GAME_DATA_DIR or the user's data folder
     std::vector<std::string> debugSwitches; // as given; the game judges the names
+    std::string breaths;                    // "water 1=3,water 8=2"; the game judges keys and levels
     bool runUnfocused = false;
     bool checkContent = false;
     bool help = false;

@@ -90,7 +90,8 @@ TEST_F(AttackTest, SlashHitsItsTargetOnce) {
 TEST_F(AttackTest, OnlyTheChosenBodyShowsAndSlashesWithItsOwnTemplate) {
     GameFileManager* save = w.world.CreateGameObject("save")->AddComponent<GameFileManager>();
     save->currentGameFile.currentCharacter = "02 qi";
-    w.Temp().additionalLifeMax = 5;
+    // Three bought levels of the life node: 6 more life (the run modifiers read the tree at start).
+    save->currentGameFile.upgradeTreeBranchList.push_back({"a1 life max", 3});
     engine::GameObject* player = w.world.CreateGameObject("Player");
     player->AddComponent<Player>()->scrollSpeed = 0;
     auto* pcc = player->AddComponent<PlayerCharacterController>();
@@ -117,7 +118,7 @@ TEST_F(AttackTest, OnlyTheChosenBodyShowsAndSlashesWithItsOwnTemplate) {
     ASSERT_EQ(slashes.size(), 1u);
     EXPECT_EQ(slashes[0]->gameObject()->name, "qiSwordSlash");
     ASSERT_TRUE(pcc->currentCharacterDataSO);
-    const int lifeMax = pcc->currentCharacterDataSO->lifeMax + 5;
+    const int lifeMax = pcc->currentCharacterDataSO->lifeMax + 6;
     EXPECT_EQ(pcc->characterLife->lifeMax, lifeMax);
     EXPECT_EQ(pcc->characterLife->lifeCurrent, lifeMax);
 }

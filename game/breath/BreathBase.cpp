@@ -1,0 +1,132 @@
+#include "game/breath/BreathBase.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
+#include "game/manager/UpgradeManager.h"
+#include "game/monster/Monster.h"
+
+#include <cmath>
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(BreathBase);
+
+void BreathBase::VisitFields(engine::FieldVisitor& v) {
+    v.Field("breathName", breathName);
+    v.Field("timer", timer);
+    v.Field("speed", speed);
+    v.Field("radius", radius);
+    v.Field("dmg", dmg);
+    v.Field("needTarget", needTarget);
+    v.Field("width", width);
+    v.Field("length", length);
+    v.Field("workTime", workTime);
+    v.Field("ringWidth", ringWidth);
+    v.Field("targetCount", targetCount);
+    v.Field("upgradeDataSO", upgradeDataSO);
+}
+
+void BreathBase::Awake() {
+    // A clone of a live breath carries its original's designer numbers, not its scaled ones.
+    if (!designerNumbersKept_) {
+        designerNumbers_ = {speed, radius, width, length, ringWidth, dmg, workTime, targetCount};
+        designerNumbersKept_ = true;
+    }
+    Refresh();
+}
+
+void BreathBase::Refresh() {
+    const UpgradeManager* um = UpgradeManager::instance.Get();
+    level = um ? um->GetUpgradeLevel(breathName) : 0;
+    InitData();
+}
+
+void BreathBase::InitData() {
+    const Numbers& n = designerNumbers_;
+    speed = n.speed;
+    radius = n.radius;
+    width = n.width;
+    length = n.length;
+    ringWidth = n.ringWidth;
+    dmg = n.dmg;
+    workTime = n.workTime;
+    targetCount = n.targetCount;
+    if (level >= 1) ShowHudCell();
+}
+
+void BreathBase::ShowHudCell() {
+    // The battle HUD's breath row: the first time the breath has a level it gets a cell
+    // (BreathPanel::NewBreathContainer, then SetBreathBase(this)) kept in breathContainer, and every
+    // refresh shows the cell again (ShowContainer). Until the HUD has its breath row, no cell is made.
+}
+
+namespace {
+// A breath without a record has no type: only the all-breath modifiers apply to it.
+constexpr auto kNoType = static_cast<BreathType>(-1);
+} // namespace
+
+void BreathBase::FixData() {
+    const TempDataManager* tm = TempDataManager::instance.Get();
+    if (!tm) return;
+    const BreathType type = upgradeDataSO ? upgradeDataSO->thisBreathType : kNoType;
+    dmg = ScaledDamage(dmg, tm->allBreathAdditionalDmg + tm->BreathDmgBonus(type));
+    const float all = tm->allBreathAdditionalSpeed > 0 ? tm->allBreathAdditionalSpeed : 0;
+    speed *= 1 + tm->BreathSpeedBonus(type) + all;
+    if (const float r = tm->BreathRangeBonus(type); r > 0) {
+        radius *= 1 + r;
+        width *= 1 + r;
+        length *= 1 + r;
+    }
+    if (tm->circleShapeAdditionalRange > 0) radius *= 1 + tm->circleShapeAdditionalRange;
+}
+
+int32_t BreathBase::ScaledDamage(int32_t dmg, float f) {
+    const float scaled = (1 + f) * static_cast<float>(dmg);
+    return static_cast<int32_t>(std::nearbyint(static_cast<double>(scaled)));
+}
+
+float BreathBase::TimerStep(float dt, float speed, bool demonMarks, float additionalAttackSpeed) {
+    const float s = demonMarks ? speed * 5 : speed;
+    return dt * s * (1 + additionalAttackSpeed);
+}
+
+void BreathBase::FixedUpdate() {
+    if (level <= 0) return;
+    const TempDataManager* tm = TempDataManager::instance.Get();
+    timer +=
+        TimerStep(engine::Time::DeltaTime(), speed, tm && tm->demonMarks, tm ? tm->additionalAttackSpeed : 0);
+    if (timer < 1) return;
+    if (needTarget) {
+        const MonsterManager* mm = MonsterManager::instance.Get();
+        targetMonster = mm ? mm->GetCloestMonsterInRange(Position(), radius) : nullptr;
+        // The timer stays full and the search repeats every step until a monster comes within range.
+        if (!targetMonster) return;
+    }
+    fastCooldown_ = false;
+    Work();
+    // Leftover progress beyond 1 is dropped; a fast cooldown needs only a fifth of the cycle.
+    timer = fastCooldown_ ? 0.8f : 0;
+}
+
+void BreathBase::Work() {
+    TempDataManager* tm = TempDataManager::instance.Get();
+    if (!tm) return;
+    if (tm->fastCDChance > 0 && engine::Random::Value() < tm->fastCDChance) fastCooldown_ = true;
+    tm->UseBreath();
+}
+
+engine::Vector3 BreathBase::Position() const {
+    return gameObject()->Position();
+}
+
+engine::Vector3 BreathBase::DirectionToTarget() const {
+    const Monster* m = targetMonster.Get();
+    if (!m) return engine::Vector3::Zero();
+    const engine::Vector3 d = m->gameObject()->Position() - Position();
+    return d.Magnitude() <= 0.00001f ? engine::Vector3::Zero() : d.Normalized();
+}
+
+} // namespace game

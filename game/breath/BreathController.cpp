@@ -1,0 +1,55 @@
+#include "game/breath/BreathController.h"
+
+#include "engine/GameObject.h"
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(BreathController);
+
+engine::Ref<BreathController> BreathController::instance;
+
+void BreathController::Awake() {
+    instance = this;
+    CollectBreaths();
+}
+
+void BreathController::Start() {
+    // Collected again now that the whole scene is awake: a holder built child by child (tests,
+    // benchmarks) has its breaths by now.
+    CollectBreaths();
+    RefreshAllBreath();
+}
+
+void BreathController::CollectBreaths() {
+    std::vector<BreathBase*> found;
+    gameObject()->GetComponentsInChildren(found);
+    breathBaseList.assign(found.begin(), found.end());
+}
+
+void BreathController::RefreshAllBreath() {
+    for (const engine::Ref<BreathBase>& ref : breathBaseList)
+        if (BreathBase* b = ref.Get()) b->Refresh();
+}
+
+int32_t BreathController::GetUpgradeLevel(const UpgradeDataSO* record) const {
+    for (const engine::Ref<BreathBase>& ref : breathBaseList)
+        if (const BreathBase* b = ref.Get();
+            b && record && b->upgradeDataSO &&
+            (b->upgradeDataSO.get() == record || b->upgradeDataSO->key == record->key))
+            return b->level;
+    return 0;
+}
+
+int32_t BreathController::ActiveBreathCount() const {
+    return static_cast<int32_t>(ActiveBreathList().size());
+}
+
+std::vector<BreathBase*> BreathController::ActiveBreathList() const {
+    std::vector<BreathBase*> active;
+    for (const engine::Ref<BreathBase>& ref : breathBaseList)
+        if (BreathBase* b = ref.Get(); b && b->level > 0) active.push_back(b);
+    return active;
+}
+
+} // namespace game
