@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bullet/BossDeadBullet.h"
 #include "game/effect/CharacterShadow.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/AudioManager.h"
@@ -298,6 +299,9 @@ void Monster::MonsterDead() {
     if (bossMonster) {
         if (MonsterManager* mm = MonsterManager::instance.Get()) mm->BossMonsterDead();
         // The boss's death burst and the slow motion are made by their own subsystems.
+        // The burst pulses on the player; with the player gone it pulses where the boss fell.
+        if (BossDeadBullet* burst = BossDeadBullet::NewBossDeadBullet())
+            burst->gameObject()->SetPosition(pos);
     }
 }
 

@@ -1,6 +1,7 @@
 // Wave spawning, monster behaviour, the hit entry and the end of a run, in the battle scene.
 
-#include "game/monster/Monster.h"
+#include "BattleSceneFixture.h"
+
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -10,6 +11,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/monster/Monster.h"
 #include "game/monster/MonsterAttackSlash.h"
 #include "game/player/ExperiencePoint.h"
 #include "game/player/Player.h"
@@ -27,47 +29,7 @@ using engine::Vector3;
 using namespace game;
 using State = Monster::MonsterState;
 
-namespace {
-
-struct BattleScene : ::testing::Test {
-    Scenario scenario;
-    MonsterManager* mm = nullptr;
-
-    void SetUp() override {
-        engine::Random::Seed(5);
-        ASSERT_TRUE(scenario.Load("game"));
-        DebugManager::instance->noNormalAttack = true;
-        scenario.RunSeconds(0.3); // the character's record and life are loaded by now
-        mm = MonsterManager::instance.Get();
-        ASSERT_TRUE(mm && mm->levelDataSO);
-        mm->spawnSpeed = 0; // ticks only when a test asks for one
-    }
-    // The level with another wave count, as a designer would set it.
-    void SetWaveMax(int waveMax) {
-        auto level = std::make_shared<LevelDataSO>(*mm->levelDataSO);
-        level->waveMax = waveMax;
-        mm->levelDataSO = level;
-    }
-    Monster* Spawn(const char* name, Vector3 pos) {
-        const engine::GameObject* original =
-            scenario.Content().LoadTemplate(std::string("Prefab/Monster/") + name);
-        engine::GameObject* go = scenario.World().Instantiate(original, mm->gameObject());
-        go->SetPosition(pos);
-        Monster* m = go->GetComponent<Monster>();
-        mm->monsterList.push_back(m);
-        return m;
-    }
-    CharacterLife& PlayerLife() { return *Player::instance->GetComponent<CharacterLife>(); }
-    template <class T>
-    int Count(bool (*pred)(const T&)) {
-        int n = 0;
-        for (engine::Component* c : scenario.World().Components())
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && pred(*t)) ++n;
-        return n;
-    }
-};
-
-} // namespace
+using gametest::BattleScene;
 
 TEST(SpawnCount, GrowsWithTimeAndRoundsHalvesToEven) {
     EXPECT_EQ(MonsterManager::SpawnCountFormula(0, 1), 2);
@@ -356,7 +318,7 @@ TEST_F(BattleScene, AfterTheBossTheWinWaitsForTheRoadToClear) {
     SetWaveMax(100);
     mm->waveLengthMultiplier = 0.02f;
     mm->waveIndex = 1;
-    Monster* other = Spawn("m1 lesser demon", {0, 40, 0});
+    engine::Ref<Monster> other(Spawn("m1 lesser demon", {0, 40, 0}));
     mm->SpawnMonster();
     Monster* boss = mm->monsterList.back();
     ASSERT_TRUE(boss->bossMonster);
@@ -365,10 +327,14 @@ TEST_F(BattleScene, AfterTheBossTheWinWaitsForTheRoadToClear) {
     boss->characterLife->Hitted(1000000);
     const int32_t waves = mm->waveIndex;
     mm->spawnSpeed = 1;
-    scenario.RunSeconds(3);
+    scenario.RunSeconds(2);          // the boss's burst has not reached the far demon yet
     EXPECT_EQ(mm->waveIndex, waves); // no more ticks once the boss is dead
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);
-    other->characterLife->Hitted(1000);
+    ASSERT_TRUE(other);
+    scenario.RunSeconds(1); // the burst's tenth pulse strikes every monster left
+    EXPECT_FALSE(other);
+    EXPECT_TRUE(mm->monsterList.empty());
+    EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);
     scenario.RunSeconds(2.6);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);
 }

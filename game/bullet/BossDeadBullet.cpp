@@ -1,0 +1,80 @@
+#include "game/bullet/BossDeadBullet.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/manager/MonsterManager.h"
+#include "game/monster/Monster.h"
+#include "game/player/Player.h"
+#include "game/util/Prefabs.h"
+
+#include <vector>
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(BossDeadBullet);
+
+void BossDeadBullet::VisitFields(engine::FieldVisitor& v) {
+    Bullet::VisitFields(v);
+    v.Field("attakIndex", attakIndex);
+    v.Field("shockRing", shockRing);
+}
+
+BossDeadBullet* BossDeadBullet::NewBossDeadBullet() {
+    return Prefabs::Clone<BossDeadBullet>("Prefab/Bullet/bossDeadBullet");
+}
+
+void BossDeadBullet::Start() {
+    lastTime = 10;
+    Bullet::Start();
+    // The sweeping ring carries the burst's reach over the crowd, so it stays firmer than the
+    // faint bullet tint.
+    if (engine::SpriteRenderer* ring = shockRing.Get()) ring->color.a = 0.8f;
+    ShowRing();
+}
+
+void BossDeadBullet::FixedUpdate() {
+    Bullet::FixedUpdate();
+    timer += engine::Time::DeltaTime();
+    if (timer >= kPulseInterval) {
+        timer = 0;
+        Pulse();
+    }
+    ShowRing();
+}
+
+void BossDeadBullet::Pulse() {
+    radius = PulseRadius(attakIndex);
+    dmg = kPulseDmg;
+    // Without a player the burst keeps the place it has: where the boss fell, riding the road.
+    if (const Player* player = Player::instance.Get())
+        gameObject()->SetPosition(player->gameObject()->Position());
+    CircleAttack();
+    ++attakIndex;
+    if (attakIndex >= kStrikeAllFrom) StrikeAllMonsters(dmg);
+}
+
+int32_t BossDeadBullet::StrikeAllMonsters(int32_t _dmg) {
+    const MonsterManager* mm = MonsterManager::instance.Get();
+    if (!mm) return 0;
+    // Every kill takes its monster off the live list at once, so the strike walks a copy.
+    const std::vector<Monster*> struck = mm->monsterList;
+    int32_t count = 0;
+    for (Monster* m : struck) {
+        if (!m || !m->IsAlive()) continue;
+        m->Hitted(_dmg);
+        ++count;
+    }
+    return count;
+}
+
+void BossDeadBullet::ShowRing() const {
+    engine::SpriteRenderer* ring = shockRing.Get();
+    if (!ring) return;
+    // Between pulses the ring travels from the last circle's radius to the next one's.
+    const float sweep =
+        attakIndex == 0 ? 0 : PulseRadius(attakIndex - 1) + kPulseStep * (timer / kPulseInterval);
+    ring->gameObject()->localScale = engine::Vector3(sweep, sweep, 1);
+}
+
+} // namespace game
