@@ -9,7 +9,34 @@
 
 namespace engine {
 
-enum class Key { A, D, S, W, F, G, P, Escape, Space, Return, Up, Down, Left, Right, F11, Count };
+// Keyboard keys, then a controller's buttons (any connected controller; the Start button counts as
+// Escape). The D-pad also drives the axes; its Pad keys are for stepping through the interface.
+enum class Key {
+    A,
+    D,
+    S,
+    W,
+    F,
+    G,
+    P,
+    Escape,
+    Space,
+    Return,
+    Up,
+    Down,
+    Left,
+    Right,
+    F11,
+    R,
+    PadA,
+    PadB,
+    PadX,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
+    Count
+};
 
 struct InputState {
     float horizontal = 0; // -1 to 1

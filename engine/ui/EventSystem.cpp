@@ -215,6 +215,11 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     }
 }
 
+void EventSystem::Tap(int pointerId, Vector2 position) {
+    PointerDown(pointerId, position);
+    PointerUp(pointerId, position);
+}
+
 bool EventSystem::IsPointerOverUi(Vector2 position) {
     return UiSystem::Raycast(World::Current(), position).object != nullptr;
 }

@@ -14,12 +14,16 @@ namespace engine::ui {
 class EventSystem {
 public:
     static constexpr int kMousePointerId = -1;
+    // The pointer of presses made without one: keyboard and controller focus, automatic choices.
+    static constexpr int kNavigationPointerId = -2;
     // Canvas pixels a pointer must move while down before a drag starts.
     static constexpr float kDragThreshold = 16;
 
     static void PointerDown(int pointerId, Vector2 position);
     static void PointerMove(int pointerId, Vector2 position);
     static void PointerUp(int pointerId, Vector2 position);
+    // A press and release at one point, as a quick tap there: down, up and the click.
+    static void Tap(int pointerId, Vector2 position);
     // True when a UI object takes (or swallows) a press there, so the joystick should not start.
     static bool IsPointerOverUi(Vector2 position);
     // The object that would take an event at that point (null over nothing or a locked group).

@@ -9,6 +9,15 @@ namespace engine::ui {
 
 GAME_REGISTER_COMPONENT(RectTransform);
 
+namespace {
+// Counter-clockwise in the canvas's y-up frame.
+Vector2 Turn(Vector2 v, float degrees) {
+    float r = degrees * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+} // namespace
+
 void RectTransform::VisitFields(FieldVisitor& v) {
     v.Field("anchorMin", anchorMin);
     v.Field("anchorMax", anchorMax);
@@ -39,9 +48,35 @@ UiPlacement UiPlacement::Child(const GameObject& go, const RectTransform* rt, co
         p.pivot = parent.pivot;
     }
     local = local + Vector2(go.localPosition.x, go.localPosition.y);
-    p.origin = {parent.origin.x + parent.scale.x * local.x, parent.origin.y + parent.scale.y * local.y};
+    Vector2 offset{parent.scale.x * local.x, parent.scale.y * local.y};
+    if (parent.rotation != 0) offset = Turn(offset, parent.rotation);
+    p.origin = parent.origin + offset;
     p.scale = {parent.scale.x * go.localScale.x, parent.scale.y * go.localScale.y};
+    p.rotation = parent.rotation + go.localRotation;
     return p;
+}
+
+Vector2 UiPlacement::PivotPoint() const {
+    return {origin.x, kCanvasHeight - origin.y};
+}
+
+Vector2 UiPlacement::CenterPoint() const {
+    Vector2 toCenter{scale.x * (0.5f - pivot.x) * size.x, scale.y * (0.5f - pivot.y) * size.y};
+    if (rotation != 0) toCenter = Turn(toCenter, rotation);
+    return {origin.x + toCenter.x, kCanvasHeight - (origin.y + toCenter.y)};
+}
+
+Vector2 UiPlacement::Unturn(Vector2 canvasPoint) const {
+    if (rotation == 0) return canvasPoint;
+    Vector2 fromPivot{canvasPoint.x - origin.x, (kCanvasHeight - canvasPoint.y) - origin.y};
+    Vector2 unturned = Turn(fromPivot, -rotation);
+    return {origin.x + unturned.x, kCanvasHeight - (origin.y + unturned.y)};
+}
+
+bool UiPlacement::Contains(Vector2 canvasPoint) const {
+    UiRect r = CanvasRect();
+    Vector2 q = Unturn(canvasPoint);
+    return q.x >= r.x && q.x < r.x + r.width && q.y >= r.y && q.y < r.y + r.height;
 }
 
 UiRect UiPlacement::CanvasRect() const {
@@ -100,9 +135,7 @@ void RectTransform::SetCanvasPosition(Vector2 canvasPoint) {
 }
 
 bool RectTransform::Contains(Vector2 canvasPoint) const {
-    UiRect r = Rect();
-    return canvasPoint.x >= r.x && canvasPoint.x < r.x + r.width && canvasPoint.y >= r.y &&
-           canvasPoint.y < r.y + r.height;
+    return Placement().Contains(canvasPoint);
 }
 
 } // namespace engine::ui

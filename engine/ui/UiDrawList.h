@@ -2,7 +2,8 @@
 // The seam between the UI model and the platform's drawing: the UI system flattens every visible
 // canvas into this list once per frame, back to front, in canvas pixels (1080 x 1920, origin at
 // the top-left corner, y down). The renderer draws it on top of the world without knowing any
-// widget type.
+// widget type. Rectangles are given unturned, with the turn to apply about a pivot beside them, so
+// a wobbling panel's images and texts turn with it.
 
 #include <string>
 #include <vector>
@@ -53,7 +54,11 @@ struct UiDrawItem {
     UiDrawImage image;
     UiDrawText text;
     bool clipped = false; // draw only inside `clip` (a mask rectangle of a scroll list)
-    UiRect clip;
+    UiRect clip;          // never turned, even under a turned mask
+    // The item's rectangle (and a text's layout box) is drawn turned by `rotation` degrees,
+    // counter-clockwise as seen on screen, about `pivot` (canvas pixels, y down). 0: not turned.
+    float rotation = 0;
+    Vector2 pivot;
 };
 
 using UiDrawList = std::vector<UiDrawItem>;

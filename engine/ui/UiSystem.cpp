@@ -1,8 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -134,7 +136,37 @@ public:
             if (Live(children[i])) Node(*children[i], &placement, state);
     }
 
+    // The keyboard focus: a gold frame with an ink edge just outside the focused rectangle, turned
+    // with it, gently pulsing on real time so it catches the eye on a still panel.
+    void FocusFrame(const UiPlacement& placement) {
+        UiRect r = placement.CanvasRect();
+        float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(Time::RealNow()) * 6.0f);
+        Bars(r, 18, 12, Color(0.12f, 0.1f, 0.09f, 0.9f), placement);
+        Bars(r, 14, 6, Color(1.0f, 0.8f, 0.25f, pulse), placement);
+    }
+
 private:
+    // Four plain bars of width `w` whose outer edge lies `out` pixels outside `r`.
+    void Bars(const UiRect& r, float out, float w, Color color, const UiPlacement& placement) {
+        const UiRect bars[4] = {{r.x - out, r.y - out, r.width + 2 * out, w},
+                                {r.x - out, r.y + r.height + out - w, r.width + 2 * out, w},
+                                {r.x - out, r.y - out + w, w, r.height + 2 * out - 2 * w},
+                                {r.x + r.width + out - w, r.y - out + w, w, r.height + 2 * out - 2 * w}};
+        for (const UiRect& bar : bars) {
+            UiDrawItem& item = Next();
+            item.kind = UiDrawItem::Kind::Image;
+            item.image.rect = bar;
+            item.image.sprite.clear();
+            item.image.color = color;
+            item.image.fill = ImageFill::Simple;
+            item.image.fillAmount = 1;
+            item.image.preserveAspect = false;
+            item.clipped = false;
+            item.rotation = placement.rotation;
+            item.pivot = placement.PivotPoint();
+        }
+    }
+
     UiDrawItem& Next() {
         if (used_ == list_.size()) list_.emplace_back();
         return list_[used_++];
@@ -168,6 +200,8 @@ private:
             d.preserveAspect = image->preserveAspect;
             item.clipped = state.clipped;
             item.clip = state.clip;
+            item.rotation = placement.rotation;
+            item.pivot = placement.PivotPoint();
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             int fontSize = RoundToInt(static_cast<float>(text->fontSize) * std::fabs(placement.scale.y));
             if (text->text.empty() || fontSize <= 0) return;
@@ -185,6 +219,8 @@ private:
             d.outlineColor = text->outlineColor;
             item.clipped = state.clipped;
             item.clip = state.clip;
+            item.rotation = placement.rotation;
+            item.pivot = placement.PivotPoint();
         }
     }
 
@@ -211,8 +247,10 @@ void RayNode(GameObject& go, const UiPlacement* parent, RayState state, Vector2 
     }
     UiRect rect = placement.CanvasRect();
     if (state.clipped && !Inside(state.clip, point)) return; // nothing below a mask reaches outside it
-    // Later objects draw on top, so the last hit in drawing order wins.
-    if (parts.graphic && parts.graphic->raycastTarget && state.blocks && Inside(rect, point))
+    // Later objects draw on top, so the last hit in drawing order wins. A turned rectangle is hit
+    // where it is drawn: the point is tested in its own, unturned frame.
+    if (parts.graphic && parts.graphic->raycastTarget && state.blocks &&
+        Inside(rect, placement.Unturn(point)))
         hit = {&go, state.interactable};
     if (parts.mask) {
         state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
@@ -238,6 +276,8 @@ void UiSystem::CollectDrawList(World& world, UiDrawList& list) {
     Collector collector(list);
     for (Canvas* c : canvases)
         collector.Node(*c->gameObject(), nullptr, {});
+    if (FocusScope* scope = FocusScope::Top(world); scope && scope->FocusVisible())
+        collector.FocusFrame(RectTransform::PlacementOf(*scope->Focused()));
 }
 
 UiRaycastHit UiSystem::Raycast(World& world, Vector2 canvasPoint) {

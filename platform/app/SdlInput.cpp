@@ -59,6 +59,31 @@ std::optional<Key> SdlInput::KeyOf(SDL_Scancode code) {
         return Key::Right;
     case SDL_SCANCODE_F11:
         return Key::F11;
+    case SDL_SCANCODE_R:
+        return Key::R;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Key> SdlInput::PadKeyOf(uint8_t button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_START:
+        return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::PadA;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::PadB;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Key::PadX;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::PadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::PadRight;
     default:
         return std::nullopt;
     }
@@ -163,7 +188,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         });
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pressed_[Index(Key::Escape)] = true;
+        if (auto k = PadKeyOf(e.cbutton.button)) pressed_[Index(*k)] = true;
         break;
     default:
         break;

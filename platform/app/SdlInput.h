@@ -46,6 +46,8 @@ public:
     const OnScreenJoystick& Joystick() const { return joystick_; }
 
     static std::optional<engine::Key> KeyOf(SDL_Scancode code);
+    // A controller button (SDL_GameControllerButton) as the key it presses this frame.
+    static std::optional<engine::Key> PadKeyOf(uint8_t button);
     // -1, 0 or 1; opposite keys cancel.
     static float KeyAxis(bool negative, bool positive);
     // The value of the source pushed furthest, so one device never dampens another.

@@ -323,8 +323,13 @@ void FrameRenderer::DrawUi(const engine::ui::UiDrawList& ui) {
             clip = item.clip;
             SetClip(clipped ? &clip : nullptr);
         }
+        // Canvas to target, with the item's turn about its pivot folded in.
+        Affine toTarget = canvasToTarget_;
+        if (item.rotation != 0)
+            toTarget = toTarget * Affine::Translate(item.pivot.x, item.pivot.y) *
+                       Affine::Rotate(-item.rotation) * Affine::Translate(-item.pivot.x, -item.pivot.y);
         if (item.kind == engine::ui::UiDrawItem::Kind::Image) {
-            DrawUiImage(item.image);
+            DrawUiImage(item.image, toTarget);
             continue;
         }
         const engine::ui::UiDrawText& t = item.text;
@@ -338,13 +343,13 @@ void FrameRenderer::DrawUi(const engine::ui::UiDrawList& ui) {
         style.boxHeight = t.rect.height;
         style.wrap = t.wrap;
         style.lineSpacing = t.lineSpacing;
-        if (text_->Draw(t.text, style, canvasToTarget_ * Affine::Translate(t.rect.x, t.rect.y), deviceScale_))
+        if (text_->Draw(t.text, style, toTarget * Affine::Translate(t.rect.x, t.rect.y), deviceScale_))
             ++stats_.texts;
     }
     if (clipped) SetClip(nullptr);
 }
 
-void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image) {
+void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image, const Affine& m) {
     engine::ui::UiRect r = image.rect;
     float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (image.color.a <= 0 || r.width <= 0 || r.height <= 0 || amount <= 0) return;
@@ -369,7 +374,6 @@ void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image) {
         tex = t->texture;
     }
     SDL_Color color = ToSdlColor(image.color);
-    const Affine& m = canvasToTarget_;
     auto rect = [&](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
         SDL_FPoint p[4] = {m.Apply(x, y), m.Apply(x + w, y), m.Apply(x + w, y + h), m.Apply(x, y + h)};
         SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};

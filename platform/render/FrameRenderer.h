@@ -65,7 +65,8 @@ private:
     void DrawLine(const engine::Component& c);
     void DrawTextMesh(const engine::Component& c);
     void DrawUi(const engine::ui::UiDrawList& ui);
-    void DrawUiImage(const engine::ui::UiDrawImage& image);
+    // m: canvas pixels to renderer coordinates, the item's turn included.
+    void DrawUiImage(const engine::ui::UiDrawImage& image, const Affine& m);
     void SetClip(const engine::ui::UiRect* clip);
 
     SDL_Renderer* renderer_;

@@ -237,6 +237,25 @@ TEST_F(FrameRendererTest, UiPreserveAspectAndClip) {
     EXPECT_EQ(At(410, 150), kBg); // clipped away
 }
 
+TEST_F(FrameRendererTest, UiItemsTurnAboutTheirPivot) {
+    // A 400 x 40 bar at the canvas centre, stood up by a quarter turn counter-clockwise.
+    ui::UiDrawList list(1);
+    list[0].image.rect = {340, 940, 400, 40};
+    list[0].image.color = {1, 0, 0, 1};
+    list[0].rotation = 90;
+    list[0].pivot = {540, 960};
+    Render(&list);
+    EXPECT_EQ(At(270, 390), kRed); // canvas (540, 780): above the centre
+    EXPECT_EQ(At(270, 570), kRed);
+    EXPECT_EQ(At(360, 480), kBg); // where the flat bar's right end would be
+    // A small turn about an off-centre pivot: the far end swings up (canvas y down).
+    list[0].rotation = 10;
+    list[0].pivot = {340, 960};
+    Render(&list);
+    EXPECT_EQ(At(360, 450), kRed); // canvas (720, 900): 180 px along, 60 px up
+    EXPECT_EQ(At(360, 480), kBg);
+}
+
 TEST_F(FrameRendererTest, TextDrawsAndCachesItsGlyphs) {
     if (!frame->Text().HasFont()) GTEST_SKIP() << "no CJK font installed";
     ui::UiDrawList list(1);
