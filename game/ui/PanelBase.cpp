@@ -1,0 +1,46 @@
+#include "game/ui/PanelBase.h"
+
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
+
+namespace game {
+
+void PanelBase::OnEnable() {
+    FadeIn();
+}
+
+void PanelBase::FadeIn() {
+    engine::GameObject* go = gameObject();
+    if (!go || closing_) return;
+    go->localScale = {0, 0, 0};
+    engine::DOScale(go, 1.0f, kFadeInSeconds).SetUpdate(true);
+    engine::DOShakeRotation(go, kFadeInSeconds, 10, 20, 10, true).SetUpdate(true);
+}
+
+void PanelBase::FadeOut() {
+    engine::GameObject* go = gameObject();
+    if (closing_ || !IsAlive() || !go || !go->IsAlive()) return;
+    closing_ = true;
+    // A panel still popping in shrinks from where it is, and its wobble ends upright.
+    engine::World::Current().tweens.KillTarget(go->Id());
+    go->localRotation = 0;
+    // Still blocks the pointer (nothing below is pressed through it) but takes no more events.
+    auto* group = GetComponent<engine::ui::CanvasGroup>();
+    if (!group) group = go->AddComponent<engine::ui::CanvasGroup>();
+    group->interactable = false;
+    if (auto* scope = GetComponent<engine::ui::FocusScope>()) scope->SetEnabled(false);
+    engine::DOScale(go, 0.0f, kFadeOutSeconds).SetUpdate(true);
+    StartCoroutine(DestroyAfterFadeIE());
+}
+
+engine::Co PanelBase::DestroyAfterFadeIE() {
+    // Real seconds: the next choice panel may keep the game paused, and a closed panel must not
+    // linger under it.
+    co_await engine::WaitRealSeconds(kFadeOutSeconds);
+    engine::World::Current().Destroy(gameObject());
+}
+
+} // namespace game
