@@ -11,6 +11,11 @@
 
 namespace engine {
 
+uint32_t NextComponentTypeIndex() {
+    static uint32_t next = 0;
+    return next++;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

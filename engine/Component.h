@@ -30,14 +30,25 @@ struct NamedOperation {
     std::function<void(Component*)> call;
 };
 
+// A small number per component class, the same for the whole run: the index of the class's list
+// of enabled components in every world.
+uint32_t NextComponentTypeIndex();
+template <class T>
+uint32_t ComponentTypeIndex() {
+    static const uint32_t index = NextComponentTypeIndex();
+    return index;
+}
+
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
 
+    // These three come from GAME_COMPONENT in the class body.
     virtual const char* TypeName() const = 0;
     // A copy of this component with its designer fields; the world wires it into the clone.
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    virtual uint32_t TypeIndex() const = 0;
     virtual void VisitFields(FieldVisitor&) {}
     virtual const std::vector<NamedOperation>* Operations() const { return nullptr; }
 
@@ -51,6 +62,8 @@ public:
     virtual void OnDestroy() {}
 
     GameObject* gameObject() const { return gameObject_; }
+    // Placement order in its world: later-made components have larger numbers.
+    uint64_t CreationOrder() const { return placedOrder_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -80,16 +93,14 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     uint32_t coroutineEpoch_ = 0;
+    uint32_t enabledSlot_ = 0; // place in the world's list of enabled components of its type
+    uint64_t placedOrder_ = 0; // order of placement in its world, for stable draw order ties
 };
 
+// Kept so that older declarations (class X : public ComponentT<X, Base>) read as before; a class
+// may as well derive from its base directly, GAME_COMPONENT does the rest.
 template <class Derived, class Base = Component>
-class ComponentT : public Base {
-public:
-    std::unique_ptr<Component> CloneComponent() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
-    const char* TypeName() const override { return Derived::kTypeName; }
-};
+class ComponentT : public Base {};
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
@@ -111,8 +122,20 @@ struct ComponentRegistration {
 
 } // namespace engine
 
-// In the class body: GAME_COMPONENT(Monster) gives the type name used in templates.
-#define GAME_COMPONENT(T) static constexpr const char* kTypeName = #T;
+// In the class body: GAME_COMPONENT(Monster) gives the type name used in templates, the clone and
+// the type's index; a component class is then any class derived from Component or from another
+// component class (class WaterBreathOne : public BreathBase { GAME_COMPONENT(WaterBreathOne) ... }).
+#define GAME_COMPONENT(T)                                                                                    \
+    static constexpr const char* kTypeName = #T;                                                             \
+    const char* TypeName() const override {                                                                  \
+        return kTypeName;                                                                                    \
+    }                                                                                                        \
+    std::unique_ptr<::engine::Component> CloneComponent() const override {                                   \
+        return std::make_unique<T>(*this);                                                                   \
+    }                                                                                                        \
+    uint32_t TypeIndex() const override {                                                                    \
+        return ::engine::ComponentTypeIndex<T>();                                                            \
+    }
 // In one .cpp of the component: GAME_REGISTER_COMPONENT(Monster)
 #define GAME_REGISTER_COMPONENT(T)                                                                           \
     static const ::engine::ComponentRegistration<T> gameComponentRegistration_##T

@@ -122,8 +122,7 @@ GameObject* World::CreateDormantObject(std::string name, GameObject* parent) {
 }
 
 void World::RegisterDormantComponent(Component* c) {
-    Register(c);
-    behaviours_.push_back(c);
+    Place(c);
 }
 
 void World::WakeDormant(const std::vector<GameObject*>& roots) {
@@ -133,7 +132,42 @@ void World::WakeDormant(const std::vector<GameObject*>& roots) {
 
 void World::Place(Component* c) {
     Register(c);
+    c->placedOrder_ = ++placedCount_;
     behaviours_.push_back(c);
+}
+
+void World::CallOnEnable(Component* c) {
+    c->enabledCalled_ = true;
+    const uint32_t type = c->TypeIndex();
+    if (type >= enabled_.size()) enabled_.resize(type + 1);
+    EnabledList& list = enabled_[type];
+    c->enabledSlot_ = static_cast<uint32_t>(list.items.size());
+    list.items.push_back(c);
+    ++list.count;
+    c->OnEnable();
+}
+
+void World::CallOnDisable(Component* c) {
+    c->enabledCalled_ = false;
+    EnabledList& list = enabled_[c->TypeIndex()];
+    if (list.items.size() == list.count) listsWithGaps_.push_back(c->TypeIndex());
+    list.items[c->enabledSlot_] = nullptr;
+    --list.count;
+    c->OnDisable();
+}
+
+void World::CloseEnabledGaps() {
+    for (uint32_t type : listsWithGaps_) {
+        std::vector<Component*>& items = enabled_[type].items;
+        size_t to = 0;
+        for (Component* c : items)
+            if (c) {
+                c->enabledSlot_ = static_cast<uint32_t>(to);
+                items[to++] = c;
+            }
+        items.resize(to);
+    }
+    listsWithGaps_.clear();
 }
 
 void World::OnComponentAdded(GameObject* go, Component* c) {
@@ -146,8 +180,7 @@ void World::OnComponentAdded(GameObject* go, Component* c) {
         c->awoken_ = true;
         c->Awake();
         if (c->IsAlive() && c->enabled_ && go->activeInHierarchy_) {
-            c->enabledCalled_ = true;
-            c->OnEnable();
+            CallOnEnable(c);
             pendingStarts_.push_back(c);
         }
     }
@@ -165,10 +198,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             ++c->coroutineEpoch_; // deactivation ends the object's timed sequences
-            if (c->IsAlive() && c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
+            if (c->IsAlive() && c->enabledCalled_) CallOnDisable(c);
         }
     }
     for (size_t i = 0; i < go->children_.size(); ++i)
@@ -184,8 +214,7 @@ void World::Activate(GameObject* go) {
             c->Awake();
         }
         if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && go->activeInHierarchy_) {
-            c->enabledCalled_ = true;
-            c->OnEnable();
+            CallOnEnable(c);
             if (!c->started_) pendingStarts_.push_back(c);
         }
     }
@@ -201,12 +230,10 @@ void World::OnEnabledChanged(Component* c) {
     GameObject* go = c->gameObject_;
     if (!go || go->isTemplate_ || !go->activeInHierarchy_ || !c->awoken_) return;
     if (c->enabled_ && !c->enabledCalled_) {
-        c->enabledCalled_ = true;
-        c->OnEnable();
+        CallOnEnable(c);
         if (!c->started_) pendingStarts_.push_back(c);
     } else if (!c->enabled_ && c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
+        CallOnDisable(c);
     }
 }
 
@@ -366,10 +393,7 @@ void World::DestroyGameObject(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (!c->IsAlive()) continue;
-        if (wasActive && c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
+        if (wasActive && c->enabledCalled_) CallOnDisable(c);
     }
     for (size_t i = 0; i < go->components_.size(); ++i)
         if (go->components_[i]->IsAlive()) DestroyComponent(go->components_[i].get(), true);
@@ -388,10 +412,7 @@ void World::DestroyGameObject(GameObject* go) {
 }
 
 void World::DestroyComponent(Component* c, bool fromObject) {
-    if (!fromObject && c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-    }
+    if (!fromObject && c->enabledCalled_) CallOnDisable(c);
     ++c->coroutineEpoch_;
     if (c->awoken_) c->OnDestroy();
     Unregister(c);
@@ -548,6 +569,7 @@ void World::RunCoroutines() {
 }
 
 void World::FreeDestroyed() {
+    CloseEnabledGaps();
     if (!needsSweep_) return;
     needsSweep_ = false;
     for (GameObject* go : objectsWithDeadComponents_)

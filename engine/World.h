@@ -2,6 +2,7 @@
 // The world owns every live object, runs the frame loop (fixed steps, frames, timed sequences,
 // delayed calls, tweens) and loads scenes. There is one current world; tests make their own.
 
+#include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -77,9 +78,15 @@ public:
     void CancelInvokes(Component* owner);
     size_t RunningCoroutineCount() const { return tasks_.size(); }
     size_t LiveObjectCount() const { return liveObjects_; }
-    // Every placed component in creation order (for the renderer); destroyed ones stay listed,
-    // marked not alive, until the frame ends.
+    // Every placed component in creation order; destroyed ones stay listed, marked not alive,
+    // until the frame ends.
     const std::vector<Component*>& Components() const { return behaviours_; }
+    // The enabled components of exactly type T, in the order they were enabled (see EnabledList.h).
+    template <class T>
+    EnabledRange<T> Enabled() const {
+        const uint32_t type = ComponentTypeIndex<T>();
+        return EnabledRange<T>(type < enabled_.size() ? &enabled_[type] : nullptr);
+    }
 
     // Hooks for the object model (used by GameObject and Component).
     void OnComponentAdded(GameObject* go, Component* c);
@@ -119,6 +126,9 @@ private:
     void Unregister(Object* o);
     GameObject* NewObject(std::string name, GameObject* parent, bool asTemplate);
     void Place(Component* c);
+    void CallOnEnable(Component* c);
+    void CallOnDisable(Component* c);
+    void CloseEnabledGaps();
     void RefreshActive(GameObject* go, bool parentActive);
     void Activate(GameObject* go);
     void DestroyNow(Object* object);
@@ -145,6 +155,9 @@ private:
     std::vector<Task> tasks_;
     std::vector<Timer> timers_;
     std::vector<ObjectId> endOfStepDestroys_;
+    std::vector<EnabledList> enabled_;    // by component type index
+    std::vector<uint32_t> listsWithGaps_; // type indices
+    uint64_t placedCount_ = 0;
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

@@ -1,33 +1,15 @@
 #include "engine/render/Camera.h"
 
 #include "engine/GameObject.h"
-
-#include <algorithm>
-#include <vector>
+#include "engine/World.h"
 
 namespace engine {
 
 GAME_REGISTER_COMPONENT(Camera);
 
-namespace {
-// Weak references, so a camera that went with its world is simply skipped.
-std::vector<Ref<Camera>>& Enabled() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
-}
-} // namespace
-
 Camera* Camera::Main() {
-    auto& list = Enabled();
-    std::erase_if(list, [](const Ref<Camera>& c) { return !c; });
-    return list.empty() ? nullptr : list.front().Get();
-}
-
-void Camera::OnEnable() {
-    Enabled().push_back(Ref<Camera>(this));
-}
-void Camera::OnDisable() {
-    std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return c.Id() == Id(); });
+    const World* world = World::CurrentOrNull();
+    return world ? world->Enabled<Camera>().front() : nullptr;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

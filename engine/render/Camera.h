@@ -28,8 +28,6 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
     void VisitFields(FieldVisitor& v) override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace engine

@@ -21,16 +21,9 @@ public:
     int sortingOrder = 0;
 
     void VisitFields(FieldVisitor& v) override;
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     // Every enabled root canvas of `world`, back to front. `out` is cleared and reused.
     static void RootCanvases(World& world, std::vector<Canvas*>& out);
-    uint64_t CreationOrder() const { return creationOrder_; }
-
-private:
-    uint64_t creationOrder_ = 0;
 };
 
 } // namespace engine::ui

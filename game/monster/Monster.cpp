@@ -31,31 +31,15 @@ namespace game {
 GAME_REGISTER_COMPONENT(Monster);
 
 namespace {
-struct MonsterRegistry {
-    uint64_t worldSerial = 0;
-    std::vector<Monster*> list;
-};
-MonsterRegistry& Registry() {
-    static MonsterRegistry registry;
-    return registry;
-}
-
 const LevelDataSO* CurrentLevel() {
     const MonsterManager* mm = MonsterManager::instance.Get();
     return mm ? mm->levelDataSO.get() : nullptr;
 }
 } // namespace
 
-std::vector<Monster*>& Monster::AllMonsters() {
-    // A world torn down tells its objects nothing, so a list left by an older world is dropped.
-    MonsterRegistry& r = Registry();
+engine::EnabledRange<Monster> Monster::AllMonsters() {
     const engine::World* world = engine::World::CurrentOrNull();
-    const uint64_t serial = world ? world->Serial() : 0;
-    if (r.worldSerial != serial) {
-        r.list.clear();
-        r.worldSerial = serial;
-    }
-    return r.list;
+    return world ? world->Enabled<Monster>() : engine::EnabledRange<Monster>(nullptr);
 }
 
 void Monster::VisitFields(engine::FieldVisitor& v) {
@@ -81,17 +65,6 @@ void Monster::VisitFields(engine::FieldVisitor& v) {
 
 void Monster::Awake() {
     characterLife = GetComponent<CharacterLife>();
-}
-
-void Monster::OnEnable() {
-    auto& all = AllMonsters();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
-}
-
-void Monster::OnDisable() {
-    auto& all = AllMonsters();
-    auto it = std::find(all.begin(), all.end(), this);
-    if (it != all.end()) all.erase(it);
 }
 
 void Monster::OnDestroy() {

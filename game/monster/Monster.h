@@ -3,6 +3,7 @@
 // hits, can be promoted to elite or boss, and makes its drops when it dies.
 
 #include "engine/Component.h"
+#include "engine/EnabledList.h"
 #include "engine/Math.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -42,7 +43,7 @@ public:
     engine::Ref<engine::GameObject> eliteMark;
 
     // Every enabled monster of the current world, in the order they were enabled.
-    static std::vector<Monster*>& AllMonsters();
+    static engine::EnabledRange<Monster> AllMonsters();
 
     void Hitted(int32_t dmg);
     void Pushed(engine::Vector3 dir, float time, float force);
@@ -57,8 +58,6 @@ public:
     void BehaviourStep(float dt, engine::Vector3 playerPos, float cameraY);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Start() override;
     void FixedUpdate() override;

@@ -27,6 +27,11 @@ void MonsterHashGridRepel::LateUpdate() {
     Repel(Monster::AllMonsters(), engine::Time::DeltaTime());
 }
 
+void MonsterHashGridRepel::Repel(engine::EnabledRange<Monster> monsters, float dt) {
+    monsters.CopyTo(crowd);
+    Repel(crowd, dt);
+}
+
 void MonsterHashGridRepel::CellOf(engine::Vector3 p, int32_t& x, int32_t& y) const {
     x = static_cast<int32_t>(std::floor(p.x / cellSize));
     y = static_cast<int32_t>(std::floor(p.y / cellSize));

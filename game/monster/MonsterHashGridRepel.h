@@ -3,6 +3,7 @@
 // pushed apart, each monster compared only with the 3x3 block of grid cells around it.
 
 #include "engine/Component.h"
+#include "engine/EnabledList.h"
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
 
     // One separation pass over these monsters with a frame of dt scaled seconds.
     void Repel(const std::vector<Monster*>& monsters, float dt);
+    void Repel(engine::EnabledRange<Monster> monsters, float dt);
 
     void LateUpdate() override;
     void VisitFields(engine::FieldVisitor& v) override;
@@ -45,6 +47,7 @@ private:
     std::vector<uint32_t> cellOfMonster;
     std::vector<engine::Vector3> positions;
     std::vector<uint8_t> moved;
+    std::vector<Monster*> crowd; // the enabled monsters of this pass
 };
 
 } // namespace game

@@ -209,3 +209,48 @@ TEST_F(WorldTest, TransformsCompose) {
     EXPECT_NEAR(child->Position().x, 0, 1e-5);
     EXPECT_EQ(world.RootObjects().size(), 2u);
 }
+
+namespace {
+// A component class declared the short way: derived from another component class, the macro
+// giving its name, clone and list.
+class LoudProbe : public Probe {
+public:
+    GAME_COMPONENT(LoudProbe)
+    int loudness = 3;
+};
+} // namespace
+
+TEST_F(WorldTest, EnabledListsFollowEnableOrderPerExactType) {
+    auto labels = [&] {
+        std::string out;
+        for (Probe* p : world.Enabled<Probe>())
+            out += p->label;
+        return out;
+    };
+    std::vector<Probe*> probes;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        probes.push_back(world.CreateGameObject(label)->AddComponent<Probe>());
+        probes.back()->label = label;
+    }
+    LoudProbe* loud = world.CreateGameObject("loud")->AddComponent<LoudProbe>();
+    EXPECT_EQ(labels(), "abcd"); // a subclass keeps a list of its own
+    EXPECT_EQ(world.Enabled<LoudProbe>().front(), loud);
+    probes[1]->SetEnabled(false);
+    probes[0]->gameObject()->SetActive(false);
+    EXPECT_EQ(labels(), "cd");
+    EXPECT_EQ(world.Enabled<Probe>().size(), 2u);
+    probes[1]->SetEnabled(true); // back at the end: enable order, not creation order
+    world.Destroy(probes[2]->gameObject());
+    EXPECT_EQ(labels(), "db");
+    runner.RunFrames(1); // the gaps close, the order stays
+    EXPECT_EQ(labels(), "db");
+    probes[0]->gameObject()->SetActive(true);
+    EXPECT_EQ(labels(), "dba");
+    // A clone of the short-declared class is a full copy of its own type.
+    loud->loudness = 9;
+    GameObject* copy = world.Instantiate(loud->gameObject());
+    ASSERT_NE(copy->GetComponent<LoudProbe>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<LoudProbe>()->loudness, 9);
+    EXPECT_STREQ(copy->GetComponent<LoudProbe>()->TypeName(), "LoudProbe");
+    EXPECT_EQ(world.Enabled<LoudProbe>().size(), 2u);
+}

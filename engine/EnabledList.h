@@ -1,0 +1,69 @@
+#pragma once
+// The world's lists of enabled components, one per component type: a component joins its type's
+// list when its OnEnable runs and leaves it when its OnDisable runs, so the list reads in enable
+// order. Read them through World::Enabled<T>().
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// One type's list. A component that leaves during a frame leaves a gap (nullptr) that readers skip;
+// the world closes the gaps at the end of the frame, keeping the order.
+struct EnabledList {
+    std::vector<Component*> items;
+    size_t count = 0; // entries that are not gaps
+};
+
+// The enabled components of exactly type T (not of its subclasses), in enable order. Reading
+// by index, so components enabled while a loop runs join its end instead of breaking it.
+template <class T>
+class EnabledRange {
+public:
+    explicit EnabledRange(const EnabledList* list) : list_(list) {}
+
+    class Iterator {
+    public:
+        Iterator(const EnabledList* list, size_t i) : list_(list), i_(i) { Skip(); }
+        T* operator*() const { return static_cast<T*>(list_->items[i_]); }
+        Iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator&) const { return list_ && i_ < list_->items.size(); }
+
+    private:
+        void Skip() {
+            while (list_ && i_ < list_->items.size() && !list_->items[i_])
+                ++i_;
+        }
+        const EnabledList* list_;
+        size_t i_;
+    };
+
+    Iterator begin() const { return Iterator(list_, 0); }
+    Iterator end() const { return Iterator(nullptr, 0); }
+    size_t size() const { return list_ ? list_->count : 0; }
+    bool empty() const { return size() == 0; }
+    // The earliest enabled one, or nullptr.
+    T* front() const {
+        for (T* t : *this)
+            return t;
+        return nullptr;
+    }
+    // Fills `out` (cleared first) for code that wants indices.
+    void CopyTo(std::vector<T*>& out) const {
+        out.clear();
+        for (T* t : *this)
+            out.push_back(t);
+    }
+
+private:
+    const EnabledList* list_;
+};
+
+} // namespace engine
