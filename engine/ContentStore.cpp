@@ -684,11 +684,13 @@ bool ContentStore::BuildScene(World& world, const std::string& name) {
     return BuildSceneObjects(world, name, true);
 }
 
-bool ContentStore::CheckScene(World& world, const std::string& name) {
-    return BuildSceneObjects(world, name, false);
+bool ContentStore::CheckScene(World& world, const std::string& name,
+                              const std::function<void(const std::vector<GameObject*>&)>& inspect) {
+    return BuildSceneObjects(world, name, false, inspect);
 }
 
-bool ContentStore::BuildSceneObjects(World& world, const std::string& name, bool wake) {
+bool ContentStore::BuildSceneObjects(World& world, const std::string& name, bool wake,
+                                     const std::function<void(const std::vector<GameObject*>&)>& inspect) {
     std::string key = "Scenes/" + name;
     const Entry* e = FindEntry(key, {"json"});
     if (!e) {
@@ -715,6 +717,7 @@ bool ContentStore::BuildSceneObjects(World& world, const std::string& name, bool
     if (wake) {
         world.WakeDormant(roots);
     } else {
+        if (inspect) inspect(roots);
         for (GameObject* root : roots)
             world.Destroy(root); // never woken, so no hook runs
     }

@@ -6,6 +6,7 @@
 #include "engine/Record.h"
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -65,7 +66,9 @@ public:
     bool BuildScene(World& world, const std::string& name);
     // Builds the scene without waking it, reports what is wrong with it, and removes it again: no
     // hook of its objects runs. For checking content.
-    bool CheckScene(World& world, const std::string& name);
+    // `inspect`, when given, sees the built objects before they go.
+    bool CheckScene(World& world, const std::string& name,
+                    const std::function<void(const std::vector<GameObject*>& roots)>& inspect = {});
 
     // Loads a key as its folder says: a template under Prefab/, a scene (checked, not kept) under
     // Scenes/, else a record. What is wrong joins Errors(). For checking content.
@@ -77,7 +80,8 @@ public:
     void ReportError(std::string message);
 
 private:
-    bool BuildSceneObjects(World& world, const std::string& name, bool wake);
+    bool BuildSceneObjects(World& world, const std::string& name, bool wake,
+                           const std::function<void(const std::vector<GameObject*>&)>& inspect = {});
     struct Entry {
         std::filesystem::path file;
         std::string key;       // as written on disk, without extension

@@ -3,10 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "game/bullet/Bullet.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/monster/Monster.h"
+#include "game/util/Prefabs.h"
 
 #include <cmath>
 
@@ -118,8 +120,18 @@ void BreathBase::Work() {
     tm->UseBreath();
 }
 
+Bullet* BreathBase::CloneBullet(Prefab& prefab, engine::Vector3 pos) {
+    Bullet* bullet = prefab.Clone<Bullet>();
+    if (bullet) bullet->gameObject()->SetPosition(pos);
+    return bullet;
+}
+
 engine::Vector3 BreathBase::Position() const {
     return gameObject()->Position();
+}
+
+bool BreathBase::TargetExists() const {
+    return targetMonster.Get() != nullptr;
 }
 
 engine::Vector3 BreathBase::DirectionToTarget() const {

@@ -21,8 +21,10 @@
 
 namespace game {
 
+class Bullet;
 class Monster;
 class BreathContainer;
+class Prefab;
 
 class BreathBase : public engine::ComponentT<BreathBase> {
 public:
@@ -62,6 +64,8 @@ public:
     // The unit vector from the breath to its target, zero when they are 0.00001 or less apart or
     // when the target is gone.
     engine::Vector3 DirectionToTarget() const;
+    // The monster of the last search still exists (it may have died since).
+    bool TargetExists() const;
     engine::Vector3 Position() const;
 
     void Awake() override;
@@ -74,6 +78,11 @@ protected:
         float speed = 0, radius = 0, width = 0, length = 0, ringWidth = 0;
         int32_t dmg = 0, workTime = 1, targetCount = 0;
     };
+    // A clone of a bullet template placed at `pos`; nullptr when the template is missing.
+    static Bullet* CloneBullet(Prefab& prefab, engine::Vector3 pos);
+    // The level as a float, for the per-level formulas.
+    float L() const { return static_cast<float>(level); }
+
     Numbers designerNumbers_;
     bool designerNumbersKept_ = false;
     bool fastCooldown_ = false; // set by the base Work() for this cycle

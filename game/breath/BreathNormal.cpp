@@ -55,7 +55,7 @@ void BreathNormal::InitData() {
 void BreathNormal::Work() {
     engine::Vector3 d(0, 1, 0);
     if (needTarget) {
-        if (!targetMonster) return;
+        if (!TargetExists()) return;
         d = DirectionToTarget();
     }
     BreathBase::Work();

@@ -162,7 +162,10 @@ engine::Co Bullet::BoxAttackIE(engine::Vector2 size, float angle) {
 }
 
 Bullet* Bullet::SpawnChild(engine::Vector3 pos, engine::Vector3 up) const {
-    const Bullet* tpl = childBulletPrefab.Get();
+    return SpawnCopy(childBulletPrefab.Get(), pos, up, dmg);
+}
+
+Bullet* Bullet::SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector3 up, int32_t dmg) {
     if (!tpl) return nullptr;
     // Without an aim the clone keeps the hidden template's turn in the world, parent's spin included.
     const float rotation =

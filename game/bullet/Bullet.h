@@ -64,6 +64,9 @@ protected:
     void HitAll(const std::vector<Monster*>& monsters) const;
     // A shown clone of the hidden child template at `pos`, carrying this bullet's damage.
     Bullet* SpawnChild(engine::Vector3 pos, engine::Vector3 up) const;
+    // A shown clone of `tpl` at `pos` (turned to `up` unless that is zero) with damage `dmg`;
+    // nullptr without a template.
+    static Bullet* SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector3 up, int32_t dmg);
 };
 
 } // namespace game

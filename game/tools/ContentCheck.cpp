@@ -3,6 +3,7 @@
 #include "engine/ContentStore.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "game/breath/BreathNormal.h"
 #include "game/data/BreathOverallUpgradeDataSO.h"
 #include "game/data/BreathTypeDataSO.h"
 #include "game/data/CharacterDataSO.h"
@@ -68,6 +69,7 @@ public:
         CheckOverallUpgrades();
         CheckTree();
         CheckUnlockPaths();
+        CheckBreaths();
         // Everything the store itself found while loading, each naming its file.
         for (const std::string& e : store_.Errors())
             Problem("load", e);
@@ -93,8 +95,53 @@ private:
         if (!engine::World::CurrentOrNull()) scratch.emplace();
         // The store reports why a file does not load (the engine's own scene builder judges scenes);
         // folder-order and duplicate-key files are checked elsewhere.
-        for (const std::string& key : store_.AllKeys("json"))
+        for (const std::string& key : store_.AllKeys("json")) {
+            // Breaths are collected from scenes and templates here and judged once the records load.
+            const std::string norm = engine::ContentStore::NormaliseKey(key).value_or("");
+            const std::string file = key + ".json";
+            if (norm.starts_with("scenes/")) {
+                store_.CheckScene(engine::World::Current(), key.substr(key.find('/') + 1),
+                                  [&](const std::vector<engine::GameObject*>& roots) {
+                                      for (engine::GameObject* root : roots)
+                                          CollectBreaths(file, root, root->name);
+                                  });
+                continue;
+            }
             store_.LoadByFolder(engine::World::Current(), key);
+            if (norm.starts_with("prefab/"))
+                if (engine::GameObject* tpl = store_.LoadTemplate(key)) CollectBreaths(file, tpl, tpl->name);
+        }
+    }
+
+    // What a breath needs from the content, kept until the records are loaded.
+    struct BreathUse {
+        std::string file, path, breathName, bulletName;
+        bool normal = false, hasRecord = false;
+    };
+
+    void CollectBreaths(const std::string& file, const engine::GameObject* go, const std::string& path) {
+        for (const auto& c : go->Components())
+            if (const auto* b = dynamic_cast<const BreathBase*>(c.get())) {
+                const auto* n = dynamic_cast<const BreathNormal*>(b);
+                breaths_.push_back({file, path, b->breathName, n ? n->bulletName : "", n != nullptr,
+                                    b->upgradeDataSO != nullptr});
+            }
+        for (const engine::GameObject* child : go->Children())
+            CollectBreaths(file, child, path + "/" + child->name);
+    }
+
+    void CheckBreaths() {
+        for (const BreathUse& b : breaths_) {
+            const std::string where = "breath '" + b.path + "'";
+            if (!IsBreath(b.breathName))
+                Problem("rule", b.file,
+                        where + ": breathName '" + b.breathName +
+                            "' is not the key of a breath in UpgradeDataSOs");
+            if (!b.hasRecord)
+                Problem("rule", b.file, where + " has no upgradeDataSO, which picks its run modifiers");
+            if (b.normal && !store_.FindFile("Prefab/Bullet/" + b.bulletName, {"json"}))
+                Problem("rule", b.file, where + ": no bullet template 'Prefab/Bullet/" + b.bulletName + "'");
+        }
     }
 
     void LoadRecords() {
@@ -382,6 +429,7 @@ private:
     std::vector<std::shared_ptr<const BreathTypeDataSO>> breathTypes_;
     std::vector<std::shared_ptr<const BreathOverallUpgradeDataSO>> overall_;
     std::vector<std::shared_ptr<const UpgradeTreeDataSO>> tree_;
+    std::vector<BreathUse> breaths_;
 };
 
 } // namespace

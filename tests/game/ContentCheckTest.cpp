@@ -35,6 +35,11 @@ TEST(ContentCheckTest, BrokenContentIsReportedWithFileAndReason) {
              "[rule] CharacterDataSOs/02 qi.json: missing",
              "Scenes/game.json",
              "GameManagr",
+             "[rule] Prefab/breathHolder.json: breath 'breathHolder/made up': breathName 'water 99' is not "
+             "the key",
+             "[rule] Prefab/breathHolder.json: breath 'breathHolder/made up' has no upgradeDataSO",
+             "[rule] Prefab/breathHolder.json: breath 'breathHolder/made up': no bullet template "
+             "'Prefab/Bullet/nothing'",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Water breath 8 ("water 8"). Splash: a circle of water bursts half a radius toward the nearest demon.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathEight : public engine::ComponentT<WaterBreathEight, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathEight)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

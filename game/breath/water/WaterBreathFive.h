@@ -1,0 +1,17 @@
+#pragma once
+// Water breath 5 ("water 5"). Waterfall thrust: once a demon is in reach, a narrow column of water shoots
+// straight up the road.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathFive : public engine::ComponentT<WaterBreathFive, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathFive)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

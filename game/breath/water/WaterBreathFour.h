@@ -1,0 +1,17 @@
+#pragma once
+// Water breath 4 ("water 4"). Rain volleys: drops fall around the swordsman in volleys while the cloud
+// follows them.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathFour : public engine::ComponentT<WaterBreathFour, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathFour)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

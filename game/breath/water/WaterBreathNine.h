@@ -1,0 +1,16 @@
+#pragma once
+// Water breath 9 ("water 9"). Rising spray: a zigzag column of drops climbs the road ahead of the swordsman.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathNine : public engine::ComponentT<WaterBreathNine, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathNine)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Water breath 1 ("water 1"). Ripple: a circle of water bursts just ahead of the swordsman.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathOne : public engine::ComponentT<WaterBreathOne, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathOne)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Water breath 7 ("water 7"). Tidal wall: an upright wave stands ahead of the swordsman and strikes
+// everything in it.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathSeven : public engine::ComponentT<WaterBreathSeven, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathSeven)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

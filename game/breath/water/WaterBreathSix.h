@@ -1,0 +1,16 @@
+#pragma once
+// Water breath 6 ("water 6"). Whirlpool: a spinning pool rides with the swordsman and pulses four times.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathSix : public engine::ComponentT<WaterBreathSix, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathSix)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

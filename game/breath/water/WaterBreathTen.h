@@ -1,0 +1,16 @@
+#pragma once
+// Water breath 10 ("water 10"). Crashing wave: a great wave breaks half a radius toward the nearest demon.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathTen : public engine::ComponentT<WaterBreathTen, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathTen)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

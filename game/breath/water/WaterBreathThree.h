@@ -1,0 +1,17 @@
+#pragma once
+// Water breath 3 ("water 3"). Weaving stream: a current swings across the road from side to side while it
+// climbs.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathThree : public engine::ComponentT<WaterBreathThree, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathThree)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Water breath 2 ("water 2"). Eddy: a ring of water wells up around the swordsman.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class WaterBreathTwo : public engine::ComponentT<WaterBreathTwo, BreathBase> {
+public:
+    GAME_COMPONENT(WaterBreathTwo)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

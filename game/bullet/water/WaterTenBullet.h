@@ -1,0 +1,15 @@
+#pragma once
+// Water 10's crashing wave: one great circle toward the nearest demon.
+
+#include "game/bullet/Bullet.h"
+
+namespace game {
+
+class WaterTenBullet : public engine::ComponentT<WaterTenBullet, Bullet> {
+public:
+    GAME_COMPONENT(WaterTenBullet)
+
+    void Start() override;
+};
+
+} // namespace game

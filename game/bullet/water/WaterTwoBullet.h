@@ -1,0 +1,15 @@
+#pragma once
+// Water 2's eddy: one circle around the swordsman.
+
+#include "game/bullet/Bullet.h"
+
+namespace game {
+
+class WaterTwoBullet : public engine::ComponentT<WaterTwoBullet, Bullet> {
+public:
+    GAME_COMPONENT(WaterTwoBullet)
+
+    void Start() override;
+};
+
+} // namespace game
