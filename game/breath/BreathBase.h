@@ -26,7 +26,7 @@ class Monster;
 class BreathContainer;
 class Prefab;
 
-class BreathBase : public engine::ComponentT<BreathBase> {
+class BreathBase : public engine::Component {
 public:
     GAME_COMPONENT(BreathBase)
 

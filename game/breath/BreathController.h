@@ -13,7 +13,7 @@ namespace game {
 
 class BreathBase;
 
-class BreathController : public engine::ComponentT<BreathController> {
+class BreathController : public engine::Component {
 public:
     GAME_COMPONENT(BreathController)
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class BreathNormal : public engine::ComponentT<BreathNormal, BreathBase> {
+class BreathNormal : public BreathBase {
 public:
     GAME_COMPONENT(BreathNormal)
 

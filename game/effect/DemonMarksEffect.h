@@ -6,7 +6,7 @@
 
 namespace game {
 
-class DemonMarksEffect : public engine::ComponentT<DemonMarksEffect> {
+class DemonMarksEffect : public engine::Component {
 public:
     GAME_COMPONENT(DemonMarksEffect)
 

@@ -17,7 +17,7 @@ struct BreathOverallUpgradeWithCount {
     int32_t count = 1; // times taken in this run, from 1 up
 };
 
-class BreathOverallUpgradeManager : public engine::ComponentT<BreathOverallUpgradeManager> {
+class BreathOverallUpgradeManager : public engine::Component {
 public:
     GAME_COMPONENT(BreathOverallUpgradeManager)
 

@@ -20,7 +20,7 @@ struct RelicWithCount {
     int32_t count = 1;                                         // times taken in this run, from 1 up
 };
 
-class RelicManager : public engine::ComponentT<RelicManager> {
+class RelicManager : public engine::Component {
 public:
     GAME_COMPONENT(RelicManager)
 

@@ -26,7 +26,7 @@ struct UpgradeSingle {
     void VisitFields(engine::FieldVisitor& v);
 };
 
-class UpgradeManager : public engine::ComponentT<UpgradeManager> {
+class UpgradeManager : public engine::Component {
 public:
     GAME_COMPONENT(UpgradeManager)
 

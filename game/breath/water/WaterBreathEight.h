@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterBreathEight : public engine::ComponentT<WaterBreathEight, BreathBase> {
+class WaterBreathEight : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathEight)
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class WaterBreathFive : public engine::ComponentT<WaterBreathFive, BreathBase> {
+class WaterBreathFive : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathFive)
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class WaterBreathFour : public engine::ComponentT<WaterBreathFour, BreathBase> {
+class WaterBreathFour : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathFour)
 

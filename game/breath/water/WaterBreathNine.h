@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterBreathNine : public engine::ComponentT<WaterBreathNine, BreathBase> {
+class WaterBreathNine : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathNine)
 

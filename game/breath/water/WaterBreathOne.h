@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterBreathOne : public engine::ComponentT<WaterBreathOne, BreathBase> {
+class WaterBreathOne : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathOne)
 

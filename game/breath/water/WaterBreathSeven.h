@@ -6,7 +6,7 @@
 
 namespace game {
 
-class WaterBreathSeven : public engine::ComponentT<WaterBreathSeven, BreathBase> {
+class WaterBreathSeven : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathSeven)
 

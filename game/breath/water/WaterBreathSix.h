@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterBreathSix : public engine::ComponentT<WaterBreathSix, BreathBase> {
+class WaterBreathSix : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathSix)
 

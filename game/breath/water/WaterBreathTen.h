@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterBreathTen : public engine::ComponentT<WaterBreathTen, BreathBase> {
+class WaterBreathTen : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathTen)
 

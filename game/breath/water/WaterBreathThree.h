@@ -6,7 +6,7 @@
 
 namespace game {
 
-class WaterBreathThree : public engine::ComponentT<WaterBreathThree, BreathBase> {
+class WaterBreathThree : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathThree)
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterBreathTwo : public engine::ComponentT<WaterBreathTwo, BreathBase> {
+class WaterBreathTwo : public BreathBase {
 public:
     GAME_COMPONENT(WaterBreathTwo)
 

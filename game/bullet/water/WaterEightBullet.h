@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterEightBullet : public engine::ComponentT<WaterEightBullet, Bullet> {
+class WaterEightBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterEightBullet)
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterFiveBullet : public engine::ComponentT<WaterFiveBullet, Bullet> {
+class WaterFiveBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterFiveBullet)
 

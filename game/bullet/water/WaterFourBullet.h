@@ -7,7 +7,7 @@
 
 namespace game {
 
-class WaterFourBullet : public engine::ComponentT<WaterFourBullet, Bullet> {
+class WaterFourBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterFourBullet)
 

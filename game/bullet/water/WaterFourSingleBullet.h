@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterFourSingleBullet : public engine::ComponentT<WaterFourSingleBullet, Bullet> {
+class WaterFourSingleBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterFourSingleBullet)
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class WaterNineBullet : public engine::ComponentT<WaterNineBullet, Bullet> {
+class WaterNineBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterNineBullet)
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterNineSingleBullet : public engine::ComponentT<WaterNineSingleBullet, Bullet> {
+class WaterNineSingleBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterNineSingleBullet)
 

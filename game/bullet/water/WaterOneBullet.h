@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterOneBullet : public engine::ComponentT<WaterOneBullet, Bullet> {
+class WaterOneBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterOneBullet)
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterSevenBullet : public engine::ComponentT<WaterSevenBullet, Bullet> {
+class WaterSevenBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterSevenBullet)
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class WaterSixBullet : public engine::ComponentT<WaterSixBullet, Bullet> {
+class WaterSixBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterSixBullet)
 

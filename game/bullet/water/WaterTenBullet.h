@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterTenBullet : public engine::ComponentT<WaterTenBullet, Bullet> {
+class WaterTenBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterTenBullet)
 

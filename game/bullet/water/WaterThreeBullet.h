@@ -8,7 +8,7 @@
 
 namespace game {
 
-class WaterThreeBullet : public engine::ComponentT<WaterThreeBullet, Bullet> {
+class WaterThreeBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterThreeBullet)
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class WaterTwoBullet : public engine::ComponentT<WaterTwoBullet, Bullet> {
+class WaterTwoBullet : public Bullet {
 public:
     GAME_COMPONENT(WaterTwoBullet)
 
