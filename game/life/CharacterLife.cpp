@@ -9,6 +9,7 @@
 #include "game/ui/CharacterLifeSlider.h"
 #include "game/ui/CharacterLifeSliderPanel.h"
 #include "game/ui/TextEffect.h"
+#include "game/ui/effect/PlayerHittedEffectPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -66,7 +67,7 @@ void CharacterLife::Hitted(int32_t dmg) {
     }
     if (thisCharacterType == CharacterType::player) {
         UpdatePlayerLifeSliderPanel();
-        // The red screen flash of a hit is opened by the battle interface's hit flash panel.
+        PlayerHittedEffectPanel::NewPlayerHittedEffectPanel();
         if (Player* player = GetComponent<Player>()) player->PlayerHitted();
         if (TextEffect* text = TextEffect::NewTextEffect(gameObject()->Position())) {
             text->ShowString("受伤 " + std::to_string(dmg));

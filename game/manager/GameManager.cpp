@@ -4,11 +4,16 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/logic/SceneChangeLogic.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/TitleChecks.h"
+#include "game/ui/GameCanvas.h"
+#include "game/ui/pause/GameLosePanel.h"
+#include "game/ui/pause/GameWinPanel.h"
+#include "game/ui/pause/PausePanel.h"
 
 namespace game {
 
@@ -34,12 +39,13 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    // Escape, P and the controller's Start (which arrives as Escape) open the pause panel, and on
+    // the open panel they mean resume.
     if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::P)) return;
-    if (CurrentScene() != "game") return;
-    if (engine::Time::TimeScale() == 0)
-        GameUnpause();
-    else
-        GamePause();
+    if (PausePanel* open = PausePanel::instance.Get())
+        open->ResumeButtonClick();
+    else if (GameCanvas* canvas = GameCanvas::instance.Get())
+        canvas->PauseButtonClick();
 }
 
 void GameManager::FixedUpdate() {
@@ -79,33 +85,35 @@ void GameManager::GameWin() {
     Invoke("GameWinEvent", 2.5f);
 }
 
+// The first end is final: bullets still in flight can kill the last monster after the player has
+// died, and the player can die during the 2.5 s before a win shows. Neither turns the run over,
+// opens a second end panel, grants a level's unlocks after a death or banks the catch again.
 void GameManager::GameWinEvent() {
-    if (thisGameState == GameState::Win) return;
+    if (thisGameState != GameState::Idle) return;
     thisGameState = GameState::Win;
-    BankFeathersOnce();
-}
-
-void GameManager::GameLose() {
-    if (thisGameState == GameState::Lose) return;
-    thisGameState = GameState::Lose;
-    BankFeathersOnce();
-}
-
-void GameManager::BankFeathersOnce() {
-    // A lost run can still be won by bullets in flight (and the reverse); the catch is banked once.
-    if (feathersBanked_) return;
-    feathersBanked_ = true;
+    GameWinPanel::NewGameWinPanel();
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
 }
 
+void GameManager::GameLose() {
+    if (thisGameState != GameState::Idle) return;
+    thisGameState = GameState::Lose;
+    GameLosePanel::NewGameLosePanel();
+    if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
+}
+
+// While a scene change is under way, further requests are turned away: a double press on a
+// restart button would otherwise load twice and count two rounds.
 void GameManager::RestartGame() {
+    if (SceneChangeLogic::Changing()) return;
     gameTimer = 0;
-    engine::World::Current().LoadScene("game");
+    SceneChangeLogic::NewSceneChangeLogic()->SetTargetScene("game");
     if (GameFileManager* save = GameFileManager::Live()) save->NewRound();
 }
 
 void GameManager::BackToTitle() {
-    engine::World::Current().LoadScene("title");
+    if (SceneChangeLogic::Changing()) return;
+    SceneChangeLogic::NewSceneChangeLogic()->SetTargetScene("title");
 }
 
 std::string GameManager::CurrentScene() const {

@@ -40,15 +40,11 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    // Escape or P pauses and resumes a run in the "game" scene.
+    // The pause keys open and close the pause panel of the battle scene.
     void Update() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(GameManager, GameWinEvent))
-
-private:
-    void BankFeathersOnce();
-    bool feathersBanked_ = false; // the run's catch has gone to the bank
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/manager/TempDataManager.h"
 #include "game/monster/Monster.h"
 #include "game/save/GameFileManager.h"
+#include "game/ui/LevelProgressPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,8 @@ void MonsterManager::SpawnMonster() {
     if (waveIndex % 30 == 0 && !tickMonsters.empty()) tickMonsters.front()->BecomeElite();
     if (waveIndex % 50 == 0)
         if (BackgroundManager* widen = BackgroundManager::instance.Get()) widen->RoadWidening();
-    // The level progress bar (waveIndex of waveLengthMultiplier x waveMax) belongs to the HUD.
+    if (LevelProgressPanel* progress = LevelProgressPanel::instance.Get())
+        progress->UpdateSlider(static_cast<float>(waveIndex), waveLengthMultiplier * waveMax);
 }
 
 int32_t MonsterManager::SpawnCountFormula(float t, float m) {

@@ -10,6 +10,7 @@
 #include "game/bullet/BossDeadBullet.h"
 #include "game/effect/CharacterShadow.h"
 #include "game/life/CharacterLife.h"
+#include "game/logic/TimeSlowDownLogic.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
@@ -271,10 +272,10 @@ void Monster::MonsterDead() {
     if (TempDataManager* tm = TempDataManager::instance.Get()) tm->KillMonster();
     if (bossMonster) {
         if (MonsterManager* mm = MonsterManager::instance.Get()) mm->BossMonsterDead();
-        // The boss's death burst and the slow motion are made by their own subsystems.
         // The burst pulses on the player; with the player gone it pulses where the boss fell.
         if (BossDeadBullet* burst = BossDeadBullet::NewBossDeadBullet())
             burst->gameObject()->SetPosition(pos);
+        TimeSlowDownLogic::NewTimeSlowDownLogic();
     }
 }
 

@@ -4,9 +4,9 @@
 #include "engine/Math.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/GameManager.h"
+#include "game/ui/CharacterExperienceSliderPanel.h"
 
 #include <cmath>
-#include <string>
 
 namespace game {
 
@@ -18,7 +18,6 @@ void PlayerLevelController::VisitFields(engine::FieldVisitor& v) {
     v.Field("level", level);
     v.Field("experienceCurrent", experienceCurrent);
     v.Field("experienceTarget", experienceTarget);
-    v.Field("levelLabel", levelLabel);
 }
 
 void PlayerLevelController::Awake() {
@@ -60,7 +59,8 @@ void PlayerLevelController::LevelUp() {
 }
 
 void PlayerLevelController::UpdateSlider() {
-    if (engine::TextMesh* label = levelLabel.Get()) label->text = "LV:" + std::to_string(level);
+    if (CharacterExperienceSliderPanel* bar = CharacterExperienceSliderPanel::instance.Get())
+        bar->UpdateSlider(experienceTarget, experienceCurrent, level);
 }
 
 } // namespace game

@@ -3,7 +3,6 @@
 // state for the upgrade choice. One lives in the battle scene.
 
 #include "engine/Component.h"
-#include "engine/render/TextMesh.h"
 
 #include <cstdint>
 
@@ -18,12 +17,11 @@ public:
     int32_t level = 0;
     int32_t experienceCurrent = 0;
     int32_t experienceTarget = 25;
-    // Plain "LV:" label used until the HUD's experience bar takes over; optional.
-    engine::Ref<engine::TextMesh> levelLabel;
 
     void CollectExperience(int value);
     void LevelUp();
     void GetExperienceTargetValue();
+    // Sends the bar's target, the experience held and the level to the HUD's experience bar.
     void UpdateSlider();
 
     // Experience needed to leave `level`: 3 level + 10 round(1.25^level + 1) + 5.

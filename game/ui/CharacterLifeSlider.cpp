@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/ColorManager.h"
+#include "game/ui/EffectCanvas.h"
 #include "game/util/Prefabs.h"
 
 namespace game {
@@ -23,11 +24,7 @@ void CharacterLifeSlider::VisitFields(engine::FieldVisitor& v) {
 }
 
 CharacterLifeSlider* CharacterLifeSlider::NewCharacterLifeSlider() {
-    // Floating bars live on the effect canvas's base panel.
-    engine::GameObject* parent = engine::World::Current().Find("EffectCanvas");
-    if (parent)
-        if (engine::GameObject* base = parent->Find("basePanel")) parent = base;
-    return prefab.Clone<CharacterLifeSlider>(parent);
+    return prefab.Clone<CharacterLifeSlider>(EffectCanvas::BasePanel());
 }
 
 void CharacterLifeSlider::SetCharacterLife(CharacterLife* life) {

@@ -250,9 +250,10 @@ TEST_F(BattleScene, TheBossCaptionAndLifeBarGoWithTheBoss) {
     ASSERT_TRUE(caption->text);
     EXPECT_EQ(caption->text->text, "击杀鬼王通关");
     boss->characterLife->Hitted(1000000);
+    // The boss's death slows the game to 0.55 for a real second: 0.1 real s is 0.055 of game time.
     scenario.RunSeconds(0.1);
     EXPECT_TRUE(bar);
-    scenario.RunSeconds(0.2);
+    scenario.RunSeconds(0.3);
     EXPECT_FALSE(bar);
     EXPECT_FALSE(caption);
 }
@@ -308,7 +309,8 @@ TEST_F(BattleScene, BossAsTheLastMonsterStillWinsTheRun) {
     EXPECT_TRUE(mm->monsterList.empty());
     EXPECT_TRUE(mm->bossKilled);
     EXPECT_TRUE(mm->spawnedOver);
-    scenario.RunSeconds(2.4);
+    // 2.5 s of game time, the first real second of which runs at 0.55: 2.95 real seconds.
+    scenario.RunSeconds(2.85);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);
     scenario.RunSeconds(0.2);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);

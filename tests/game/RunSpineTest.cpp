@@ -90,28 +90,11 @@ TEST_F(RunEndTest, APauseHoldsTheWinBack) {
     EXPECT_EQ(gm->thisGameState, GameManager::GameState::Win);
 }
 
-TEST_F(RunEndTest, ALostRunCanStillBeWonButItsCatchIsBankedOnce) {
-    // A loss, then bullets still in flight finish the boss: the run turns to a win.
-    gm->GameLose();
-    gm->GameLose();
-    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Lose);
-    EXPECT_EQ(Bank(), 13);
-    gm->GameWin();
-    Run(3);
-    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Win);
-    EXPECT_EQ(Bank(), 13);
-}
-
-TEST_F(RunEndTest, AWonRunCanTurnToALossWithoutBankingAgain) {
-    gm->GameWinEvent();
-    gm->GameLose();
-    EXPECT_EQ(gm->thisGameState, GameManager::GameState::Lose);
-    EXPECT_EQ(Bank(), 13);
-}
-
 TEST_F(RunEndTest, OnlyARestartCountsANewRound) {
     const int saves = save->saveCount;
     gm->BackToTitle();
+    Run(1.6); // the change to the title is over
+    EXPECT_EQ(world->SceneName(), "title");
     EXPECT_EQ(save->currentGameFile.roundIndex, 0);
     EXPECT_EQ(save->saveCount, saves);
     gm->gameTimer = 5;
@@ -288,18 +271,6 @@ TEST(VisualHelpers, FrameSpriteTableFallsBackToTheWaterFrame) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(&table.GetBreathTypeContainerImageSprite(c.type), &c.sprite);
-}
-
-TEST_F(GameSceneTest, EscapeOrPTogglesThePause) {
-    auto press = [this](engine::Key key) {
-        scenario.Runner().RunFrames(
-            1, [key](uint64_t) { engine::Input::State().pressed[static_cast<int>(key)] = true; });
-        engine::Input::EndFrame();
-    };
-    press(engine::Key::P);
-    EXPECT_EQ(engine::Time::TimeScale(), 0);
-    press(engine::Key::Escape);
-    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 TEST(VisualHelpers, FixImageSizesTheImagesRectangleFromItsSprite) {

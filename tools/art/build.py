@@ -20,7 +20,7 @@ def out(key, text):
 
 
 mods = [road]
-for name in ("character", "monster", "effect", "pickup", "ui", "icons", "breath", "lightning", "beast", "burst"):
+for name in ("character", "monster", "effect", "pickup", "ui", "icons", "breath", "lightning", "beast", "burst", "hud"):
     try:
         mods.append(__import__(name))
     except ImportError:

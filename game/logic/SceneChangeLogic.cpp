@@ -1,0 +1,50 @@
+#include "game/logic/SceneChangeLogic.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/logic/SceneChangeCanvas.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(SceneChangeLogic);
+
+namespace {
+engine::Ref<SceneChangeLogic> running;
+} // namespace
+
+void SceneChangeLogic::VisitFields(engine::FieldVisitor& v) {
+    v.Field("targetSceneName", targetSceneName);
+}
+
+SceneChangeLogic* SceneChangeLogic::NewSceneChangeLogic() {
+    engine::World& world = engine::World::Current();
+    engine::GameObject* go = world.CreateGameObject("scene change logic");
+    world.DontDestroyOnLoad(go);
+    SceneChangeLogic* logic = go->AddComponent<SceneChangeLogic>();
+    running = logic;
+    return logic;
+}
+
+bool SceneChangeLogic::Changing() {
+    return static_cast<bool>(running);
+}
+
+void SceneChangeLogic::Start() {
+    StartCoroutine(SceneChangeIE());
+}
+
+engine::Co SceneChangeLogic::SceneChangeIE() {
+    if (SceneChangeCanvas* mask = SceneChangeCanvas::EnsureInstance()) mask->MaskIn();
+    co_await engine::WaitRealSeconds(kStepSeconds);
+    // The time scale outlives the scene: a change made from a pause, a choice or the boss's slow
+    // motion must not start the next scene paused or slowed.
+    engine::Time::SetTimeScale(1);
+    engine::World::Current().LoadScene(targetSceneName);
+    co_await engine::WaitRealSeconds(kStepSeconds);
+    if (SceneChangeCanvas* mask = SceneChangeCanvas::instance.Get()) mask->MaskOut();
+    co_await engine::WaitRealSeconds(kStepSeconds);
+    engine::World::Current().Destroy(gameObject());
+}
+
+} // namespace game

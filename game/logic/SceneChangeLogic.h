@@ -1,0 +1,35 @@
+#pragma once
+// One change of scene behind the mask, in real seconds so that a pause or a slow motion does not
+// stretch it: cover for 0.5 s, load, wait 0.5 s, uncover for 0.5 s, then remove itself. The driver
+// survives the load it makes. While one runs, the run state turns further changes away.
+
+#include "engine/Component.h"
+
+#include <string>
+
+namespace game {
+
+class SceneChangeLogic : public engine::ComponentT<SceneChangeLogic> {
+public:
+    GAME_COMPONENT(SceneChangeLogic)
+
+    std::string targetSceneName;
+
+    static constexpr float kStepSeconds = 0.5f;
+
+    // A new object "scene change logic" that survives scene loads; the caller sets the target
+    // before the frame ends.
+    static SceneChangeLogic* NewSceneChangeLogic();
+    // True from a change's request until its mask has opened again.
+    static bool Changing();
+
+    void SetTargetScene(const std::string& name) { targetSceneName = name; }
+
+    void Start() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    engine::Co SceneChangeIE();
+};
+
+} // namespace game

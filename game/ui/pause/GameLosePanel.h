@@ -1,0 +1,24 @@
+#pragma once
+// The panel of a lost run: the settlement, restart and back to the title. Its buttons leave the
+// panel where it is; the scene change replaces everything.
+
+#include "engine/Component.h"
+
+namespace game {
+
+class GameLosePanel : public engine::ComponentT<GameLosePanel> {
+public:
+    GAME_COMPONENT(GameLosePanel)
+
+    // A clone of "Prefab/UI/gameLosePanel" on the battle canvas.
+    static GameLosePanel* NewGameLosePanel();
+
+    void RestartButtonClick();
+    void BackButtonClick();
+
+    void Start() override;
+
+    GAME_OPERATIONS(GAME_OP(GameLosePanel, RestartButtonClick), GAME_OP(GameLosePanel, BackButtonClick))
+};
+
+} // namespace game

@@ -1,0 +1,62 @@
+#include "game/ui/pause/GameWinPanel.h"
+
+#include "engine/GameObject.h"
+#include "game/data/CharacterDataSO.h"
+#include "game/data/LevelDataSO.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/MonsterManager.h"
+#include "game/save/GameFileManager.h"
+#include "game/ui/GameCanvas.h"
+#include "game/ui/pause/GameSettlePanel.h"
+#include "game/util/Prefabs.h"
+
+#include <algorithm>
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(GameWinPanel);
+
+GameWinPanel* GameWinPanel::NewGameWinPanel() {
+    return Prefabs::Clone<GameWinPanel>("Prefab/UI/gameWinPanel", GameCanvas::Parent());
+}
+
+void GameWinPanel::Start() {
+    GameSettlePanel::AttachTo(gameObject());
+    Invoke("CheckUnlockNewStuff", 0.5f);
+}
+
+GameWinPanel::Unlocks GameWinPanel::UnlocksOf(const LevelDataSO* level, const GameFile& file) {
+    Unlocks out;
+    if (!level) return out;
+    auto has = [](const std::vector<std::string>& list, const std::string& key) {
+        return std::find(list.begin(), list.end(), key) != list.end();
+    };
+    if (level->unlockNewCharacterDataSO &&
+        !has(file.unlockedCharacterList, level->unlockNewCharacterDataSO->name))
+        out.character = level->unlockNewCharacterDataSO;
+    if (level->unlockNewLevelDataSO && !has(file.unlockedLevelList, level->unlockNewLevelDataSO->name))
+        out.level = level->unlockNewLevelDataSO;
+    return out;
+}
+
+void GameWinPanel::CheckUnlockNewStuff() {
+    const MonsterManager* mm = MonsterManager::instance.Get();
+    const GameFileManager* save = GameFileManager::Live();
+    if (!mm || !save) return;
+    const Unlocks unlocks = UnlocksOf(mm->levelDataSO.get(), save->currentGameFile);
+    // Recording and announcing the unlocks belong to the announcement panel; without it there is
+    // nothing to show.
+    (void)unlocks;
+}
+
+void GameWinPanel::RestartButtonClick() {
+    if (!GameCanvas::CloseAndResume(this)) return;
+    if (GameManager* gm = GameManager::instance.Get()) gm->RestartGame();
+}
+
+void GameWinPanel::BackButtonClick() {
+    if (!GameCanvas::CloseAndResume(this)) return;
+    if (GameManager* gm = GameManager::instance.Get()) gm->BackToTitle();
+}
+
+} // namespace game
