@@ -148,7 +148,7 @@ TEST_F(BossDeathScene, ABossKilledAfterThePlayerIsGoneStillBurstsWhereItFell) {
     engine::Ref<BossDeadBullet> burst(bursts[0]);
     EXPECT_EQ(burst->gameObject()->Position(), bossPos);
 
-    scenario.RunSeconds(3); // past the tenth pulse
+    scenario.RunSeconds(3.5); // past the tenth pulse, with the first real second slowed to 0.55
     ASSERT_TRUE(burst);
     EXPECT_GE(burst->attakIndex, BossDeadBullet::kStrikeAllFrom);
     EXPECT_FALSE(farAway);                                            // struck wherever it stood

@@ -7,8 +7,11 @@
 #include "game/manager/MoneyManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/player/PlayerLevelController.h"
+#include "game/save/GameFileManager.h"
 #include "game/scenario/RunSummary.h"
 #include "game/scenario/Scenario.h"
+#include "game/ui/pause/GameSettlePanel.h"
+#include "game/ui/pause/GameWinPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +42,36 @@ TEST(HeadlessRun, BaseAttackAloneKillsMonstersAndLevelsUp) {
 }
 
 TEST(HeadlessRun, AShortOneHitLevelIsWonWithTheBaseAttackAlone) {
-    // The whole road of a win: waves, the boss, its death, the empty road, the win 2.5 s later.
+    // The whole road of a win: waves, the boss, its death, the empty road, the win panel 2.5 s
+    // later with the run's settlement, and the catch banked once.
     auto& switches = engine::LaunchOptions::Current().debugSwitches;
     const auto saved = switches;
     switches = {"shortLevel", "monsterOntHitDead"};
-    engine::Random::Seed(22);
+    engine::Random::Seed(1);
     Scenario scenario;
     ASSERT_TRUE(scenario.Load("game"));
+    const int bank = GameFileManager::Live()->currentGameFile.featherCount;
     scenario.RunSeconds(90);
     switches = saved;
     ASSERT_TRUE(GameManager::instance);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);
+
+    const GameSettlePanel* settle = nullptr;
+    for (engine::Component* c : scenario.World().Components())
+        if (auto* s = dynamic_cast<GameSettlePanel*>(c); s && s->IsAlive()) settle = s;
+    ASSERT_TRUE(settle && settle->contentText);
+    ASSERT_TRUE(settle->gameObject()->Parent()->GetComponent<GameWinPanel>());
+    // The block shows the run as it stood at the win; the summary line, read later, has the same
+    // kills and feathers and a run timer that has gone on counting since.
+    const int kills = TempDataManager::instance->killMonsterCount;
+    const int feathers = MoneyManager::instance->featherCount;
+    const std::string& text = settle->contentText->text;
+    int seconds = -1;
+    ASSERT_EQ(std::sscanf(text.c_str(), "存活时间：%ds", &seconds), 1) << text;
+    EXPECT_EQ(text, GameSettlePanel::SettlementText(static_cast<float>(seconds), kills, feathers));
+    EXPECT_LE(seconds, GameManager::instance->gameTimer);
+    const std::string line = RunSummaryLine();
+    EXPECT_NE(line.find(" kills=" + std::to_string(kills) + " "), std::string::npos) << line;
+    EXPECT_NE(line.find(" feathers=" + std::to_string(feathers) + " "), std::string::npos) << line;
+    EXPECT_EQ(GameFileManager::Live()->currentGameFile.featherCount, bank + feathers);
 }

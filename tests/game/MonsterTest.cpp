@@ -333,7 +333,9 @@ TEST_F(BattleScene, AfterTheBossTheWinWaitsForTheRoadToClear) {
     EXPECT_EQ(mm->waveIndex, waves); // no more ticks once the boss is dead
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);
     ASSERT_TRUE(other);
-    scenario.RunSeconds(1); // the burst's tenth pulse strikes every monster left
+    // The burst's tenth pulse strikes every monster left; the boss's slow motion made the first
+    // real second 0.55 of game time.
+    scenario.RunSeconds(1.5);
     EXPECT_FALSE(other);
     EXPECT_TRUE(mm->monsterList.empty());
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Idle);

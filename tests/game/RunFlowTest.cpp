@@ -6,6 +6,7 @@
 
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "game/life/CharacterLife.h"
 #include "game/logic/SceneChangeCanvas.h"
@@ -129,7 +130,8 @@ TEST_F(RunFlow, RestartCountsOneRoundEvenWhenPressedTwiceAndStartsAtFullSpeed) {
     KillPlayer();
     auto* lose = First<GameLosePanel>();
     ASSERT_NE(lose, nullptr);
-    Gm().GamePause(); // whatever stopped the old run must not stop the new one
+    scenario.RunSeconds(0.2); // the panel has popped in
+    Gm().GamePause();         // whatever stopped the old run must not stop the new one
     engine::GameObject* restart = Button(lose, "restartButton");
     Click(restart);
     Click(restart);
@@ -299,4 +301,36 @@ TEST_F(RunFlow, TheBossesDeathStartsTheSlowMotion) {
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.55f);
     scenario.RunSeconds(1.05);
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+// ---- keyboard and controller ----
+
+TEST_F(RunFlow, TheArrowsAndReturnWorkThePausePanel) {
+    Press(Key::P);
+    auto* scope = PausePanel::instance->GetComponent<engine::ui::FocusScope>();
+    ASSERT_NE(scope, nullptr);
+    Press(Key::Down); // the first press shows the focus on the first button
+    EXPECT_EQ(scope->Focused(), Button(PausePanel::instance.Get(), "resumeButton"));
+    EXPECT_TRUE(scope->FocusVisible());
+    const int round = Round();
+    Press(Key::PadDown);
+    Press(Key::Return);
+    EXPECT_FALSE(PausePanel::instance);
+    EXPECT_EQ(Round(), round + 1);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(RunFlow, TheControllersBResumesAndItsAPressesTheEndPanelsButtons) {
+    Press(Key::Escape); // the controller's Start arrives as Escape
+    ASSERT_TRUE(PausePanel::instance);
+    Press(Key::PadB);
+    EXPECT_FALSE(PausePanel::instance);
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    KillPlayer();
+    scenario.RunSeconds(0.3);
+    const int round = Round();
+    Press(Key::PadA); // shows the focus on Restart
+    Press(Key::PadA);
+    EXPECT_EQ(Round(), round + 1);
 }

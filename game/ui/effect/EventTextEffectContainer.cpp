@@ -1,8 +1,6 @@
 #include "game/ui/effect/EventTextEffectContainer.h"
 
 #include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
 #include "game/ui/GameCanvas.h"
 #include "game/util/Prefabs.h"
 
@@ -29,8 +27,7 @@ void EventTextEffectContainer::Start() {
 
 engine::Co EventTextEffectContainer::CloseIE() {
     co_await engine::WaitSeconds(kShowSeconds);
-    engine::DOScale(gameObject(), 0.0f, 0.25f).SetUpdate(true);
-    engine::World::Current().Destroy(gameObject(), 0.25f);
+    FadeOut();
 }
 
 } // namespace game

@@ -4,12 +4,13 @@
 
 #include "engine/Component.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PanelBase.h"
 
 #include <string>
 
 namespace game {
 
-class EventTextEffectContainer : public engine::ComponentT<EventTextEffectContainer> {
+class EventTextEffectContainer : public engine::ComponentT<EventTextEffectContainer, PanelBase> {
 public:
     GAME_COMPONENT(EventTextEffectContainer)
 

@@ -3,10 +3,11 @@
 // panel where it is; the scene change replaces everything.
 
 #include "engine/Component.h"
+#include "game/ui/PanelBase.h"
 
 namespace game {
 
-class GameLosePanel : public engine::ComponentT<GameLosePanel> {
+class GameLosePanel : public engine::ComponentT<GameLosePanel, PanelBase> {
 public:
     GAME_COMPONENT(GameLosePanel)
 

@@ -4,12 +4,13 @@
 
 #include "engine/Component.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PanelBase.h"
 
 #include <string>
 
 namespace game {
 
-class GameSettlePanel : public engine::ComponentT<GameSettlePanel> {
+class GameSettlePanel : public engine::ComponentT<GameSettlePanel, PanelBase> {
 public:
     GAME_COMPONENT(GameSettlePanel)
 

@@ -3,6 +3,7 @@
 // the announcement of what winning this level unlocks.
 
 #include "engine/Component.h"
+#include "game/ui/PanelBase.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ class CharacterDataSO;
 class LevelDataSO;
 struct GameFile;
 
-class GameWinPanel : public engine::ComponentT<GameWinPanel> {
+class GameWinPanel : public engine::ComponentT<GameWinPanel, PanelBase> {
 public:
     GAME_COMPONENT(GameWinPanel)
 
