@@ -8,7 +8,7 @@
 
 namespace game {
 
-class SceneChangeCanvas : public engine::ComponentT<SceneChangeCanvas> {
+class SceneChangeCanvas : public engine::Component {
 public:
     GAME_COMPONENT(SceneChangeCanvas)
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class SceneChangeLogic : public engine::ComponentT<SceneChangeLogic> {
+class SceneChangeLogic : public engine::Component {
 public:
     GAME_COMPONENT(SceneChangeLogic)
 

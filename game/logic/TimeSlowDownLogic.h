@@ -7,7 +7,7 @@
 
 namespace game {
 
-class TimeSlowDownLogic : public engine::ComponentT<TimeSlowDownLogic> {
+class TimeSlowDownLogic : public engine::Component {
 public:
     GAME_COMPONENT(TimeSlowDownLogic)
 

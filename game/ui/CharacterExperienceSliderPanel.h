@@ -7,7 +7,7 @@
 
 namespace game {
 
-class CharacterExperienceSliderPanel : public engine::ComponentT<CharacterExperienceSliderPanel> {
+class CharacterExperienceSliderPanel : public engine::Component {
 public:
     GAME_COMPONENT(CharacterExperienceSliderPanel)
 

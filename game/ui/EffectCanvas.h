@@ -7,7 +7,7 @@
 
 namespace game {
 
-class EffectCanvas : public engine::ComponentT<EffectCanvas> {
+class EffectCanvas : public engine::Component {
 public:
     GAME_COMPONENT(EffectCanvas)
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameCanvas : public engine::ComponentT<GameCanvas> {
+class GameCanvas : public engine::Component {
 public:
     GAME_COMPONENT(GameCanvas)
 

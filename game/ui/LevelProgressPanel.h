@@ -6,7 +6,7 @@
 
 namespace game {
 
-class LevelProgressPanel : public engine::ComponentT<LevelProgressPanel> {
+class LevelProgressPanel : public engine::Component {
 public:
     GAME_COMPONENT(LevelProgressPanel)
 

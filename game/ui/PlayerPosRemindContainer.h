@@ -7,7 +7,7 @@
 
 namespace game {
 
-class PlayerPosRemindContainer : public engine::ComponentT<PlayerPosRemindContainer> {
+class PlayerPosRemindContainer : public engine::Component {
 public:
     GAME_COMPONENT(PlayerPosRemindContainer)
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class EventTextEffectContainer : public engine::ComponentT<EventTextEffectContainer, PanelBase> {
+class EventTextEffectContainer : public PanelBase {
 public:
     GAME_COMPONENT(EventTextEffectContainer)
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class PlayerHittedEffectPanel : public engine::ComponentT<PlayerHittedEffectPanel> {
+class PlayerHittedEffectPanel : public engine::Component {
 public:
     GAME_COMPONENT(PlayerHittedEffectPanel)
 

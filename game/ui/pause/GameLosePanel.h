@@ -7,7 +7,7 @@
 
 namespace game {
 
-class GameLosePanel : public engine::ComponentT<GameLosePanel, PanelBase> {
+class GameLosePanel : public PanelBase {
 public:
     GAME_COMPONENT(GameLosePanel)
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class GameSettlePanel : public engine::ComponentT<GameSettlePanel, PanelBase> {
+class GameSettlePanel : public PanelBase {
 public:
     GAME_COMPONENT(GameSettlePanel)
 

@@ -13,7 +13,7 @@ class CharacterDataSO;
 class LevelDataSO;
 struct GameFile;
 
-class GameWinPanel : public engine::ComponentT<GameWinPanel, PanelBase> {
+class GameWinPanel : public PanelBase {
 public:
     GAME_COMPONENT(GameWinPanel)
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class PausePanel : public engine::ComponentT<PausePanel> {
+class PausePanel : public engine::Component {
 public:
     GAME_COMPONENT(PausePanel)
 
