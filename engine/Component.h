@@ -64,6 +64,8 @@ public:
     GameObject* gameObject() const { return gameObject_; }
     // Placement order in its world: later-made components have larger numbers.
     uint64_t CreationOrder() const { return placedOrder_; }
+    // A Renderer: it adds items to the world draw list.
+    bool DrawnInWorld() const { return drawnInWorld_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -82,6 +84,7 @@ public:
 
 protected:
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    void MarkDrawnInWorld() { drawnInWorld_ = true; }
 
 private:
     friend class World;
@@ -94,7 +97,8 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     uint32_t coroutineEpoch_ = 0;
     uint32_t enabledSlot_ = 0; // place in the world's list of enabled components of its type
-    uint64_t placedOrder_ = 0; // order of placement in its world, for stable draw order ties
+    uint64_t placedOrder_ = 0; // order of placement in its world
+    bool drawnInWorld_ = false;
 };
 
 // Kept so that older declarations (class X : public ComponentT<X, Base>) read as before; a class

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/WorldDrawList.h"
 
 namespace engine {
 
@@ -12,8 +13,8 @@ class Camera : public ComponentT<Camera> {
 public:
     GAME_COMPONENT(Camera)
 
-    static constexpr float kPixelWidth = 1080;
-    static constexpr float kPixelHeight = 1920;
+    static constexpr float kPixelWidth = kViewPixelWidth;
+    static constexpr float kPixelHeight = kViewPixelHeight;
 
     float orthographicSize = 5;
     Color backgroundColor{0.93f, 0.90f, 0.83f, 1};

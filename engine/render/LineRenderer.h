@@ -1,14 +1,14 @@
 #pragma once
 // A strip of line segments through points (world space, or local to the object).
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Renderer.h"
 
 #include <vector>
 
 namespace engine {
 
-class LineRenderer : public ComponentT<LineRenderer> {
+class LineRenderer : public Renderer {
 public:
     GAME_COMPONENT(LineRenderer)
 
@@ -17,9 +17,9 @@ public:
     bool loop = false;
     float width = 0.05f; // world units
     Color color = Color::White();
-    int sortingOrder = 0;
 
     void VisitFields(FieldVisitor& v) override;
+    void AddDrawItems(WorldDrawList& list) const override;
 };
 
 } // namespace engine

@@ -2,8 +2,8 @@
 // A sprite drawn in the world: an SVG or PNG from the content store, centred on its object,
 // turned and scaled with it.
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ enum class SpriteDrawMode { Simple, Tiled };
 // HitFlash draws the sprite as a plain white silhouette (a monster taking a hit), whatever its tint.
 enum class SpriteMaterial { Normal, HitFlash };
 
-class SpriteRenderer : public ComponentT<SpriteRenderer> {
+class SpriteRenderer : public Renderer {
 public:
     GAME_COMPONENT(SpriteRenderer)
 
@@ -23,12 +23,12 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     // Tiled: the sprite repeats every tileSize world units over `size`.
     Vector2 tileSize{1, 1};
-    int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
     SpriteMaterial material = SpriteMaterial::Normal;
 
     void VisitFields(FieldVisitor& v) override;
+    void AddDrawItems(WorldDrawList& list) const override;
 };
 
 } // namespace engine

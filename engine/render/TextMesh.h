@@ -1,14 +1,14 @@
 #pragma once
 // Text floating in the world (damage numbers, captions), centred on its object.
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 
 namespace engine {
 
-class TextMesh : public ComponentT<TextMesh> {
+class TextMesh : public Renderer {
 public:
     GAME_COMPONENT(TextMesh)
 
@@ -16,9 +16,10 @@ public:
     float fontSize = 0.5f; // height of a line in world units before the object's scale
     Color color = Color::White();
     Color outlineColor{0, 0, 0, 0.8f}; // an ink outline keeps numbers readable over anything
-    int sortingOrder = 100;
 
+    TextMesh() { sortingOrder = 100; } // above the sprites of the fight by default
     void VisitFields(FieldVisitor& v) override;
+    void AddDrawItems(WorldDrawList& list) const override;
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/World.h"
-#include "engine/render/Camera.h"
+#include "engine/render/WorldDrawList.h"
 #include "platform/app/QuietStderr.h"
 #include "platform/app/UiFrame.h"
 #include "platform/audio/MixerAudio.h"
@@ -21,8 +21,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kCanvasWidth = static_cast<int>(engine::Camera::kPixelWidth);
-constexpr int kCanvasHeight = static_cast<int>(engine::Camera::kPixelHeight);
+constexpr int kCanvasWidth = static_cast<int>(engine::kViewPixelWidth);
+constexpr int kCanvasHeight = static_cast<int>(engine::kViewPixelHeight);
 
 // Starts SDL's video on a real display. Without one SDL would quietly fall back to a driver that
 // draws nowhere and the player would stare at nothing, so those count only when asked for by name

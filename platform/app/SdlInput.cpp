@@ -1,6 +1,6 @@
 #include "platform/app/SdlInput.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/WorldDrawList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +119,7 @@ std::optional<Vector2> SdlInput::CanvasPoint(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
-        return Vector2(e.tfinger.x * engine::Camera::kPixelWidth, e.tfinger.y * engine::Camera::kPixelHeight);
+        return Vector2(e.tfinger.x * engine::kViewPixelWidth, e.tfinger.y * engine::kViewPixelHeight);
     default:
         return std::nullopt;
     }
@@ -260,7 +260,7 @@ void SdlInput::Update(engine::InputState& state) {
     state.joystickActive = joystick_.Active();
     state.joystickValue = touch;
     Vector2 c = joystick_.Center();
-    state.joystickCenter = {c.x, engine::Camera::kPixelHeight - c.y}; // the engine's screen points are y up
+    state.joystickCenter = {c.x, engine::kViewPixelHeight - c.y}; // the engine's screen points are y up
 }
 
 } // namespace platform

@@ -1,33 +1,22 @@
 #include "platform/render/FrameRenderer.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "platform/render/TextDrawer.h"
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform {
 
 namespace {
 
-constexpr float kCanvasWidth = engine::Camera::kPixelWidth;
-constexpr float kCanvasHeight = engine::Camera::kPixelHeight;
+constexpr float kCanvasWidth = engine::kViewPixelWidth;
+constexpr float kCanvasHeight = engine::kViewPixelHeight;
 // More tiles than this in one tiled sprite is a content mistake; the rest are not drawn.
 constexpr int kMaxTiles = 4096;
 // Geometry is cut a hair inside the target's far edges: SDL's software rasteriser writes one
 // pixel past a triangle that ends exactly on them.
 constexpr float kEdgeInset = 0.01f;
-
-bool IsType(const char* name, const char* wanted) {
-    return name == wanted || std::strcmp(name, wanted) == 0;
-}
 
 float Sign(float v) {
     return v < 0 ? -1.0f : 1.0f;
@@ -105,14 +94,18 @@ void FrameRenderer::SetClip(const engine::ui::UiRect* clip) {
 }
 
 void FrameRenderer::Draw(engine::World& world, const engine::ui::UiDrawList* ui) {
+    engine::BuildWorldDrawList(world, worldList_);
+    Draw(worldList_, ui);
+}
+
+void FrameRenderer::Draw(const engine::WorldDrawList& world, const engine::ui::UiDrawList* ui) {
     stats_ = {};
     int glyphsBefore = text_->GlyphsRasterised();
     batch_.ResetDrawCalls();
     BeginFrame();
     text_->SetMeasureScale(deviceScale_);
 
-    engine::Camera* camera = engine::Camera::Main();
-    engine::Color bg = camera ? camera->backgroundColor : engine::Color::Black();
+    engine::Color bg = world.view.background;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Color c = ToSdlColor(bg);
@@ -129,7 +122,7 @@ void FrameRenderer::Draw(engine::World& world, const engine::ui::UiDrawList* ui)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     SetClip(nullptr);
-    if (camera && camera->gameObject() && camera->orthographicSize > 0) DrawWorld(world, *camera);
+    if (world.view.present) DrawWorld(world);
     if (ui) DrawUi(*ui);
     batch_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -137,67 +130,43 @@ void FrameRenderer::Draw(engine::World& world, const engine::ui::UiDrawList* ui)
     stats_.drawCalls = batch_.DrawCalls();
 }
 
-void FrameRenderer::DrawWorld(engine::World& world, const engine::Camera& camera) {
-    engine::GameObject* eye = camera.gameObject();
-    engine::Vector3 at = eye->Position();
-    worldToCanvasScale_ = kCanvasHeight / (2 * camera.orthographicSize);
+void FrameRenderer::DrawWorld(const engine::WorldDrawList& world) {
+    const engine::WorldView& view = world.view;
+    worldToCanvasScale_ = kCanvasHeight / (2 * view.orthographicSize);
     // World (y up) to canvas (y down), seen from the camera's position and turn.
     Affine worldToCanvas = Affine::Translate(kCanvasWidth / 2, kCanvasHeight / 2) *
                            Affine::Scale(worldToCanvasScale_, -worldToCanvasScale_) *
-                           Affine::Rotate(-eye->Rotation()) * Affine::Translate(-at.x, -at.y);
+                           Affine::Rotate(-view.rotation) * Affine::Translate(-view.eye.x, -view.eye.y);
     worldToTarget_ = canvasToTarget_ * worldToCanvas;
-
-    items_.clear();
-    uint32_t sequence = 0;
-    for (engine::Component* c : world.Components()) {
-        ++sequence;
-        const char* type = c->TypeName();
-        int kind = -1, order = 0;
-        if (IsType(type, engine::SpriteRenderer::kTypeName)) {
-            kind = 0;
-            order = static_cast<engine::SpriteRenderer*>(c)->sortingOrder;
-        } else if (IsType(type, engine::LineRenderer::kTypeName)) {
-            kind = 1;
-            order = static_cast<engine::LineRenderer*>(c)->sortingOrder;
-        } else if (IsType(type, engine::TextMesh::kTypeName)) {
-            kind = 2;
-            order = static_cast<engine::TextMesh*>(c)->sortingOrder;
+    for (const engine::WorldDrawItem& item : world.items) {
+        switch (item.kind) {
+        case engine::WorldDrawItem::Kind::Sprite:
+            DrawSprite(world.sprites[item.index]);
+            break;
+        case engine::WorldDrawItem::Kind::Line:
+            DrawLine(world, world.lines[item.index]);
+            break;
+        case engine::WorldDrawItem::Kind::Text:
+            DrawText(world.texts[item.index]);
+            break;
         }
-        if (kind < 0 || !c->IsActiveAndEnabled()) continue;
-        items_.push_back({order, sequence, kind, c});
-    }
-    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    for (const WorldItem& item : items_) {
-        if (item.kind == 0)
-            DrawSprite(*item.component);
-        else if (item.kind == 1)
-            DrawLine(*item.component);
-        else
-            DrawTextMesh(*item.component);
     }
 }
 
-void FrameRenderer::DrawSprite(const engine::Component& component) {
-    const auto& s = static_cast<const engine::SpriteRenderer&>(component);
+void FrameRenderer::DrawSprite(const engine::WorldDrawSprite& s) {
     if (s.sprite.empty() || s.color.a <= 0) return;
-    const engine::GameObject* go = s.gameObject();
-    engine::Vector3 pos = go->Position();
-    engine::Vector3 scale = go->LossyScale();
-    float w = s.size.x * scale.x, h = s.size.y * scale.y;
+    float w = s.width, h = s.height;
     if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h)) return;
     // Local frame of the sprite in world units, y up; a negative scale mirrors it.
-    Affine local = worldToTarget_ * Affine::Translate(pos.x, pos.y) * Affine::Rotate(go->Rotation()) *
-                   Affine::Scale(Sign(w), Sign(h));
+    Affine local = worldToTarget_ * Affine::Translate(s.position.x, s.position.y) *
+                   Affine::Rotate(s.rotation) * Affine::Scale(Sign(w), Sign(h));
     float aw = std::fabs(w), ah = std::fabs(h);
     float toDevice = worldToCanvasScale_ * deviceScale_;
-    bool flash = s.material == engine::SpriteMaterial::HitFlash;
+    bool flash = s.flash;
     // A flash is plain white whatever the tint, so it also shows on red elites and bosses.
     SDL_Color color = ToSdlColor(flash ? engine::Color(1, 1, 1, s.color.a) : s.color);
-    float tw = std::fabs(s.tileSize.x * scale.x), th = std::fabs(s.tileSize.y * scale.y);
-    bool tiled = s.drawMode == engine::SpriteDrawMode::Tiled && tw > 0 && th > 0 && std::isfinite(tw) &&
-                 std::isfinite(th);
+    float tw = s.tileWidth, th = s.tileHeight;
+    bool tiled = tw > 0 && th > 0 && std::isfinite(tw) && std::isfinite(th);
 
     auto quad = [&](SDL_Texture* tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                     float v1) {
@@ -237,14 +206,12 @@ void FrameRenderer::DrawSprite(const engine::Component& component) {
     ++stats_.sprites;
 }
 
-void FrameRenderer::DrawLine(const engine::Component& component) {
-    const auto& line = static_cast<const engine::LineRenderer&>(component);
-    if (line.points.size() < 2 || line.color.a <= 0 || !(line.width > 0)) return;
-    const engine::GameObject* go = line.gameObject();
+void FrameRenderer::DrawLine(const engine::WorldDrawList& world, const engine::WorldDrawLine& line) {
+    if (line.pointCount < 2 || line.color.a <= 0 || !(line.width > 0)) return;
     std::vector<SDL_FPoint>& pts = lineLeft_; // reused buffers: points, then the two edges
     pts.clear();
-    for (const engine::Vector3& p : line.points) {
-        engine::Vector3 w = line.useWorldSpace ? p : go->TransformPoint(p);
+    for (uint32_t i = 0; i < line.pointCount; ++i) {
+        const engine::Vector2& w = world.linePoints[line.firstPoint + i];
         SDL_FPoint q = worldToTarget_.Apply(w.x, w.y);
         if (!pts.empty() && std::fabs(q.x - pts.back().x) < 1e-3f && std::fabs(q.y - pts.back().y) < 1e-3f)
             continue;
@@ -292,12 +259,9 @@ void FrameRenderer::DrawLine(const engine::Component& component) {
     ++stats_.lines;
 }
 
-void FrameRenderer::DrawTextMesh(const engine::Component& component) {
-    const auto& mesh = static_cast<const engine::TextMesh&>(component);
+void FrameRenderer::DrawText(const engine::WorldDrawText& mesh) {
     if (mesh.text.empty() || mesh.color.a <= 0) return;
-    const engine::GameObject* go = mesh.gameObject();
-    engine::Vector3 pos = go->Position();
-    float lineHeight = mesh.fontSize * std::fabs(go->LossyScale().y) * worldToCanvasScale_;
+    float lineHeight = mesh.lineHeight * worldToCanvasScale_;
     if (!(lineHeight > 0) || !std::isfinite(lineHeight)) return;
     TextStyle style;
     style.size = lineHeight;
@@ -306,7 +270,8 @@ void FrameRenderer::DrawTextMesh(const engine::Component& component) {
     style.outlineColor = mesh.outlineColor;
     style.align = engine::ui::TextAlign::MiddleCenter; // an empty box at the origin: centred on it
     // Layout units are canvas pixels, y down; the object's frame is world units, y up.
-    Affine toTarget = worldToTarget_ * Affine::Translate(pos.x, pos.y) * Affine::Rotate(go->Rotation()) *
+    Affine toTarget = worldToTarget_ * Affine::Translate(mesh.position.x, mesh.position.y) *
+                      Affine::Rotate(mesh.rotation) *
                       Affine::Scale(1 / worldToCanvasScale_, -1 / worldToCanvasScale_);
     if (text_->Draw(mesh.text, style, toTarget, deviceScale_)) ++stats_.texts;
 }

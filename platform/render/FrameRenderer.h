@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/WorldDrawList.h"
 #include "engine/ui/UiDrawList.h"
 #include "platform/render/QuadBatch.h"
 
 namespace engine {
-class Camera;
-class Component;
 class ContentStore;
 class World;
 } // namespace engine
@@ -33,9 +32,10 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Clears to the main camera's background, draws every active SpriteRenderer, LineRenderer and
-    // TextMesh by sortingOrder (ties in creation order), then the interface list, if any.
-    // Does not present.
+    // Clears to the view's background, draws the world list back to front, then the interface
+    // list, if any. Does not present.
+    void Draw(const engine::WorldDrawList& world, const engine::ui::UiDrawList* ui);
+    // The same for what the world's main camera sees now (see BuildWorldDrawList).
     void Draw(engine::World& world, const engine::ui::UiDrawList* ui);
 
     // What the last frame drew, for tests and the benchmark.
@@ -52,18 +52,11 @@ public:
     TextDrawer& Text() { return *text_; }
 
 private:
-    struct WorldItem {
-        int order;
-        uint32_t sequence; // creation order, to keep ties stable without a stable sort
-        int kind;          // 0 sprite, 1 line, 2 text
-        engine::Component* component;
-    };
-
     void BeginFrame();
-    void DrawWorld(engine::World& world, const engine::Camera& camera);
-    void DrawSprite(const engine::Component& c);
-    void DrawLine(const engine::Component& c);
-    void DrawTextMesh(const engine::Component& c);
+    void DrawWorld(const engine::WorldDrawList& world);
+    void DrawSprite(const engine::WorldDrawSprite& s);
+    void DrawLine(const engine::WorldDrawList& world, const engine::WorldDrawLine& line);
+    void DrawText(const engine::WorldDrawText& text);
     void DrawUi(const engine::ui::UiDrawList& ui);
     // m: canvas pixels to renderer coordinates, the item's turn included.
     void DrawUiImage(const engine::ui::UiDrawImage& image, const Affine& m);
@@ -73,7 +66,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     QuadBatch batch_;
     std::unique_ptr<TextDrawer> text_;
-    std::vector<WorldItem> items_;
+    engine::WorldDrawList worldList_; // reused by Draw(World&, ...)
     std::vector<SDL_FPoint> lineLeft_, lineRight_;
     Stats stats_;
 

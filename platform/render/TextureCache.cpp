@@ -25,18 +25,21 @@ TextureCache::~TextureCache() {
         }
 }
 
-TextureCache::Entry& TextureCache::Find(const std::string& key) {
+TextureCache::Entry& TextureCache::Find(std::string_view key) {
     // Sprites come sorted, so runs of the same key are common: skip the hash for those.
     if (lastKey_ && *lastKey_ == key) return *lastEntry_;
-    auto [it, inserted] = entries_.try_emplace(key);
+    auto it = entries_.find(key);
+    const bool inserted = it == entries_.end();
+    if (inserted) it = entries_.emplace(std::string(key), Entry{}).first;
     lastKey_ = &it->first;
     lastEntry_ = &it->second;
     Entry& e = it->second;
     if (!inserted) return e;
+    const std::string name(key);
     auto file = content_.FindFile(key, {"svg", "png"});
     if (!file) {
         e.missing = true;
-        engine::LogError("sprite not found: " + key);
+        engine::LogError("sprite not found: " + name);
         return e;
     }
     e.file = file->string();
@@ -45,19 +48,19 @@ TextureCache::Entry& TextureCache::Find(const std::string& key) {
     e.svg = ext == ".svg";
     if (e.svg) {
         // The document's size comes from its header; pixels only at the size it is drawn at.
-        const engine::Vector2 size = engine::SpriteInfo::PixelSize(content_, key);
+        const engine::Vector2 size = engine::SpriteInfo::PixelSize(content_, name);
         e.naturalWidth = int(std::lround(size.x));
         e.naturalHeight = int(std::lround(size.y));
         if (e.naturalWidth <= 0 || e.naturalHeight <= 0) {
             e.missing = true;
-            engine::LogError("sprite " + key + " (" + e.file + ") has no readable size");
+            engine::LogError("sprite " + name + " (" + e.file + ") has no readable size");
         }
         return e;
     }
     SDL_Surface* s = IMG_Load(e.file.c_str());
     if (!s || s->w <= 0 || s->h <= 0) {
         e.missing = true;
-        engine::LogError("sprite " + key + " (" + e.file + ") cannot be read: " + IMG_GetError());
+        engine::LogError("sprite " + name + " (" + e.file + ") cannot be read: " + IMG_GetError());
         if (s) SDL_FreeSurface(s);
         return e;
     }
@@ -108,7 +111,7 @@ SpriteTexture TextureCache::MakeTexture(SDL_Surface* surface, bool silhouette) {
     return t;
 }
 
-const SpriteTexture* TextureCache::Get(const std::string& key, float pixelWidth, float pixelHeight,
+const SpriteTexture* TextureCache::Get(std::string_view key, float pixelWidth, float pixelHeight,
                                        bool silhouette) {
     if (key.empty()) return nullptr;
     Entry& e = Find(key);
@@ -125,7 +128,7 @@ const SpriteTexture* TextureCache::Get(const std::string& key, float pixelWidth,
     if (!t.texture) {
         SDL_Surface* s = Rasterise(e, e.svg ? bucket : -1);
         if (!s) {
-            engine::LogError("sprite " + key + " cannot be rasterised: " + IMG_GetError());
+            engine::LogError("sprite " + std::string(key) + " cannot be rasterised: " + IMG_GetError());
             e.missing = true;
             return nullptr;
         }
@@ -133,7 +136,7 @@ const SpriteTexture* TextureCache::Get(const std::string& key, float pixelWidth,
         SDL_FreeSurface(s);
         ++loads_;
         if (!t.texture) {
-            engine::LogError("sprite " + key + " cannot become a texture: " + SDL_GetError());
+            engine::LogError("sprite " + std::string(key) + " cannot become a texture: " + SDL_GetError());
             e.missing = true;
             return nullptr;
         }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -32,7 +33,7 @@ public:
 
     // The sprite's texture for drawing at about pixelWidth x pixelHeight device pixels, or its white
     // silhouette (same shape, every pixel white); nullptr when the sprite is missing.
-    const SpriteTexture* Get(const std::string& key, float pixelWidth, float pixelHeight,
+    const SpriteTexture* Get(std::string_view key, float pixelWidth, float pixelHeight,
                              bool silhouette = false);
     // The sprite's own size in pixels (an SVG's document size); false when missing.
     bool NaturalSize(const std::string& key, int& width, int& height);
@@ -56,13 +57,18 @@ private:
         std::map<int, Level> levels; // by size bucket; PNGs use bucket 0 only
     };
 
-    Entry& Find(const std::string& key);
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    Entry& Find(std::string_view key);
     SDL_Surface* Rasterise(const Entry& e, int bucket);
     SpriteTexture MakeTexture(SDL_Surface* surface, bool silhouette);
 
     SDL_Renderer* renderer_;
     engine::ContentStore& content_;
-    std::unordered_map<std::string, Entry> entries_; // nodes stay put, so the memo below stays valid
+    // Nodes stay put, so the memo below stays valid.
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
     const std::string* lastKey_ = nullptr;
     Entry* lastEntry_ = nullptr;
     int loads_ = 0;
