@@ -1,3 +1,4 @@
+#include "../ScratchDir.h"
 #include "TestComponents.h"
 
 #include "engine/ContentStore.h"
@@ -130,7 +131,7 @@ TEST(ContentShapesTest, FilesOfAnyShapeGiveAnErrorNotAnAbort) {
     // Each file holds one shape that used to throw out of the loader; each must become one
     // ordinary error naming the file, and the rest of the file still loads where it can.
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "content-shapes";
+    const fs::path dir = testsupport::ScratchDir("content-shapes");
     fs::remove_all(dir);
     const struct {
         const char* key;

@@ -1,4 +1,5 @@
 #include "engine/PrefStore.h"
+#include "../ScratchDir.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 struct PrefStoreTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = testsupport::ScratchDir(std::string("prefs-") +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override { fs::remove_all(dir); }
 };

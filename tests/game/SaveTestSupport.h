@@ -1,6 +1,7 @@
 #pragma once
 // A preference store in a scratch folder, alone or with the save owner on one object of a world.
 
+#include "../ScratchDir.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -17,9 +18,8 @@ namespace gametest {
 
 // A preference store in a scratch folder named after the test, with no save owner yet.
 struct ScratchSaveFixture : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        (std::string("save-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = testsupport::ScratchDir(
+        std::string("save-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::optional<engine::PrefStore> prefs;
 
     void SetUp() override {

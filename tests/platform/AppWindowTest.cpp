@@ -1,3 +1,4 @@
+#include "../ScratchDir.h"
 #include "platform/app/SdlApp.h"
 #include "platform/app/WindowPrefs.h"
 
@@ -18,9 +19,8 @@ namespace {
 // The windowed game on SDL's dummy display: events are pushed before a short run and the
 // remembered window settings are read back from the preference store.
 struct AppWindowTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = testsupport::ScratchDir(std::string("window-") +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<engine::PrefStore> prefs;
     engine::World world;
     engine::ContentStore content{TEST_FIXTURE_DIR "/content"};

@@ -1,3 +1,4 @@
+#include "../ScratchDir.h"
 #include "engine/ContentStore.h"
 #include "engine/Log.h"
 #include "platform/audio/MixerAudio.h"
@@ -38,7 +39,7 @@ void WriteWav(const std::filesystem::path& file, int rate, float seconds) {
 
 // Runs on SDL's dummy sound device, so no speaker is needed.
 TEST(AudioMixer, ClipsLoadByKeyAndMissingOnesAreReportedOnce) {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "breathroad-audio-test";
+    std::filesystem::path root = testsupport::ScratchDir("breathroad-audio-test");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Audio");
     WriteWav(root / "Audio" / "hit.wav", 22050, 0.5f);
