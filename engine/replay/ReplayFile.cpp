@@ -1,0 +1,348 @@
+#include "engine/replay/ReplayFile.h"
+
+#include "engine/Json.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[4] = {'B', 'R', 'R', 'P'};
+constexpr int kKeyCount = static_cast<int>(Key::Count);
+static_assert(kKeyCount <= 32, "key masks are stored in 32 bits");
+
+// What a frame's flag byte says follows it.
+enum FrameFlag : uint8_t {
+    kFrameTime = 1 << 0,
+    kAxes = 1 << 1,
+    kHeld = 1 << 2,
+    kPressed = 1 << 3,
+    kJoystick = 1 << 4,
+    kPointers = 1 << 5,
+};
+
+uint32_t Crc32(std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes)
+        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+uint32_t KeyMask(const bool (&keys)[kKeyCount]) {
+    uint32_t mask = 0;
+    for (int i = 0; i < kKeyCount; ++i)
+        if (keys[i]) mask |= 1u << i;
+    return mask;
+}
+
+void SetKeys(bool (&keys)[kKeyCount], uint32_t mask) {
+    for (int i = 0; i < kKeyCount; ++i)
+        keys[i] = (mask >> i) & 1u;
+}
+
+// Floats are compared and stored by their bits: a replay must hand the world exactly the values
+// it saw, and -0 or a NaN must not be "equal" to something else.
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void PutFloat(std::string& out, float f) {
+    PutU32(out, Bits(f));
+}
+void PutVarint(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<char>(v));
+}
+
+// Reads the body; every read says whether the bytes were there.
+class Cursor {
+public:
+    explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return at_ >= bytes_.size(); }
+    bool U8(uint8_t& v) {
+        if (at_ + 1 > bytes_.size()) return false;
+        v = static_cast<uint8_t>(bytes_[at_++]);
+        return true;
+    }
+    bool U32(uint32_t& v) {
+        if (at_ + 4 > bytes_.size()) return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at_ + i])) << (8 * i);
+        at_ += 4;
+        return true;
+    }
+    bool Float(float& f) {
+        uint32_t v;
+        if (!U32(v)) return false;
+        f = std::bit_cast<float>(v);
+        return true;
+    }
+    bool Varint(uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            uint8_t b;
+            if (!U8(b)) return false;
+            v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) return true;
+        }
+        return false;
+    }
+    bool Text(size_t size, std::string& out) {
+        if (at_ + size > bytes_.size()) return false;
+        out.assign(bytes_.substr(at_, size));
+        at_ += size;
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    size_t at_ = 0;
+};
+
+std::string HeaderText(const ReplayHeader& h) {
+    OrderedJson j;
+    j["contentDigest"] = h.contentDigest;
+    j["seed"] = std::to_string(h.seed); // as text: JSON readers lose 64-bit integers
+    j["scene"] = h.scene;
+    j["character"] = h.character;
+    j["level"] = h.level;
+    j["debugSwitches"] = h.debugSwitches;
+    j["breaths"] = h.breaths;
+    j["autoChoose"] = h.autoChoose;
+    j["save"] = h.saveText;
+    return j.dump();
+}
+
+bool ParseHeader(const std::string& text, ReplayHeader& h) {
+    std::string error;
+    std::optional<Json> j = ParseJson(text, "replay header", error);
+    if (!j || !j->is_object()) return false;
+    h.contentDigest = JsonTextOr(*j, "contentDigest");
+    const std::string seed = JsonTextOr(*j, "seed");
+    if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos) return false;
+    try {
+        h.seed = std::stoull(seed);
+    } catch (...) {
+        return false;
+    }
+    h.scene = JsonTextOr(*j, "scene");
+    h.character = JsonTextOr(*j, "character");
+    h.level = JsonTextOr(*j, "level");
+    h.breaths = JsonTextOr(*j, "breaths");
+    h.autoChoose = JsonTextOr(*j, "autoChoose");
+    h.saveText = JsonTextOr(*j, "save");
+    h.debugSwitches.clear();
+    if (auto it = j->find("debugSwitches"); it != j->end()) {
+        if (!it->is_array()) return false;
+        for (const Json& s : *it) {
+            if (!s.is_string()) return false;
+            h.debugSwitches.push_back(s.get<std::string>());
+        }
+    }
+    return !h.contentDigest.empty();
+}
+
+bool SameJoystick(const InputState& a, const InputState& b) {
+    return a.joystickActive == b.joystickActive && Bits(a.joystickValue.x) == Bits(b.joystickValue.x) &&
+           Bits(a.joystickValue.y) == Bits(b.joystickValue.y) &&
+           Bits(a.joystickCenter.x) == Bits(b.joystickCenter.x) &&
+           Bits(a.joystickCenter.y) == Bits(b.joystickCenter.y);
+}
+
+} // namespace
+
+ReplayWriter::ReplayWriter(const ReplayHeader& header) {
+    bytes_.append(kMagic, sizeof kMagic);
+    PutU32(bytes_, ReplayHeader::kFormatVersion);
+    const std::string text = HeaderText(header);
+    PutVarint(bytes_, text.size());
+    bytes_ += text;
+}
+
+void ReplayWriter::AddFrame(const ReplayFrame& f) {
+    const InputState& in = f.input;
+    const InputState& was = last_.input;
+    uint8_t flags = 0;
+    if (frames_ == 0 || Bits(f.frameTime) != Bits(last_.frameTime)) flags |= kFrameTime;
+    if (Bits(in.horizontal) != Bits(was.horizontal) || Bits(in.vertical) != Bits(was.vertical))
+        flags |= kAxes;
+    if (KeyMask(in.held) != KeyMask(was.held)) flags |= kHeld;
+    if (KeyMask(in.pressed) != 0) flags |= kPressed;
+    if (!SameJoystick(in, was)) flags |= kJoystick;
+    if (!f.pointers.empty()) flags |= kPointers;
+
+    bytes_.push_back(static_cast<char>(flags));
+    if (flags & kFrameTime) PutFloat(bytes_, f.frameTime);
+    if (flags & kAxes) {
+        PutFloat(bytes_, in.horizontal);
+        PutFloat(bytes_, in.vertical);
+    }
+    if (flags & kHeld) PutVarint(bytes_, KeyMask(in.held));
+    if (flags & kPressed) PutVarint(bytes_, KeyMask(in.pressed));
+    if (flags & kJoystick) {
+        bytes_.push_back(static_cast<char>(in.joystickActive ? 1 : 0));
+        PutFloat(bytes_, in.joystickValue.x);
+        PutFloat(bytes_, in.joystickValue.y);
+        PutFloat(bytes_, in.joystickCenter.x);
+        PutFloat(bytes_, in.joystickCenter.y);
+    }
+    if (flags & kPointers) {
+        PutVarint(bytes_, f.pointers.size());
+        for (const ReplayPointer& p : f.pointers) {
+            bytes_.push_back(static_cast<char>(p.kind));
+            // Pointer ids are small and may be negative: zig-zag keeps them one byte.
+            PutVarint(bytes_,
+                      (static_cast<uint64_t>(p.pointer) << 1) ^ static_cast<uint64_t>(p.pointer >> 31));
+            PutFloat(bytes_, p.position.x);
+            PutFloat(bytes_, p.position.y);
+        }
+    }
+    last_ = f;
+    ++frames_;
+}
+
+std::string ReplayWriter::Finish() {
+    PutU32(bytes_, Crc32(bytes_));
+    return std::move(bytes_);
+}
+
+ReplayReadResult ReadReplay(std::string_view bytes) {
+    ReplayReadResult r;
+    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+        r.error = "not a replay file";
+        return r;
+    }
+    Cursor head(bytes.substr(sizeof kMagic));
+    uint32_t version = 0;
+    if (!head.U32(version)) {
+        r.error = "damaged: the file ends before its header";
+        return r;
+    }
+    if (version != ReplayHeader::kFormatVersion) {
+        r.error = "made by replay format version " + std::to_string(version) + "; this game reads version " +
+                  std::to_string(ReplayHeader::kFormatVersion);
+        return r;
+    }
+    // The checksum covers the whole file, so any flipped byte past the version is caught here.
+    if (bytes.size() < sizeof kMagic + 8) {
+        r.error = "damaged: the file is cut short";
+        return r;
+    }
+    const std::string_view body = bytes.substr(0, bytes.size() - 4);
+    Cursor tail(bytes.substr(bytes.size() - 4));
+    uint32_t stored = 0;
+    tail.U32(stored);
+    if (stored != Crc32(body)) {
+        r.error = "damaged: its checksum does not match (cut short or altered)";
+        return r;
+    }
+
+    Cursor in(body.substr(sizeof kMagic + 4));
+    uint64_t headerSize = 0;
+    std::string headerText;
+    if (!in.Varint(headerSize) || !in.Text(headerSize, headerText) || !ParseHeader(headerText, r.header)) {
+        r.error = "damaged: its header cannot be read";
+        return r;
+    }
+    ReplayFrame f;
+    while (!in.AtEnd()) {
+        uint8_t flags = 0;
+        bool ok = in.U8(flags) && !(flags & ~0x3F) && (r.frames.size() > 0 || (flags & kFrameTime));
+        if (ok && (flags & kFrameTime)) ok = in.Float(f.frameTime);
+        if (ok && (flags & kAxes)) ok = in.Float(f.input.horizontal) && in.Float(f.input.vertical);
+        uint64_t mask = 0;
+        if (ok && (flags & kHeld)) {
+            ok = in.Varint(mask);
+            SetKeys(f.input.held, static_cast<uint32_t>(mask));
+        }
+        mask = 0;
+        if (ok && (flags & kPressed)) ok = in.Varint(mask);
+        SetKeys(f.input.pressed, static_cast<uint32_t>(mask));
+        if (ok && (flags & kJoystick)) {
+            uint8_t active = 0;
+            ok = in.U8(active) && in.Float(f.input.joystickValue.x) && in.Float(f.input.joystickValue.y) &&
+                 in.Float(f.input.joystickCenter.x) && in.Float(f.input.joystickCenter.y);
+            f.input.joystickActive = active != 0;
+        }
+        f.pointers.clear();
+        if (ok && (flags & kPointers)) {
+            uint64_t count = 0;
+            ok = in.Varint(count) && count < 1024;
+            for (uint64_t i = 0; ok && i < count; ++i) {
+                ReplayPointer p;
+                uint8_t kind = 0;
+                uint64_t zig = 0;
+                ok = in.U8(kind) && kind <= ReplayPointer::Up && in.Varint(zig) && in.Float(p.position.x) &&
+                     in.Float(p.position.y);
+                p.kind = static_cast<ReplayPointer::Kind>(kind);
+                p.pointer = static_cast<int32_t>((zig >> 1) ^ (~(zig & 1) + 1));
+                f.pointers.push_back(p);
+            }
+        }
+        if (!ok) {
+            r.error = "damaged: frame " + std::to_string(r.frames.size() + 1) + " cannot be read";
+            r.frames.clear();
+            return r;
+        }
+        r.frames.push_back(f);
+    }
+    return r;
+}
+
+std::string ContentDigest(const std::string& contentRoot) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, fs::path>> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(contentRoot, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec))
+            files.emplace_back(fs::relative(it->path(), contentRoot, ec).generic_string(), it->path());
+    std::sort(files.begin(), files.end());
+    // FNV-1a over each path and its bytes.
+    uint64_t hash = 0xcbf29ce484222325ull;
+    auto mix = [&hash](const char* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<unsigned char>(data[i]);
+            hash *= 0x100000001b3ull;
+        }
+    };
+    std::vector<char> buffer(1 << 16);
+    for (const auto& [name, path] : files) {
+        mix(name.c_str(), name.size() + 1);
+        std::ifstream file(path, std::ios::binary);
+        while (file) {
+            file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            mix(buffer.data(), static_cast<size_t>(file.gcount()));
+        }
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+} // namespace engine

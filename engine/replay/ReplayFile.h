@@ -1,0 +1,86 @@
+#pragma once
+// A recorded run: what is needed to play it again exactly, and its compact file form.
+//
+// A run is reproducible because every random draw comes from one seeded source and the world only
+// moves through World::Tick(frame time). So a replay holds the start (seed, save text, settings
+// that change play, the scene) and, for every ticked frame, the frame time and what the player did
+// before it: the input state and the pointer events sent to the interface. Playing it back feeds
+// the same frames to the same world and ends in the same state.
+//
+// The file is binary, because a ten-minute run is 36,000 frames and most frames repeat the last
+// one: "BRRP", a format version, a JSON header (small, readable with any tool, and extensible
+// without a format change), then one flag byte per frame naming what changed since the frame
+// before, followed by only those values, and a CRC-32 of everything before it, so a damaged file
+// is refused instead of silently playing another run.
+//
+//   ReplayHeader header{...};
+//   ReplayWriter w(header);
+//   w.AddFrame(frame);             // once per ticked frame
+//   std::string bytes = w.Finish();
+//   ReplayReadResult r = ReadReplay(bytes); // r.error names why a file is refused
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ReplayHeader {
+    static constexpr uint32_t kFormatVersion = 1;
+
+    std::string contentDigest;              // ContentDigest() of the content it was made with
+    uint64_t seed = 0;                      // the random source's seed
+    std::string scene;                      // the first scene
+    std::string saveText;                   // the save record at the start ("" for a fresh player)
+    std::string character;                  // for people reading the header; the save holds them
+    std::string level;                      //
+    std::vector<std::string> debugSwitches; // designer switches in force
+    std::string breaths;                    // the breath preset, as on the command line
+    std::string autoChoose;                 // how choice panels are answered without a player
+};
+
+// One pointer event sent to the interface before a frame's tick.
+struct ReplayPointer {
+    enum Kind : uint8_t { Down, Move, Up };
+    Kind kind = Down;
+    int32_t pointer = 0; // the interface's pointer id (mouse -1, touches 0 and up)
+    Vector2 position;    // canvas pixels, top left, y down
+};
+
+struct ReplayFrame {
+    float frameTime = 0; // real seconds handed to World::Tick
+    InputState input;
+    std::vector<ReplayPointer> pointers; // in the order they were sent
+};
+
+class ReplayWriter {
+public:
+    explicit ReplayWriter(const ReplayHeader& header);
+    void AddFrame(const ReplayFrame& frame);
+    size_t FrameCount() const { return frames_; }
+    // The whole file; the writer is spent afterwards.
+    std::string Finish();
+
+private:
+    std::string bytes_;
+    ReplayFrame last_;
+    size_t frames_ = 0;
+};
+
+struct ReplayReadResult {
+    ReplayHeader header;
+    std::vector<ReplayFrame> frames;
+    std::string error; // one line saying why the file cannot be played; empty when it can
+};
+
+ReplayReadResult ReadReplay(std::string_view bytes);
+
+// A digest of every file under the content folder (paths and bytes, in a fixed order), so a replay
+// made with other content is recognised. Not a security measure: it tells versions apart.
+std::string ContentDigest(const std::string& contentRoot);
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/replay/ReplayFile.h"
+#include "engine/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+ReplayHeader SampleHeader() {
+    ReplayHeader h;
+    h.contentDigest = "0123456789abcdef";
+    h.seed = 18446744073709551615ull; // the largest seed survives the JSON header
+    h.scene = "title";
+    h.saveText = R"({"feather":25,"currentCharacter":"01 tan"})";
+    h.character = "01 tan";
+    h.level = "01 level one";
+    h.debugSwitches = {"shortLevel", "monsterOntHitDead"};
+    h.breaths = "water 1=3";
+    h.autoChoose = "random";
+    return h;
+}
+
+// A run's worth of frames with every kind of change: steady stretches, held keys, presses, the
+// joystick, mouse and touch pointers, odd frame times.
+std::vector<ReplayFrame> SampleFrames(int count) {
+    Random::Seed(7);
+    std::vector<ReplayFrame> frames;
+    ReplayFrame f;
+    for (int i = 0; i < count; ++i) {
+        for (bool& p : f.input.pressed)
+            p = false;
+        f.pointers.clear();
+        if (i % 97 == 0) f.frameTime = Random::Range(0.001f, 0.05f);
+        if (i % 13 == 0) f.input.horizontal = Random::Range(-1.0f, 1.0f);
+        if (i % 17 == 0) f.input.vertical = (i % 34 == 0) ? -0.0f : 1.0f;
+        if (i % 29 == 0) f.input.held[Random::Range(0, static_cast<int>(Key::Count))] ^= true;
+        if (i % 31 == 0) f.input.pressed[static_cast<int>(Key::Escape)] = true;
+        if (i % 41 == 0) {
+            f.input.joystickActive = !f.input.joystickActive;
+            f.input.joystickValue = {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+            f.input.joystickCenter = {Random::Range(0.0f, 1080.0f), Random::Range(0.0f, 1920.0f)};
+        }
+        if (i % 53 == 0) {
+            f.pointers.push_back({ReplayPointer::Down, -1, {540, 960}});
+            f.pointers.push_back({ReplayPointer::Move, 3, {541.5f, 970}});
+            f.pointers.push_back({ReplayPointer::Up, -2, {1080, 0}});
+        }
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+void ExpectSameFrame(const ReplayFrame& a, const ReplayFrame& b, size_t i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    EXPECT_EQ(std::memcmp(&a.frameTime, &b.frameTime, sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(&a.input.horizontal, &b.input.horizontal, sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(&a.input.vertical, &b.input.vertical, sizeof(float)), 0);
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        EXPECT_EQ(a.input.held[k], b.input.held[k]);
+        EXPECT_EQ(a.input.pressed[k], b.input.pressed[k]);
+    }
+    EXPECT_EQ(a.input.joystickActive, b.input.joystickActive);
+    EXPECT_EQ(a.input.joystickValue, b.input.joystickValue);
+    EXPECT_EQ(a.input.joystickCenter, b.input.joystickCenter);
+    ASSERT_EQ(a.pointers.size(), b.pointers.size());
+    for (size_t p = 0; p < a.pointers.size(); ++p) {
+        EXPECT_EQ(a.pointers[p].kind, b.pointers[p].kind);
+        EXPECT_EQ(a.pointers[p].pointer, b.pointers[p].pointer);
+        EXPECT_EQ(a.pointers[p].position, b.pointers[p].position);
+    }
+}
+
+std::string Write(const ReplayHeader& h, const std::vector<ReplayFrame>& frames) {
+    ReplayWriter w(h);
+    for (const ReplayFrame& f : frames)
+        w.AddFrame(f);
+    return w.Finish();
+}
+
+} // namespace
+
+TEST(ReplayFileTest, EveryFrameComesBackBitForBit) {
+    const ReplayHeader h = SampleHeader();
+    const std::vector<ReplayFrame> frames = SampleFrames(5000);
+    ReplayReadResult r = ReadReplay(Write(h, frames));
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.header.contentDigest, h.contentDigest);
+    EXPECT_EQ(r.header.seed, h.seed);
+    EXPECT_EQ(r.header.scene, h.scene);
+    EXPECT_EQ(r.header.saveText, h.saveText);
+    EXPECT_EQ(r.header.debugSwitches, h.debugSwitches);
+    EXPECT_EQ(r.header.breaths, h.breaths);
+    EXPECT_EQ(r.header.autoChoose, h.autoChoose);
+    ASSERT_EQ(r.frames.size(), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i)
+        ExpectSameFrame(frames[i], r.frames[i], i);
+}
+
+TEST(ReplayFileTest, ATenMinuteRunStaysSmall) {
+    // 36,000 frames at a windowed frame time that changes every frame, the worst case for the
+    // frame-time field, with the player steering now and then.
+    std::vector<ReplayFrame> frames(36000);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i].frameTime = 1.0f / 60 + static_cast<float>(i % 7) * 1e-5f;
+        frames[i].input.horizontal = (i / 120) % 2 ? 1.0f : 0.0f;
+    }
+    EXPECT_LT(Write(SampleHeader(), frames).size(), 300u * 1024);
+}
+
+TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithAReason) {
+    const std::string good = Write(SampleHeader(), SampleFrames(300));
+    ASSERT_EQ(ReadReplay(good).error, "");
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    };
+    std::string otherVersion = good;
+    otherVersion[4] = 9;
+    std::vector<Case> cases = {
+        {"empty", "", "not a replay file"},
+        {"another file", "PNG\x89 and so on", "not a replay file"},
+        {"another format version", otherVersion, "format version 9"},
+        {"cut short", good.substr(0, good.size() / 2), "checksum"},
+        {"only the magic", good.substr(0, 6), "header"},
+    };
+    // Every single flipped byte past the magic is refused (the version byte says so by itself).
+    for (size_t at = 4; at < good.size(); at += 1) {
+        std::string flipped = good;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x20);
+        ReplayReadResult r = ReadReplay(flipped);
+        EXPECT_NE(r.error, "") << "flipped byte " << at;
+        EXPECT_TRUE(r.frames.empty());
+    }
+    for (const Case& c : cases) {
+        ReplayReadResult r = ReadReplay(c.bytes);
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.what << ": " << r.error;
+    }
+}
