@@ -8,12 +8,14 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/replay/ReplaySession.h"
 #include "game/manager/DebugManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/scenario/RunSummary.h"
 #include "game/tools/ContentCheck.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApp.h"
+#include "platform/app/Recording.h"
 #include "platform/app/SdlApp.h"
 
 #include <SDL.h>
@@ -76,17 +78,53 @@ int main(int argc, char** argv) {
         return problems == 0 ? 0 : 1;
     }
 
-    engine::LaunchOptions::Current().debugSwitches.insert(options.debugSwitches.begin(),
-                                                          options.debugSwitches.end());
-    engine::Random::Seed(options.seed.value_or(ClockSeed()));
+    const std::filesystem::path contentRoot = engine::ContentStore::FindRoot(argc > 0 ? argv[0] : nullptr);
+    // A replay brings its own start: seed, save, settings and scene, whatever the command line says.
+    platform::CommandLine launch = options;
+    std::optional<engine::ReplayPlayer> replay;
+    std::filesystem::path replayFolder;
+    if (!options.replay.empty()) {
+        if (!options.record.empty()) {
+            std::fprintf(stderr, "breathroad: --record and --replay cannot go together; see --help\n");
+            return 2;
+        }
+        std::string error;
+        auto recording = platform::LoadRecording(options.replay, contentRoot.string(), error);
+        if (!recording) {
+            std::fprintf(stderr, "breathroad: cannot replay %s: %s\n", options.replay.c_str(), error.c_str());
+            return 2;
+        }
+        const engine::ReplayHeader& h = recording->header;
+        launch.seed = h.seed;
+        launch.scene = h.scene;
+        launch.debugSwitches = h.debugSwitches;
+        launch.breaths = h.breaths;
+        replayFolder = platform::ReplayDataFolder();
+        launch.dataDir = replayFolder.string();
+        if (!h.saveText.empty()) engine::PrefStore(replayFolder).SetString("gameFile", h.saveText);
+        replay.emplace(std::move(recording->frames));
+    }
+    struct RemoveFolder {
+        std::filesystem::path folder;
+        ~RemoveFolder() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    } removeReplayFolder{replayFolder};
 
-    engine::PrefStore prefs(DataFolder(options));
+    engine::LaunchOptions::Current().debugSwitches.insert(launch.debugSwitches.begin(),
+                                                          launch.debugSwitches.end());
+    // A recorded run needs its seed written down, so one is drawn here if none was given.
+    const uint64_t seed = launch.seed.value_or(ClockSeed());
+    engine::Random::Seed(seed);
+
+    engine::PrefStore prefs(DataFolder(launch));
     engine::PrefStore::SetCurrent(&prefs);
-    engine::ContentStore content(engine::ContentStore::FindRoot(argc > 0 ? argv[0] : nullptr));
+    engine::ContentStore content(contentRoot);
     engine::ContentStore::SetCurrent(&content);
-    if (!options.breaths.empty()) {
+    if (!launch.breaths.empty()) {
         const std::string error = game::UpgradeManager::ParsePreset(
-            options.breaths, content, engine::LaunchOptions::Current().breathLevels);
+            launch.breaths, content, engine::LaunchOptions::Current().breathLevels);
         if (!error.empty()) {
             std::fprintf(stderr, "breathroad: --breaths: %s; see --help\n", error.c_str());
             engine::ContentStore::SetCurrent(nullptr);
@@ -102,7 +140,7 @@ int main(int argc, char** argv) {
     // The window opens before the scene loads, so a missing display is reported at once.
     std::optional<platform::SdlApp> windowed;
     if (!options.headless) {
-        windowed.emplace(world, content, options);
+        windowed.emplace(world, content, launch);
         std::string error;
         if (!windowed->Open(error)) {
             std::fprintf(
@@ -114,10 +152,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string scene = options.scene;
+    std::string scene = launch.scene;
     if (scene.empty()) scene = content.FindFile("Scenes/title", {"json"}) ? "title" : "game";
+    std::optional<engine::ReplayRecorder> recorder;
+    if (!launch.record.empty())
+        recorder.emplace(platform::RecordingHeader(launch, contentRoot.string(), seed, scene,
+                                                   prefs.GetString("gameFile").value_or("")));
     if (!world.LoadSceneNow(scene)) {
-        if (!options.scene.empty()) {
+        if (!launch.scene.empty()) {
             std::fprintf(stderr, "breathroad: cannot start in the scene '%s'; see --help\n", scene.c_str());
             return 2;
         }
@@ -125,9 +167,27 @@ int main(int argc, char** argv) {
         world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
     }
 
-    int code = windowed ? windowed->Run() : platform::HeadlessApp(world, content, options).Run();
-    // A headless run ends with one line that scripts and people can read at a glance.
-    if (options.headless) std::cout << game::RunSummaryLine() << std::endl;
+    int code = 0;
+    if (windowed) {
+        if (recorder) windowed->Record(&*recorder);
+        if (replay) windowed->Replay(&*replay);
+        code = windowed->Run();
+    } else {
+        platform::HeadlessApp headless(world, content, launch);
+        if (recorder) headless.Record(&*recorder);
+        if (replay) headless.Replay(&*replay);
+        code = headless.Run();
+    }
+    // A headless, recorded or replayed run ends with one line that scripts and people can read at a
+    // glance; a replay's line is the recorded run's.
+    if (launch.headless || recorder || replay) std::cout << game::RunSummaryLine() << std::endl;
+    if (recorder) {
+        std::string error;
+        if (!platform::WriteRecording(launch.record, recorder->Finish(), error)) {
+            std::fprintf(stderr, "breathroad: the recording was not kept: %s\n", error.c_str());
+            code = 1;
+        }
+    }
     engine::ContentStore::SetCurrent(nullptr);
     engine::PrefStore::SetCurrent(nullptr);
     return code;

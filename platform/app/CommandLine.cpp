@@ -54,6 +54,11 @@ const std::vector<CommandLineFlag> flags = {
      }},
     {"--breaths", "KEY=LEVEL,...", "start every run with these breath levels, e.g. \"water 1=3,water 8=2\"",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--breaths", v, o.breaths); }},
+    {"--record", "FILE", "record the run (seed, start save, every frame's input) into FILE when it ends",
+     [](CommandLine& o, std::string_view v) { return NonEmpty("--record", v, o.record); }},
+    {"--replay", "FILE",
+     "play a recorded run again, exactly; in the window Space pauses, 1/2/4 set the speed",
+     [](CommandLine& o, std::string_view v) { return NonEmpty("--replay", v, o.replay); }},
     {"--run-unfocused", nullptr, "keep running while the window is in the background",
      [](CommandLine& o, std::string_view) {
          o.runUnfocused = true;

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string dataDir;                    // empty: $GAME_DATA_DIR or the user's data folder
     std::vector<std::string> debugSwitches; // as given; the game judges the names
     std::string breaths;                    // "water 1=3,water 8=2"; the game judges keys and levels
+    std::string record;                     // write the run's recording here; empty: none
+    std::string replay;                     // play this recording instead of the player's input
     bool runUnfocused = false;
     bool checkContent = false;
     bool help = false;

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/replay/ReplaySession.h"
 #include "platform/app/UiFrame.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -16,7 +17,12 @@ int HeadlessApp::Run() {
     engine::HeadlessRunner runner(world_);
     for (uint64_t frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
         if (world_.QuitRequested()) break;
-        runner.RunFrames(1);
+        if (player_) {
+            if (!player_->Step(world_)) break;
+        } else {
+            if (recorder_) recorder_->Frame(runner.FrameTime());
+            runner.RunFrames(1);
+        }
         LayoutUi(world_);
         engine::Input::EndFrame();
     }

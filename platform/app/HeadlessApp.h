@@ -8,6 +8,8 @@
 
 namespace engine {
 class ContentStore;
+class ReplayPlayer;
+class ReplayRecorder;
 class World;
 } // namespace engine
 
@@ -23,6 +25,9 @@ public:
 
     // Runs the frames asked for (or until the game quits); the exit code.
     int Run();
+    // Before Run: record every frame's input, or play a recorded run to its end instead.
+    void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
+    void Replay(engine::ReplayPlayer* player) { player_ = player; }
     // Draws the world as it stands into a PNG; false with a message when it cannot.
     bool SaveScreenshot(const std::string& file);
 
@@ -30,6 +35,8 @@ private:
     engine::World& world_;
     engine::ContentStore& content_;
     const CommandLine& options_;
+    engine::ReplayRecorder* recorder_ = nullptr;
+    engine::ReplayPlayer* player_ = nullptr;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "engine/PrefStore.h"
 #include "engine/World.h"
 #include "engine/render/WorldDrawList.h"
+#include "engine/replay/ReplaySession.h"
 #include "platform/app/QuietStderr.h"
 #include "platform/app/UiFrame.h"
 #include "platform/audio/MixerAudio.h"
@@ -60,7 +61,23 @@ bool StartVideo(std::string& error) {
 
 SdlApp::SdlApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
     : world_(world), content_(content), options_(options), clock_(options.runUnfocused),
-      input_(UiPointerHandlers()) {}
+      input_(RecordingPointerHandlers()) {}
+
+PointerHandlers SdlApp::RecordingPointerHandlers() {
+    // Every pointer event the interface gets is also written into the recording, if one runs.
+    PointerHandlers ui = UiPointerHandlers();
+    PointerHandlers h = ui;
+    auto recorded = [this](engine::ReplayPointer::Kind kind, std::function<void(int, engine::Vector2)> send) {
+        return [this, kind, send](int pointer, engine::Vector2 at) {
+            if (recorder_) recorder_->Pointer(kind, pointer, at);
+            send(pointer, at);
+        };
+    };
+    h.down = recorded(engine::ReplayPointer::Down, ui.down);
+    h.move = recorded(engine::ReplayPointer::Move, ui.move);
+    h.up = recorded(engine::ReplayPointer::Up, ui.up);
+    return h;
+}
 
 SdlApp::~SdlApp() {
     engine::Audio::SetBackend(nullptr);
@@ -138,8 +155,15 @@ int SdlApp::Run() {
 
         std::optional<float> frameTime = clock_.Frame(Now());
         if (!frameTime) continue;
-        input_.Update(engine::Input::State());
-        world_.Tick(*frameTime);
+        if (player_) {
+            // The recording's own frame times drive the world; the display only paces the showing.
+            for (int i = 0; i < replaySpeed_ && !replayPaused_; ++i)
+                if (!player_->Step(world_)) quit = true;
+        } else {
+            input_.Update(engine::Input::State());
+            if (recorder_) recorder_->Frame(*frameTime);
+            world_.Tick(*frameTime);
+        }
         ++frames;
         DrawFrame();
         SDL_RenderPresent(renderer_);
@@ -155,6 +179,26 @@ int SdlApp::Run() {
         if (!SaveScreenshot(options_.screenshot)) return 1;
     }
     return 0;
+}
+
+bool SdlApp::HandleReplayKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    switch (e.key.keysym.scancode) {
+    case SDL_SCANCODE_SPACE:
+        replayPaused_ = !replayPaused_;
+        return true;
+    case SDL_SCANCODE_1:
+        replaySpeed_ = 1;
+        return true;
+    case SDL_SCANCODE_2:
+        replaySpeed_ = 2;
+        return true;
+    case SDL_SCANCODE_4:
+        replaySpeed_ = 4;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
@@ -173,6 +217,11 @@ void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
     }
     default:
         break;
+    }
+    // While a recording plays, the player's own input only steers the viewer.
+    if (player_) {
+        HandleReplayKey(e);
+        return;
     }
     input_.HandleEvent(e);
 }

@@ -15,6 +15,8 @@
 
 namespace engine {
 class ContentStore;
+class ReplayPlayer;
+class ReplayRecorder;
 class World;
 } // namespace engine
 
@@ -35,9 +37,15 @@ public:
     bool Open(std::string& error);
     // Runs until the window closes, the game quits or the frame count is reached; the exit code.
     int Run();
+    // Before Run: record every ticked frame's input, or instead of the player's input play a
+    // recorded run (Space pauses, 1, 2 and 4 set the speed; it ends with the recording).
+    void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
+    void Replay(engine::ReplayPlayer* player) { player_ = player; }
 
 private:
     void HandleEvent(const SDL_Event& e, bool& quit);
+    bool HandleReplayKey(const SDL_Event& e);
+    PointerHandlers RecordingPointerHandlers();
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void UpdateHold();
     void ToggleFullscreen();
@@ -61,6 +69,10 @@ private:
     bool held_ = false;
     bool vsync_ = false;
     int fastFrames_ = 0; // frames in a row that a claimed vsync did not wait for
+    engine::ReplayRecorder* recorder_ = nullptr;
+    engine::ReplayPlayer* player_ = nullptr;
+    bool replayPaused_ = false;
+    int replaySpeed_ = 1; // recorded frames played per shown frame
 };
 
 } // namespace platform
