@@ -8,6 +8,7 @@
 #include "game/manager/TempDataManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/monster/Monster.h"
+#include "game/ui/breath/BreathPanel.h"
 #include "game/util/Prefabs.h"
 
 #include <cmath>
@@ -60,9 +61,16 @@ void BreathBase::InitData() {
 }
 
 void BreathBase::ShowHudCell() {
-    // The battle HUD's breath row: the first time the breath has a level it gets a cell
-    // (BreathPanel::NewBreathContainer, then SetBreathBase(this)) kept in breathContainer, and every
-    // refresh shows the cell again (ShowContainer). Until the HUD has its breath row, no cell is made.
+    // The first time the breath has a level it gets its cell in the HUD's breath row; every later
+    // refresh shows the cell again with the new level.
+    if (!breathContainer) {
+        BreathPanel* panel = BreathPanel::instance.Get();
+        BreathContainer* cell = panel ? panel->NewBreathContainer() : nullptr;
+        if (!cell) return;
+        breathContainer = cell;
+        cell->SetBreathBase(this);
+    }
+    if (BreathContainer* cell = breathContainer.Get()) cell->ShowContainer();
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/ui/RectTransform.h"
 #include "game/data/ContentKeys.h"
 #include "game/effect/DemonMarksEffect.h"
 #include "game/life/CharacterLife.h"
@@ -11,7 +10,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerLevelController.h"
 #include "game/save/GameFileManager.h"
-#include "game/ui/TextSingle.h"
+#include "game/ui/effect/EventTextEffectContainer.h"
 
 namespace game {
 
@@ -194,16 +193,8 @@ engine::Co TD::DemonMarksIE() {
 }
 
 void TD::ShowDemonMarksBanner() {
-    // Until the battle HUD has its event banner, a pulsing label on the battle canvas carries the
-    // text for the banner's three seconds.
-    TextSingle* label = TextSingle::NewTextSingle();
-    if (!label) return;
-    if (engine::GameObject* canvas = engine::World::Current().Find("GameCanvas"))
-        label->gameObject()->SetParent(canvas, false);
-    label->ShowText(kDemonMarksText);
-    if (auto* rt = label->gameObject()->GetComponent<engine::ui::RectTransform>())
-        rt->SetCanvasPosition({540, 520});
-    engine::World::Current().Destroy(label->gameObject(), 3);
+    if (EventTextEffectContainer* banner = EventTextEffectContainer::NewEventTextEffectContainer())
+        banner->ShowText(kDemonMarksText);
 }
 
 } // namespace game
