@@ -14,6 +14,18 @@
 
 namespace game {
 
+// A monster placed by hand on the spawner's live list; it stands still while the run is not idle.
+inline engine::Ref<Monster> PlaceMonster(engine::World& world, MonsterManager& monsters, engine::Vector3 pos,
+                                         int lifeMax) {
+    engine::GameObject* go = world.CreateGameObject("monster");
+    go->SetPosition(pos);
+    go->AddComponent<CharacterLife>();
+    Monster* m = go->AddComponent<Monster>();
+    m->lifeMax = lifeMax;
+    monsters.monsterList.push_back(m);
+    return m;
+}
+
 struct BulletTestWorld {
     engine::World world;
     engine::HeadlessRunner runner;
@@ -35,13 +47,7 @@ struct BulletTestWorld {
     TempDataManager& Temp() { return *temp; }
 
     engine::Ref<Monster> MakeMonster(engine::Vector3 pos) {
-        engine::GameObject* go = world.CreateGameObject("monster");
-        go->SetPosition(pos);
-        go->AddComponent<CharacterLife>();
-        Monster* m = go->AddComponent<Monster>();
-        m->lifeMax = kLife;
-        monsters->monsterList.push_back(m);
-        return m;
+        return PlaceMonster(world, *monsters, pos, kLife);
     }
     // Every hit of a 1-damage bullet takes one point (no crits: the crit chance is 0).
     int Hits(const engine::Ref<Monster>& m) const { return m ? kLife - m->characterLife->lifeCurrent : -1; }

@@ -75,3 +75,22 @@ TEST(HeadlessRun, AShortOneHitLevelIsWonWithTheBaseAttackAlone) {
     EXPECT_NE(line.find(" feathers=" + std::to_string(feathers) + " "), std::string::npos) << line;
     EXPECT_EQ(GameFileManager::Live()->currentGameFile.featherCount, bank + feathers);
 }
+
+TEST(HeadlessRun, AllTenWaterBreathsKillClearlyMoreThanTheBaseAttackAndReplayTheSame) {
+    auto run = [](bool waterBreaths) {
+        auto& preset = engine::LaunchOptions::Current().breathLevels;
+        if (waterBreaths)
+            for (int i = 1; i <= 10; ++i)
+                preset.emplace_back("water " + std::to_string(i), 3);
+        engine::Random::Seed(1);
+        Scenario scenario;
+        EXPECT_TRUE(scenario.Load("game"));
+        preset.clear();
+        scenario.RunFrames(3600);
+        return std::make_pair(TempDataManager::instance->killMonsterCount, RunSummaryLine());
+    };
+    const auto [baseKills, baseLine] = run(false);
+    const auto [kills, line] = run(true);
+    EXPECT_GT(kills, baseKills * 5 / 4) << line << " against " << baseLine;
+    EXPECT_EQ(run(true).second, line);
+}
