@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/Session.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/replay/ReplaySession.h"
@@ -118,24 +119,17 @@ int main(int argc, char** argv) {
     const uint64_t seed = launch.seed.value_or(ClockSeed());
     engine::Random::Seed(seed);
 
-    engine::PrefStore prefs(DataFolder(launch));
-    engine::PrefStore::SetCurrent(&prefs);
-    engine::ContentStore content(contentRoot);
-    engine::ContentStore::SetCurrent(&content);
+    engine::Session session(contentRoot, DataFolder(launch));
+    engine::ContentStore& content = session.Content();
+    engine::World& world = session.GetWorld();
     if (!launch.breaths.empty()) {
         const std::string error = game::UpgradeManager::ParsePreset(
             launch.breaths, content, engine::LaunchOptions::Current().breathLevels);
         if (!error.empty()) {
             std::fprintf(stderr, "breathroad: --breaths: %s; see --help\n", error.c_str());
-            engine::ContentStore::SetCurrent(nullptr);
-            engine::PrefStore::SetCurrent(nullptr);
             return 2;
         }
     }
-    engine::World world;
-    world.sceneLoader = [&content](engine::World& w, const std::string& name) {
-        return content.BuildScene(w, name);
-    };
 
     // The window opens before the scene loads, so a missing display is reported at once.
     std::optional<platform::SdlApp> windowed;
@@ -157,7 +151,7 @@ int main(int argc, char** argv) {
     std::optional<engine::ReplayRecorder> recorder;
     if (!launch.record.empty())
         recorder.emplace(platform::RecordingHeader(launch, contentRoot.string(), seed, scene,
-                                                   prefs.GetString("gameFile").value_or("")));
+                                                   session.Prefs()->GetString("gameFile").value_or("")));
     if (!world.LoadSceneNow(scene)) {
         if (!launch.scene.empty()) {
             std::fprintf(stderr, "breathroad: cannot start in the scene '%s'; see --help\n", scene.c_str());
@@ -188,7 +182,5 @@ int main(int argc, char** argv) {
             code = 1;
         }
     }
-    engine::ContentStore::SetCurrent(nullptr);
-    engine::PrefStore::SetCurrent(nullptr);
     return code;
 }

@@ -1,5 +1,7 @@
 #include "engine/Audio.h"
 
+#include "engine/Context.h"
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -20,58 +22,63 @@ private:
     bool playing_ = false;
 };
 
-SilentAudio silent;
-AudioBackend* backend = &silent;
-float musicVolume = 1;
-std::string currentMusic;
+SilentAudio silent; // stateless but for its playing flag: one serves every process user
+
+Context::AudioState& state() {
+    return TheContext().audio;
+}
+AudioBackend& backend() {
+    AudioBackend* b = state().backend;
+    return b ? *b : silent;
+}
 
 } // namespace
 
 void Audio::SetBackend(AudioBackend* b) {
-    backend = b ? b : &silent;
-    backend->SetMusicVolume(musicVolume);
+    state().backend = b;
+    backend().SetMusicVolume(state().musicVolume);
 }
 
 AudioBackend& Audio::Backend() {
-    return *backend;
+    return backend();
 }
 
 void Audio::PlayClip(std::string_view key, float volume) {
-    backend->PlayClip(key, Clamp01(volume));
+    backend().PlayClip(key, Clamp01(volume));
 }
 float Audio::ClipLength(std::string_view key) {
-    return backend->ClipLength(key);
+    return backend().ClipLength(key);
 }
 
 void Audio::PlayMusic(std::string_view key, bool loop) {
-    currentMusic.assign(key);
-    backend->SetMusicVolume(musicVolume);
-    backend->PlayMusic(key, loop);
+    state().currentMusic.assign(key);
+    backend().SetMusicVolume(state().musicVolume);
+    backend().PlayMusic(key, loop);
 }
 
 void Audio::StopMusic() {
-    currentMusic.clear();
-    backend->StopMusic();
+    state().currentMusic.clear();
+    backend().StopMusic();
 }
 
 void Audio::SetMusicVolume(float volume) {
     volume = Clamp01(volume);
-    if (volume == musicVolume) return;
-    musicVolume = volume;
-    backend->SetMusicVolume(volume);
+    if (volume == state().musicVolume) return;
+    state().musicVolume = volume;
+    backend().SetMusicVolume(volume);
 }
 
 float Audio::MusicVolume() {
-    return musicVolume;
+    return state().musicVolume;
 }
 bool Audio::MusicPlaying() {
-    return backend->MusicPlaying();
+    return backend().MusicPlaying();
 }
 const std::string& Audio::CurrentMusic() {
-    return currentMusic;
+    return state().currentMusic;
 }
 void Audio::SetPaused(bool paused) {
-    backend->SetPaused(paused);
+    backend().SetPaused(paused);
 }
 
 } // namespace engine

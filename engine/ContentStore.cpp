@@ -1,5 +1,6 @@
 #include "engine/ContentStore.h"
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-ContentStore* currentStore = nullptr;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -46,10 +46,10 @@ std::string NameOf(const std::string& key) {
 } // namespace
 
 ContentStore* ContentStore::Current() {
-    return currentStore;
+    return TheContext().content;
 }
 void ContentStore::SetCurrent(ContentStore* store) {
-    currentStore = store;
+    TheContext().content = store;
 }
 
 fs::path ContentStore::FindRoot(const char* argv0) {
@@ -136,7 +136,7 @@ ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
 }
 
 ContentStore::~ContentStore() {
-    if (currentStore == this) currentStore = nullptr;
+    if (TheContext().content == this) TheContext().content = nullptr;
 }
 
 void ContentStore::ReportError(std::string message) {

@@ -1,10 +1,11 @@
 #include "engine/LaunchOptions.h"
 
+#include "engine/Context.h"
+
 namespace engine {
 
 LaunchOptions& LaunchOptions::Current() {
-    static LaunchOptions options;
-    return options;
+    return TheContext().launch;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/PrefStore.h"
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 
 #include <cctype>
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-PrefStore* currentPrefs = nullptr;
 
 std::optional<std::string> ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -49,10 +49,10 @@ void SyncFolder(const fs::path& folder) {
 } // namespace
 
 PrefStore* PrefStore::Current() {
-    return currentPrefs;
+    return TheContext().prefs;
 }
 void PrefStore::SetCurrent(PrefStore* store) {
-    currentPrefs = store;
+    TheContext().prefs = store;
 }
 
 PrefStore::PrefStore(fs::path folder) : folder_(std::move(folder)) {

@@ -1,10 +1,12 @@
 #include "engine/Random.h"
 
+#include "engine/Context.h"
+
 namespace engine {
 
 namespace {
-// xoshiro128** state: small, fast and identical on every platform (unlike std distributions).
-uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x8AED2A6Bu};
+// xoshiro128** (its state lives in the context): small, fast and identical on every platform,
+// unlike std distributions.
 
 uint32_t Rotl(uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
@@ -19,6 +21,7 @@ uint64_t SplitMix(uint64_t& x) {
 } // namespace
 
 void Random::Seed(uint64_t seed) {
+    uint32_t* s = TheContext().random;
     uint64_t a = SplitMix(seed), b = SplitMix(seed);
     s[0] = static_cast<uint32_t>(a);
     s[1] = static_cast<uint32_t>(a >> 32);
@@ -27,6 +30,7 @@ void Random::Seed(uint64_t seed) {
 }
 
 uint32_t Random::Next() {
+    uint32_t* s = TheContext().random;
     uint32_t result = Rotl(s[1] * 5, 7) * 9;
     uint32_t t = s[1] << 9;
     s[2] ^= s[0];

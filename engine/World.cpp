@@ -1,5 +1,6 @@
 #include "engine/World.h"
 
+#include "engine/Context.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 
@@ -9,28 +10,30 @@
 namespace engine {
 
 namespace {
-World* currentWorld = nullptr;
 constexpr double kClockEpsilon = 1e-6;
+World*& currentWorld() {
+    return TheContext().world;
+}
 } // namespace
 
 Object* ResolveObject(ObjectId id) {
-    return currentWorld ? currentWorld->Resolve(id) : nullptr;
+    return currentWorld() ? currentWorld()->Resolve(id) : nullptr;
 }
 double ScaledClock() {
-    return currentWorld ? currentWorld->time.time : 0;
+    return currentWorld() ? currentWorld()->time.time : 0;
 }
 double RealClock() {
-    return currentWorld ? currentWorld->time.unscaledTime : 0;
+    return currentWorld() ? currentWorld()->time.unscaledTime : 0;
 }
 uint64_t FrameClock() {
-    return currentWorld ? currentWorld->time.frameCount : 0;
+    return currentWorld() ? currentWorld()->time.frameCount : 0;
 }
 
-World::World() : previous_(currentWorld) {
+World::World() : previous_(currentWorld()) {
     static uint64_t worlds = 0;
     serial_ = ++worlds;
     slots_.emplace_back(); // index 0 is the null id
-    currentWorld = this;
+    currentWorld() = this;
 }
 
 World::~World() {
@@ -42,15 +45,16 @@ World::~World() {
     for (auto& s : slots_)
         s.owned.reset();
     graveyard_.clear();
-    currentWorld = previous_;
+    currentWorld() = previous_;
 }
 
 World& World::Current() {
-    GAME_ASSERT(currentWorld, "no world exists");
-    return *currentWorld;
+    GAME_ASSERT(currentWorld(), "no world exists: game code runs inside a world; create an engine::World "
+                                "(or an engine::Session, or a game::Scenario in tests) first");
+    return *currentWorld();
 }
 World* World::CurrentOrNull() {
-    return currentWorld;
+    return currentWorld();
 }
 
 Object* World::Resolve(ObjectId id) const {

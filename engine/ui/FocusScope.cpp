@@ -14,18 +14,6 @@ GAME_REGISTER_COMPONENT(FocusScope);
 
 namespace {
 
-// Enabled scopes by world, as ids: a world torn down without telling its components leaves
-// entries that no other world reads.
-struct Entry {
-    uint64_t world;
-    ObjectId scope;
-};
-std::vector<Entry>& Registry() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-uint64_t nextEnableOrder = 1;
-
 // The sorting order of the root canvas above `go` (0 when none): a scope on a higher canvas is on top.
 int CanvasOrder(const GameObject* go) {
     int order = 0;
@@ -72,36 +60,13 @@ void FocusScope::VisitFields(FieldVisitor& v) {
     v.Field("onCancel", onCancel.calls);
 }
 
-void FocusScope::OnEnable() {
-    enableOrder_ = nextEnableOrder++;
-    Registry().push_back({World::Current().Serial(), Id()});
-}
-
-void FocusScope::OnDisable() {
-    auto& r = Registry();
-    ObjectId id = Id();
-    uint64_t world = World::Current().Serial();
-    std::erase_if(r, [&](const Entry& e) { return e.world == world && e.scope == id; });
-}
-
 FocusScope* FocusScope::Top(World& world) {
+    // The world lists enabled scopes in enable order, so on equal canvases the later one wins.
     FocusScope* top = nullptr;
     int topOrder = 0;
-    auto& r = Registry();
-    for (size_t i = 0; i < r.size();) {
-        if (r[i].world != world.Serial()) {
-            ++i;
-            continue;
-        }
-        auto* s = dynamic_cast<FocusScope*>(world.Resolve(r[i].scope));
-        if (!s || !s->IsAlive()) {
-            r.erase(r.begin() + static_cast<std::ptrdiff_t>(i)); // destroyed without being disabled
-            continue;
-        }
-        ++i;
-        if (!s->IsActiveAndEnabled()) continue;
+    for (FocusScope* s : world.Enabled<FocusScope>()) {
         int order = CanvasOrder(s->gameObject());
-        if (!top || order > topOrder || (order == topOrder && s->enableOrder_ > top->enableOrder_)) {
+        if (!top || order >= topOrder) {
             top = s;
             topOrder = order;
         }

@@ -39,8 +39,6 @@ public:
     UiEvent<> onCancel;            // Escape / pad B while this scope listens
 
     void VisitFields(FieldVisitor& v) override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     // The scope that listens now, or null.
@@ -60,15 +58,12 @@ public:
     void Submit();
     void Cancel() { onCancel.Invoke(); }
 
-    uint64_t EnableOrder() const { return enableOrder_; }
-
 private:
     bool IsPressable(GameObject* go) const;
     GameObject* Default() const;
 
     Ref<GameObject> focused_;
     bool visible_ = false;
-    uint64_t enableOrder_ = 0;
     mutable std::vector<GameObject*> scratch_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/TextMetrics.h"
 
+#include "engine/Context.h"
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace engine::ui {
 
 namespace {
-
-TextMeasurer installed = nullptr;
 
 constexpr float kLatinWidth = 0.55f; // of the font size, per character
 constexpr float kCjkWidth = 1.0f;
@@ -102,7 +101,7 @@ Vector2 Estimate(std::string_view text, int fontSize, float wrapWidth) {
 } // namespace
 
 void SetTextMeasurer(TextMeasurer measurer) {
-    installed = measurer;
+    TheContext().textMeasurer = measurer;
 }
 
 Vector2 MeasureText(std::string_view text, int fontSize, float wrapWidth) {
@@ -112,6 +111,7 @@ Vector2 MeasureText(std::string_view text, int fontSize, float wrapWidth) {
         RichText::Strip(text, stripped);
         text = stripped;
     }
+    const TextMeasurer installed = TheContext().textMeasurer;
     return installed ? installed(text, fontSize, wrapWidth) : Estimate(text, fontSize, wrapWidth);
 }
 

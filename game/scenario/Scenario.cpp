@@ -11,24 +11,15 @@ std::filesystem::path ShippedContent() {
 } // namespace
 
 Scenario::Scenario(std::filesystem::path contentRoot)
-    : content_(std::make_unique<engine::ContentStore>(contentRoot.empty() ? ShippedContent() : contentRoot)),
-      world_(std::make_unique<engine::World>()), runner_(*world_),
-      previousContent_(engine::ContentStore::Current()) {
-    engine::ContentStore::SetCurrent(content_.get());
+    : session_(contentRoot.empty() ? ShippedContent() : contentRoot), runner_(session_.GetWorld()) {
     // Input is process-wide: a scenario starts with nothing held, whatever ran before it.
     engine::Input::State() = {};
-    world_->sceneLoader = [this](engine::World& w, const std::string& name) {
-        return content_->BuildScene(w, name);
-    };
 }
 
-Scenario::~Scenario() {
-    world_.reset();
-    engine::ContentStore::SetCurrent(previousContent_);
-}
+Scenario::~Scenario() = default;
 
 bool Scenario::Load(const std::string& scene) {
-    return world_->LoadSceneNow(scene);
+    return World().LoadSceneNow(scene);
 }
 
 } // namespace game

@@ -1,9 +1,10 @@
 #pragma once
-// A world with the shipped content, ready to load a scene and run it on the virtual clock. Shared
-// by tests, benchmarks and the headless game, so a situation is set up once, the same way.
+// A session with the shipped content (set up as the game sets itself up), ready to load a scene and
+// run it on the virtual clock. Shared by tests and benchmarks.
 
 #include "engine/ContentStore.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/Session.h"
 #include "engine/World.h"
 
 #include <filesystem>
@@ -20,8 +21,8 @@ public:
     Scenario(const Scenario&) = delete;
     Scenario& operator=(const Scenario&) = delete;
 
-    engine::World& World() { return *world_; }
-    engine::ContentStore& Content() { return *content_; }
+    engine::World& World() { return session_.GetWorld(); }
+    engine::ContentStore& Content() { return session_.Content(); }
     engine::HeadlessRunner& Runner() { return runner_; }
 
     // Loads the scene at once; false when it is missing.
@@ -31,10 +32,8 @@ public:
     void RunFrames(uint64_t frames) { runner_.RunFrames(frames); }
 
 private:
-    std::unique_ptr<engine::ContentStore> content_;
-    std::unique_ptr<engine::World> world_;
+    engine::Session session_;
     engine::HeadlessRunner runner_;
-    engine::ContentStore* previousContent_;
 };
 
 } // namespace game

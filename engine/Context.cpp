@@ -1,0 +1,10 @@
+#include "engine/Context.h"
+
+namespace engine {
+
+Context& TheContext() {
+    static Context context;
+    return context;
+}
+
+} // namespace engine
