@@ -3,6 +3,10 @@
 #include "engine/Context.h"
 
 #include "engine/Math.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -22,6 +26,8 @@ private:
     bool playing_ = false;
 };
 
+static_assert(std::size(Context::ClipVoices{}.ends) == Audio::kVoicesPerClip);
+
 SilentAudio silent; // stateless but for its playing flag: one serves every process user
 
 Context::AudioState& state() {
@@ -32,19 +38,67 @@ AudioBackend& backend() {
     return b ? *b : silent;
 }
 
+void PushMusicVolume() {
+    backend().SetMusicVolume(state().musicVolume * state().musicLevel);
+}
+
+// The clip's voices on the current world's real clock; a new world starts them afresh.
+Context::ClipVoices& VoicesOf(std::string_view key, const World& world) {
+    auto& voices = state().voices;
+    auto it = voices.find(key);
+    if (it == voices.end()) it = voices.emplace(std::string(key), Context::ClipVoices{}).first;
+    if (it->second.world != world.Serial()) {
+        it->second = Context::ClipVoices{};
+        it->second.world = world.Serial();
+    }
+    return it->second;
+}
+
 } // namespace
 
 void Audio::SetBackend(AudioBackend* b) {
     state().backend = b;
-    backend().SetMusicVolume(state().musicVolume);
+    PushMusicVolume();
 }
 
 AudioBackend& Audio::Backend() {
     return backend();
 }
 
+bool Audio::ClipVoiceFree(std::string_view key) {
+    const World* world = World::CurrentOrNull();
+    if (!world) return true; // no clock to count voices by
+    const double now = world->time.unscaledTime;
+    const Context::ClipVoices& v = VoicesOf(key, *world);
+    if (now - v.lastStart < kClipSpacing) return false;
+    return std::any_of(std::begin(v.ends), std::end(v.ends), [now](double end) { return end <= now; });
+}
+
 void Audio::PlayClip(std::string_view key, float volume) {
-    backend().PlayClip(key, Clamp01(volume));
+    if (!ClipVoiceFree(key)) return;
+    if (const World* world = World::CurrentOrNull()) {
+        const double now = world->time.unscaledTime;
+        Context::ClipVoices& v = VoicesOf(key, *world);
+        *std::min_element(std::begin(v.ends), std::end(v.ends)) = now + backend().ClipLength(key);
+        v.lastStart = now;
+    }
+    backend().PlayClip(key, Clamp01(volume) * state().effectsLevel);
+}
+
+void Audio::SetEffectsLevel(float level) {
+    state().effectsLevel = Clamp01(level);
+}
+float Audio::EffectsLevel() {
+    return state().effectsLevel;
+}
+void Audio::SetMusicLevel(float level) {
+    level = Clamp01(level);
+    if (level == state().musicLevel) return;
+    state().musicLevel = level;
+    PushMusicVolume();
+}
+float Audio::MusicLevel() {
+    return state().musicLevel;
 }
 float Audio::ClipLength(std::string_view key) {
     return backend().ClipLength(key);
@@ -52,7 +106,7 @@ float Audio::ClipLength(std::string_view key) {
 
 void Audio::PlayMusic(std::string_view key, bool loop) {
     state().currentMusic.assign(key);
-    backend().SetMusicVolume(state().musicVolume);
+    PushMusicVolume();
     backend().PlayMusic(key, loop);
 }
 
@@ -65,7 +119,7 @@ void Audio::SetMusicVolume(float volume) {
     volume = Clamp01(volume);
     if (volume == state().musicVolume) return;
     state().musicVolume = volume;
-    backend().SetMusicVolume(volume);
+    PushMusicVolume();
 }
 
 float Audio::MusicVolume() {

@@ -31,12 +31,26 @@ public:
     static void SetBackend(AudioBackend* backend);
     static AudioBackend& Backend();
 
+    // One-shots of one clip that may sound at once, and the least real time between two starts of
+    // it: fifty hits in one frame sound as one hit, not as fifty stacked into a roar that clips.
+    static constexpr int kVoicesPerClip = 3; // the size of Context::ClipVoices::ends
+    static constexpr double kClipSpacing = 0.04;
+
+    // Plays nothing when the clip has no free voice (above).
     static void PlayClip(std::string_view key, float volume = 1);
+    // Whether PlayClip would start the clip now, so callers can skip the work around a dropped one.
+    static bool ClipVoiceFree(std::string_view key);
     static float ClipLength(std::string_view key);
+
+    // The player's own levels, 0..1, applied on top of every clip's and the music's volume.
+    static void SetEffectsLevel(float level);
+    static float EffectsLevel();
+    static void SetMusicLevel(float level);
+    static float MusicLevel();
 
     static void PlayMusic(std::string_view key, bool loop = true);
     static void StopMusic();
-    // Clamped to 0..1; kept across clip changes.
+    // The music's own volume (what fades move), clamped to 0..1; kept across clip changes.
     static void SetMusicVolume(float volume);
     static float MusicVolume();
     static bool MusicPlaying();

@@ -20,6 +20,7 @@
 #include "engine/LaunchOptions.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,19 @@ struct Context {
     World* world = nullptr;
     ContentStore* content = nullptr;
     PrefStore* prefs = nullptr;
+    // When each voice of one clip ends and when the last one started, in real seconds of `world`.
+    struct ClipVoices {
+        double ends[3] = {};
+        double lastStart = -1e9;
+        uint64_t world = 0;
+    };
     struct AudioState {
         AudioBackend* backend = nullptr;
-        float musicVolume = 1;
+        float musicVolume = 1;  // the fades' own volume
+        float musicLevel = 1;   // the player's music setting
+        float effectsLevel = 1; // the player's effects setting
         std::string currentMusic;
+        std::map<std::string, ClipVoices, std::less<>> voices; // by the key as the game wrote it
     } audio;
     InputState input;
     LaunchOptions launch;

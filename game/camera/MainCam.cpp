@@ -5,6 +5,7 @@
 #include "engine/Tweens.h"
 #include "game/manager/GameManager.h"
 #include "game/player/Player.h"
+#include "game/save/Preferences.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void MainCam::FixSize(float size) {
 }
 
 void MainCam::CameraShake() {
+    if (!Preferences::Current().screenShake) return;
     engine::DOShakeRotation(gameObject(), 0.15f, 1, 2, 1, true).SetUpdate(true);
 }
 

@@ -97,4 +97,16 @@ inline constexpr const char* kTreeDemonMarkLastTimeAdditional = "c4 demon mark l
 inline constexpr const char* kTreeCritChanceAdditional = "c5 crit chance additional";
 inline constexpr const char* kTreeBreathRange = "c6 breath range";
 
+// Sounds the code plays by name, and the folders it draws a sound from at random.
+inline constexpr const char* kSoundClick = "click1";
+inline constexpr const char* kSoundUnlock = "unlock";
+inline constexpr const char* kSoundExperience = "experience";
+inline constexpr const char* kSoundFeather = "feather";
+inline constexpr const char* kSoundHit = "hit";
+inline constexpr const char* kSoundPlayerHitted = "playerHitted";
+inline constexpr const char* kSounds[] = {kSoundClick,   kSoundUnlock, kSoundExperience,
+                                          kSoundFeather, kSoundHit,    kSoundPlayerHitted};
+inline constexpr const char* kSoundFolderBlood = "blood";
+inline constexpr const char* kSoundFolders[] = {kSoundFolderBlood};
+
 } // namespace game::keys

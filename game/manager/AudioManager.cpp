@@ -1,17 +1,101 @@
 #include "game/manager/AudioManager.h"
 
 #include "engine/Audio.h"
-
-#include <string>
+#include "engine/AudioSource.h"
+#include "engine/ContentStore.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/save/GameFileManager.h"
+#include "game/save/Preferences.h"
 
 namespace game {
 
+GAME_REGISTER_COMPONENT(AudioManager);
+
+engine::Ref<AudioManager> AudioManager::instance;
+
+namespace {
+
+bool ClipExists(const std::string& key) {
+    engine::ContentStore* store = engine::ContentStore::Current();
+    return store && store->FindFile(key, {"ogg", "wav"}).has_value();
+}
+
+bool SoundSwitchOn() {
+    const GameFileManager* save = GameFileManager::Live();
+    return !save || save->currentGameFile.audio;
+}
+
+} // namespace
+
+void AudioManager::Awake() {
+    instance = this;
+    Preferences::Apply(); // the player's effects level before the first sound
+}
+
+void AudioManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+const AudioClip* AudioManager::FindClip(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) {
+        std::optional<AudioClip> clip;
+        for (const char* folder : {kClipFolder, kInterfaceClipFolder}) {
+            std::string key = std::string(folder) + std::string(name);
+            if (ClipExists(key)) {
+                clip = AudioClip{key};
+                break;
+            }
+        }
+        it = clips_.emplace(std::string(name), std::move(clip)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+const std::vector<AudioClip>& AudioManager::FolderClips(std::string_view folder) {
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) {
+        std::vector<AudioClip> clips;
+        if (engine::ContentStore* store = engine::ContentStore::Current())
+            for (const std::string& key : store->ListFolder(std::string(kClipFolder) + std::string(folder)))
+                if (ClipExists(key)) clips.push_back(AudioClip{key});
+        it = folders_.emplace(std::string(folder), std::move(clips)).first;
+    }
+    return it->second;
+}
+
+int AudioManager::RandomIndex(int count) {
+    // The engine's draw gives its lower end for an empty range, which would read past the list.
+    if (count <= 0) return -1;
+    return engine::Random::Range(0, count);
+}
+
 void AudioManager::PlayClip(std::string_view name) {
-    // Sounds play on every hit and pickup: one key buffer, reused, keeps that free of allocations.
-    static std::string key;
-    key.assign("Audio/");
-    key += name;
-    engine::Audio::PlayClip(key);
+    AudioManager* am = instance.Get();
+    if (!am) return;
+    if (const AudioClip* clip = am->FindClip(name)) PlayClip(*clip);
+}
+
+void AudioManager::PlayRandomClip(std::string_view folder) {
+    AudioManager* am = instance.Get();
+    if (!am) return;
+    const std::vector<AudioClip>& clips = am->FolderClips(folder);
+    int index = RandomIndex(static_cast<int>(clips.size()));
+    if (index >= 0) PlayClip(clips[static_cast<size_t>(index)]);
+}
+
+void AudioManager::PlayClip(const AudioClip& clip) {
+    if (clip.key.empty() || !SoundSwitchOn()) return;
+    // A clip whose voices are all busy would be dropped by the speakers: make no object for it.
+    if (!engine::Audio::ClipVoiceFree(clip.key)) return;
+    engine::World& world = engine::World::Current();
+    engine::GameObject* go = world.CreateGameObject("audioSource");
+    auto* source = go->AddComponent<engine::AudioSource>();
+    source->clip = clip.key;
+    source->Play();
+    world.Destroy(go, source->ClipLength() + 1);
 }
 
 } // namespace game

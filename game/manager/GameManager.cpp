@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/logic/SceneChangeLogic.h"
+#include "game/manager/BgmManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
@@ -35,6 +36,10 @@ void GameManager::Start() {
     if (scene == "title") {
         CheckTrainingResult();
         CheckLostBreath();
+    }
+    if (BgmManager* bgm = BgmManager::Live()) {
+        if (scene == "title") bgm->PlayTitleBgm();
+        if (scene == "game") bgm->PlayFightBgm();
     }
 }
 
@@ -92,6 +97,7 @@ void GameManager::GameWinEvent() {
     if (thisGameState != GameState::Idle) return;
     thisGameState = GameState::Win;
     GameWinPanel::NewGameWinPanel();
+    if (BgmManager* bgm = BgmManager::Live()) bgm->StopBgm();
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
 }
 
@@ -100,6 +106,7 @@ void GameManager::GameLose() {
     thisGameState = GameState::Lose;
     GameLosePanel::NewGameLosePanel();
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
+    if (BgmManager* bgm = BgmManager::Live()) bgm->StopBgm();
 }
 
 // While a scene change is under way, further requests are turned away: a double press on a
@@ -107,12 +114,14 @@ void GameManager::GameLose() {
 void GameManager::RestartGame() {
     if (SceneChangeLogic::Changing()) return;
     gameTimer = 0;
+    if (BgmManager* bgm = BgmManager::Live()) bgm->PlayFightBgm();
     SceneChangeLogic::NewSceneChangeLogic()->SetTargetScene("game");
     if (GameFileManager* save = GameFileManager::Live()) save->NewRound();
 }
 
 void GameManager::BackToTitle() {
     if (SceneChangeLogic::Changing()) return;
+    if (BgmManager* bgm = BgmManager::Live()) bgm->PlayTitleBgm();
     SceneChangeLogic::NewSceneChangeLogic()->SetTargetScene("title");
 }
 

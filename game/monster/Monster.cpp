@@ -21,6 +21,7 @@
 #include "game/monster/MonsterDeadEffect.h"
 #include "game/player/ExperiencePoint.h"
 #include "game/player/Player.h"
+#include "game/save/Preferences.h"
 #include "game/ui/TextEffect.h"
 #include "game/ui/TextSingle.h"
 
@@ -207,7 +208,9 @@ void Monster::Hitted(int32_t dmg) {
 
     StartCoroutine(HitFlashIE());
     engine::GameObject* go = gameObject();
-    if (TextEffect* number = TextEffect::NewTextEffect(go->Position())) {
+    TextEffect* number =
+        Preferences::Current().damageNumbers ? TextEffect::NewTextEffect(go->Position()) : nullptr;
+    if (number) {
         number->ShowString(std::to_string(dmg));
         if (crit) {
             number->SetColor({1, 0.92156863f, 0.015686275f, 1});
@@ -230,7 +233,8 @@ engine::Co Monster::HitFlashIE() {
     if (body) engine::DOShakeRotation(body->gameObject(), 0.15f, 15, 20, 20, true).SetUpdate(true);
     hitted = true;
     const MatManager* mats = MatManager::instance.Get();
-    if (body) body->material = mats ? mats->monsterHittedMat : engine::SpriteMaterial::HitFlash;
+    if (body && Preferences::Current().hitFlash)
+        body->material = mats ? mats->monsterHittedMat : engine::SpriteMaterial::HitFlash;
     co_await engine::WaitRealSeconds(0.4f);
     const MatManager* matsNow = MatManager::instance.Get();
     if (engine::SpriteRenderer* b = monsterSpriteRenderer.Get())

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "game/manager/AudioManager.h"
 #include "game/util/Prefabs.h"
 
 namespace game {
@@ -16,8 +17,7 @@ GAME_REGISTER_COMPONENT(MonsterDeadEffect);
 MonsterDeadEffect* MonsterDeadEffect::NewMonsterDeadEffect(engine::Vector3 pos) {
     MonsterDeadEffect* effect = prefab.Clone<MonsterDeadEffect>();
     if (effect) effect->gameObject()->SetPosition(pos);
-    // The splash sound is one clip drawn from the "blood" group, played by the sound service once
-    // it offers random clips of a group.
+    AudioManager::PlayRandomClip("blood");
     return effect;
 }
 

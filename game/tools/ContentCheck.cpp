@@ -12,6 +12,8 @@
 #include "game/data/RelicDataSO.h"
 #include "game/data/UpgradeDataSO.h"
 #include "game/data/UpgradeTreeDataSO.h"
+#include "game/manager/AudioManager.h"
+#include "game/manager/BgmManager.h"
 #include "game/save/GameFile.h"
 
 #include <algorithm>
@@ -70,6 +72,7 @@ public:
         CheckTree();
         CheckUnlockPaths();
         CheckBreaths();
+        CheckSounds();
         // Everything the store itself found while loading, each naming its file.
         for (const std::string& e : store_.Errors())
             Problem("load", e);
@@ -417,6 +420,52 @@ private:
         for (auto& l : levels_)
             if (!levels.count(l->name))
                 Problem("rule", FileOf(*l), "no level or tree node unlocks this level");
+    }
+
+    bool HasClip(const std::string& key) const { return store_.FindFile(key, {"ogg", "wav"}).has_value(); }
+
+    void CheckSounds() {
+        for (const char* name : keys::kSounds) {
+            const std::string first = std::string(AudioManager::kClipFolder) + name;
+            if (!HasClip(first) && !HasClip(std::string(AudioManager::kInterfaceClipFolder) + name))
+                Problem("sound", first,
+                        std::string("no clip for the sound '") + name + "', nor in " +
+                            AudioManager::kInterfaceClipFolder);
+        }
+        for (const char* folder : keys::kSoundFolders) {
+            const std::string key = std::string(AudioManager::kClipFolder) + folder;
+            const std::vector<std::string> files = store_.ListFolder(key);
+            if (std::none_of(files.begin(), files.end(), [this](const std::string& f) { return HasClip(f); }))
+                Problem("sound", key, "the clip folder holds no clip to draw from");
+        }
+        // The music: the players' own keys, and any a scene sets instead.
+        const BgmManager defaults;
+        std::set<std::pair<std::string, std::string>> music{{"BgmManager defaults", defaults.titleClip},
+                                                            {"BgmManager defaults", defaults.fightClip}};
+        for (const std::string& key : store_.AllKeys("json"))
+            if (StartsWithFolder(key, "Scenes"))
+                if (auto text = store_.ReadText(key, {"json"})) {
+                    engine::Json scene = engine::Json::parse(*text, nullptr, false);
+                    if (!scene.is_discarded()) CollectMusic(scene, key + ".json", music);
+                }
+        for (const auto& [where, clip] : music)
+            if (!HasClip(clip)) Problem("sound", where, "no music '" + clip + "'");
+    }
+
+    static void CollectMusic(const engine::Json& node, const std::string& file,
+                             std::set<std::pair<std::string, std::string>>& music) {
+        if (node.is_array()) {
+            for (const engine::Json& child : node)
+                CollectMusic(child, file, music);
+            return;
+        }
+        if (!node.is_object()) return;
+        if (node.value("type", "") == "BgmManager")
+            for (const char* field : {"titleClip", "fightClip"})
+                if (node.contains(field) && node[field].is_string())
+                    music.insert({file, node[field].get<std::string>()});
+        for (const auto& [name, value] : node.items())
+            if (value.is_structured()) CollectMusic(value, file, music);
     }
 
     engine::ContentStore& store_;

@@ -5,6 +5,8 @@
 //   rule     authored values that break what the code expects
 //   monster  a monster template named by a level that the store does not hold
 //   sprite   a sprite key that names no image
+//   sound    a sound or piece of music the code plays that no clip answers, or a clip folder
+//            with nothing in it to draw from
 
 #include <iosfwd>
 

@@ -40,6 +40,9 @@ TEST(ContentCheckTest, BrokenContentIsReportedWithFileAndReason) {
              "[rule] Prefab/breathHolder.json: breath 'breathHolder/made up' has no upgradeDataSO",
              "[rule] Prefab/breathHolder.json: breath 'breathHolder/made up': no bullet template "
              "'Prefab/Bullet/nothing'",
+             "[sound] Audio/hit: no clip for the sound 'hit'",
+             "[sound] Audio/blood: the clip folder holds no clip to draw from",
+             "[sound] Scenes/game.json: no music 'Audio/Music/none'",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n--- report:\n" << report;
 }

@@ -36,7 +36,11 @@ public:
 
 class AudioFacade : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Audio::SetBackend(&backend); }
+    void SetUp() override {
+        engine::Audio::SetBackend(&backend);
+        engine::Audio::SetEffectsLevel(1);
+        engine::Audio::SetMusicLevel(1);
+    }
     void TearDown() override {
         engine::Audio::StopMusic();
         engine::Audio::SetMusicVolume(1);
@@ -67,6 +71,18 @@ TEST_F(AudioFacade, ClipsPassThroughWithClampedVolume) {
     engine::Audio::PlayClip("Audio/hit", -2);
     EXPECT_EQ(backend.calls, (std::vector<std::string>{"clip Audio/hit 1.00", "clip Audio/hit 0.00"}));
     EXPECT_EQ(engine::Audio::ClipLength("Audio/hit"), 0.5f);
+}
+
+TEST_F(AudioFacade, ThePlayersLevelsScaleEffectsAndMusicButNotTheFadesOwnVolume) {
+    engine::Audio::SetEffectsLevel(0.5f);
+    engine::Audio::PlayClip("Audio/hit", 0.5f);
+    engine::Audio::SetMusicVolume(0.8f);
+    engine::Audio::SetMusicLevel(0.5f);
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"clip Audio/hit 0.25"}));
+    EXPECT_FLOAT_EQ(backend.musicVolume, 0.4f);
+    EXPECT_FLOAT_EQ(engine::Audio::MusicVolume(), 0.8f);
+    engine::Audio::SetEffectsLevel(1);
+    engine::Audio::SetMusicLevel(1);
 }
 
 TEST_F(AudioFacade, MusicVolumeIsKeptAcrossClipsAndBackends) {

@@ -1,0 +1,116 @@
+#include "game/save/Preferences.h"
+
+#include "engine/Audio.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/PrefStore.h"
+
+namespace game {
+
+namespace {
+
+Preferences current;
+bool loaded = false;
+const engine::PrefStore* loadedStore = nullptr;
+std::filesystem::path loadedFrom; // the folder of the store the settings came from; empty without one
+
+void Load() {
+    engine::PrefStore* prefs = engine::PrefStore::Current();
+    current = Preferences{};
+    loaded = true;
+    loadedStore = prefs;
+    loadedFrom = prefs ? prefs->Folder() : std::filesystem::path();
+    if (!prefs) return;
+    std::optional<std::string> text = prefs->GetString(Preferences::kPrefKey);
+    if (!text) return;
+    std::string problems;
+    if (auto parsed = Preferences::FromJsonText(*text, problems)) {
+        current = *parsed;
+        if (!problems.empty()) engine::LogError("settings: " + problems + "; using the defaults for those");
+        return;
+    }
+    auto aside = prefs->KeepAside(Preferences::kPrefKey, *text);
+    engine::LogError("settings are damaged (" + problems + "; " +
+                     (aside ? "kept as " + aside->string() : std::string("could not be kept aside")) +
+                     "); using the defaults");
+}
+
+} // namespace
+
+std::string Preferences::ToJsonText() const {
+    engine::OrderedJson j;
+    j["soundVolume"] = soundVolume;
+    j["musicVolume"] = musicVolume;
+    j["screenShake"] = screenShake;
+    j["hitFlash"] = hitFlash;
+    j["damageNumbers"] = damageNumbers;
+    j["language"] = language;
+    return j.dump();
+}
+
+std::optional<Preferences> Preferences::FromJsonText(const std::string& text, std::string& problems) {
+    engine::Json j = engine::Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        problems = "not a JSON object";
+        return std::nullopt;
+    }
+    Preferences p;
+    auto wrong = [&](const char* key) {
+        problems += std::string(problems.empty() ? "" : ", ") + "'" + key + "' has the wrong type";
+    };
+    auto number = [&](const char* key, float& field) {
+        if (!j.contains(key)) return;
+        if (!j[key].is_number()) return wrong(key);
+        field = engine::Clamp01(j[key].get<float>());
+    };
+    auto flag = [&](const char* key, bool& field) {
+        if (!j.contains(key)) return;
+        if (!j[key].is_boolean()) return wrong(key);
+        field = j[key].get<bool>();
+    };
+    number("soundVolume", p.soundVolume);
+    number("musicVolume", p.musicVolume);
+    flag("screenShake", p.screenShake);
+    flag("hitFlash", p.hitFlash);
+    flag("damageNumbers", p.damageNumbers);
+    if (j.contains("language")) {
+        if (!j["language"].is_string())
+            wrong("language");
+        else
+            p.language = j["language"].get<std::string>() == "en" ? "en" : "zh";
+    }
+    return p;
+}
+
+Preferences& Preferences::Current() {
+    // Read on every hit and shake: the check compares without allocating.
+    const engine::PrefStore* prefs = engine::PrefStore::Current();
+    if (!loaded || prefs != loadedStore || (prefs && prefs->Folder() != loadedFrom)) {
+        Load();
+        Apply();
+    }
+    return current;
+}
+
+void Preferences::Reload() {
+    loaded = false;
+}
+
+void Preferences::Save() {
+    Preferences& p = Current();
+    Apply();
+    if (engine::PrefStore* prefs = engine::PrefStore::Current()) prefs->SetString(kPrefKey, p.ToJsonText());
+}
+
+void Preferences::Apply() {
+    const Preferences& p = Current();
+    engine::Audio::SetEffectsLevel(p.soundVolume);
+    engine::Audio::SetMusicLevel(p.musicVolume);
+}
+
+const std::string& Preferences::Text(const std::string& chinese, const std::string& english) {
+    return Current().language == "en" && !english.empty() ? english : chinese;
+}
+
+} // namespace game
