@@ -23,7 +23,7 @@ struct AudioClip {
     std::string key;
 };
 
-class AudioManager : public engine::ComponentT<AudioManager> {
+class AudioManager : public engine::Component {
 public:
     GAME_COMPONENT(AudioManager)
 

@@ -15,7 +15,7 @@
 
 namespace game {
 
-class BgmManager : public engine::ComponentT<BgmManager> {
+class BgmManager : public engine::Component {
 public:
     GAME_COMPONENT(BgmManager)
 

@@ -442,12 +442,11 @@ private:
         const BgmManager defaults;
         std::set<std::pair<std::string, std::string>> music{{"BgmManager defaults", defaults.titleClip},
                                                             {"BgmManager defaults", defaults.fightClip}};
-        for (const std::string& key : store_.AllKeys("json"))
-            if (StartsWithFolder(key, "Scenes"))
-                if (auto text = store_.ReadText(key, {"json"})) {
-                    engine::Json scene = engine::Json::parse(*text, nullptr, false);
-                    if (!scene.is_discarded()) CollectMusic(scene, key + ".json", music);
-                }
+        for (const std::string& key : store_.ListFolder("Scenes"))
+            if (auto text = store_.ReadText(key, {"json"})) {
+                engine::Json scene = engine::Json::parse(*text, nullptr, false);
+                if (!scene.is_discarded()) CollectMusic(scene, key + ".json", music);
+            }
         for (const auto& [where, clip] : music)
             if (!HasClip(clip)) Problem("sound", where, "no music '" + clip + "'");
     }
