@@ -15,7 +15,7 @@
 
 namespace game {
 
-class BossDeadBullet : public engine::ComponentT<BossDeadBullet, Bullet> {
+class BossDeadBullet : public Bullet {
 public:
     GAME_COMPONENT(BossDeadBullet)
 

@@ -21,25 +21,26 @@ engine::Ref<TempDataManager> TempDataManager::instance;
 using TD = TempDataManager;
 
 // Damage at refresh counts Water, Lightning, Beast and Blood; a bullet's damage counts the six
-// element types but not Blood; every type has its speed; only Water and Blood have their own range,
-// and the others share the all-breath range.
+// element types but not Blood; every type has its speed; Water and Blood have a range of their own
+// instead of the all-breath range, Lightning and Beast have theirs on top of it (so their range
+// upgrades widen them, and with none taken they are as wide as every other type), the others share
+// the all-breath range alone.
 const std::array<TD::BreathTypeRule, 7> TD::kBreathTypeRules{{
-    // type               bulletDmg                      breathDmg                       breathSpeed
-    // breathRange
+    // type, bulletDmg, breathDmg, breathSpeed, breathRange, typeRange
     {BreathType::Water, &TD::waterBreathAdditionalDmg, &TD::waterBreathAdditionalDmg,
-     &TD::waterBreathAddtionalSpeed, &TD::waterBreathAdditionalRange},
+     &TD::waterBreathAddtionalSpeed, &TD::waterBreathAdditionalRange, nullptr},
     {BreathType::Lightning, &TD::lightningBreathAdditionalDmg, &TD::lightningBreathAdditionalDmg,
-     &TD::lightningBreathAdditionalSpeed, &TD::allBreathAdditionalRange},
+     &TD::lightningBreathAdditionalSpeed, &TD::allBreathAdditionalRange, &TD::lightningBreathAdditionalRange},
     {BreathType::Beast, &TD::beastBreathAdditionalDmg, &TD::beastBreathAdditionalDmg,
-     &TD::beastBreathAdditionalSpeed, &TD::allBreathAdditionalRange},
+     &TD::beastBreathAdditionalSpeed, &TD::allBreathAdditionalRange, &TD::beastBreathAdditionalRange},
     {BreathType::Fire, &TD::fireBreathAdditionalDmg, nullptr, &TD::fireBreathAdditionalSpeed,
-     &TD::allBreathAdditionalRange},
+     &TD::allBreathAdditionalRange, nullptr},
     {BreathType::Wind, &TD::windBreathAdditionalDmg, nullptr, &TD::windBreathAdditionalSpeed,
-     &TD::allBreathAdditionalRange},
+     &TD::allBreathAdditionalRange, nullptr},
     {BreathType::Flower, &TD::flowerBreathAdditionalDmg, nullptr, &TD::flowerBreathAdditionalSpeed,
-     &TD::allBreathAdditionalRange},
+     &TD::allBreathAdditionalRange, nullptr},
     {BreathType::Blood, nullptr, &TD::bloodBreathAdditionalDmg, &TD::bloodBreathAdditionalSpeed,
-     &TD::bloodBreathAdditionalRange},
+     &TD::bloodBreathAdditionalRange, nullptr},
 }};
 
 const TD::BreathTypeRule* TD::RuleFor(BreathType type) {
@@ -66,7 +67,8 @@ float TD::BreathSpeedBonus(BreathType type) const {
     return Read(*this, &BreathTypeRule::breathSpeed, type);
 }
 float TD::BreathRangeBonus(BreathType type) const {
-    return RuleFor(type) ? Read(*this, &BreathTypeRule::breathRange, type) : allBreathAdditionalRange;
+    if (!RuleFor(type)) return allBreathAdditionalRange;
+    return Read(*this, &BreathTypeRule::breathRange, type) + Read(*this, &BreathTypeRule::typeRange, type);
 }
 
 namespace {

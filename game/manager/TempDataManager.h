@@ -41,8 +41,8 @@ public:
     float flowerBreathAdditionalSpeed = 0;
     float bloodBreathAdditionalSpeed = 0;
     float waterBreathAdditionalRange = 0;
-    float lightningBreathAdditionalRange = 0; // computed; no breath applies it (see kBreathTypeRules)
-    float beastBreathAdditionalRange = 0;     // computed; no breath applies it (see kBreathTypeRules)
+    float lightningBreathAdditionalRange = 0; // on top of the all-breath range (see kBreathTypeRules)
+    float beastBreathAdditionalRange = 0;     // on top of the all-breath range (see kBreathTypeRules)
     float bloodBreathAdditionalRange = 0;
     float allBreathAdditionalDmg = 0;
     int32_t allBreathAdditionalTrueDmgValue = 0;
@@ -75,6 +75,7 @@ public:
         Modifier breathDmg;   // scales a breath's damage at every refresh
         Modifier breathSpeed; // scales a breath's speed at every refresh
         Modifier breathRange; // scales a breath's radius, width and length at every refresh
+        Modifier typeRange;   // the type's own range, added to breathRange where it is shared
     };
     static const std::array<BreathTypeRule, 7> kBreathTypeRules;
     // The row of a type; nullptr for a value outside the seven types.

@@ -21,12 +21,8 @@ using namespace game;
 namespace {
 
 struct AttackTest : ::testing::Test {
-    engine::ContentStore store{engine::ContentStore::FindRoot(nullptr)};
-    engine::ContentStore* previous = engine::ContentStore::Current();
+    ShippedContent content;
     BulletTestWorld w;
-
-    AttackTest() { engine::ContentStore::SetCurrent(&store); }
-    ~AttackTest() override { engine::ContentStore::SetCurrent(previous); }
 
     template <class C>
     C* MakeController() {

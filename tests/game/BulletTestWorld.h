@@ -2,6 +2,7 @@
 // A bare battle world for bullet and attack tests: the managers the shapes read, monsters placed
 // by hand and frozen in place, and no player unless a test asks for one (so hits push nothing).
 
+#include "engine/ContentStore.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -25,6 +26,16 @@ inline engine::Ref<Monster> PlaceMonster(engine::World& world, MonsterManager& m
     monsters.monsterList.push_back(m);
     return m;
 }
+
+// The shipped content as the current store while it lives, for tests whose bullets clone templates.
+struct ShippedContent {
+    engine::ContentStore store{engine::ContentStore::FindRoot(nullptr)};
+    engine::ContentStore* previous = engine::ContentStore::Current();
+    ShippedContent() { engine::ContentStore::SetCurrent(&store); }
+    ~ShippedContent() { engine::ContentStore::SetCurrent(previous); }
+    ShippedContent(const ShippedContent&) = delete;
+    ShippedContent& operator=(const ShippedContent&) = delete;
+};
 
 struct BulletTestWorld {
     engine::World world;

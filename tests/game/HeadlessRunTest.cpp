@@ -94,3 +94,28 @@ TEST(HeadlessRun, AllTenWaterBreathsKillClearlyMoreThanTheBaseAttackAndReplayThe
     EXPECT_GT(kills, baseKills * 5 / 4) << line << " against " << baseLine;
     EXPECT_EQ(run(true).second, line);
 }
+
+TEST(HeadlessRun, AShortLevelIsWonWithLightningAndBeastBreathsTheSameWayTwice) {
+    auto& options = engine::LaunchOptions::Current();
+    // Put back for the tests that follow, however this one ends.
+    struct Restore {
+        engine::LaunchOptions saved = engine::LaunchOptions::Current();
+        ~Restore() { engine::LaunchOptions::Current() = saved; }
+    } restore;
+    options.debugSwitches = {"shortLevel"};
+    options.breathLevels.clear();
+    for (const char* key : {"lightning 1", "lightning 2", "lightning 3", "lightning 4", "lightning 5",
+                            "lightning 6", "lightning 7", "beast 1", "beast 2"})
+        options.breathLevels.emplace_back(key, 3);
+    std::string lines[2];
+    for (std::string& line : lines) {
+        engine::Random::Seed(1);
+        Scenario scenario;
+        ASSERT_TRUE(scenario.Load("game"));
+        scenario.RunSeconds(60);
+        ASSERT_TRUE(GameManager::instance);
+        EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Win);
+        line = RunSummaryLine();
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+}

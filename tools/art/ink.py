@@ -100,11 +100,10 @@ class Noise:
         return self.v[i] * (1 - u) + self.v[i + 1] * u
 
 
-def brush(pts, w, rng, head=0.35, tail=0.15, jit=0.3, steps=5):
-    """A brush stroke along control points: a filled outline whose width swells and tapers."""
-    s = catmull(pts, steps)
+def sides(s, half_width):
+    """The outline around a polyline: its points pushed out to both sides by half_width(i), one way
+    round (left edge, then the right edge back)."""
     n = len(s)
-    nz = Noise(rng)
     left, right = [], []
     for i in range(n):
         a = s[max(i - 1, 0)]
@@ -112,13 +111,25 @@ def brush(pts, w, rng, head=0.35, tail=0.15, jit=0.3, steps=5):
         dx, dy = b[0] - a[0], b[1] - a[1]
         L = math.hypot(dx, dy) or 1
         nx, ny = -dy / L, dx / L
+        ww = half_width(i)
+        left.append((s[i][0] + nx * ww, s[i][1] + ny * ww))
+        right.append((s[i][0] - nx * ww, s[i][1] - ny * ww))
+    return left + right[::-1]
+
+
+def brush(pts, w, rng, head=0.35, tail=0.15, jit=0.3, steps=5):
+    """A brush stroke along control points: a filled outline whose width swells and tapers."""
+    s = catmull(pts, steps)
+    n = len(s)
+    nz = Noise(rng)
+
+    def half(i):
         t = i / (n - 1)
         prof = min(1.0, t / head if head > 0 else 1, (1 - t) / tail if tail > 0 else 1)
         prof = 0.12 + 0.88 * math.sin(prof * math.pi / 2)
-        ww = w * prof * (1 + jit * nz(t)) / 2
-        left.append((s[i][0] + nx * ww, s[i][1] + ny * ww))
-        right.append((s[i][0] - nx * ww, s[i][1] - ny * ww))
-    return smooth_closed(left + right[::-1])
+        return w * prof * (1 + jit * nz(t)) / 2
+
+    return smooth_closed(sides(s, half))
 
 
 def blob_pts(cx, cy, rx, ry, rng, wob=0.12, n=10, rot=0.0):

@@ -1,0 +1,17 @@
+#pragma once
+// Lightning breath 5 ("lightning 5"), rising charge: ball lightning that climbs the road, striking
+// around itself as it goes.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class LightningBreathFive : public BreathBase {
+public:
+    GAME_COMPONENT(LightningBreathFive)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Lightning breath 4 ("lightning 4"), quick edge: a long thin blade of lightning from the player
+// toward the nearest demon.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class LightningBreathFour : public BreathBase {
+public:
+    GAME_COMPONENT(LightningBreathFour)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Lightning breath 6 ("lightning 6"), thunder ring: a ring around the player that strikes only the
+// demons standing on it.
+
+#include "game/breath/BreathBase.h"
+
+namespace game {
+
+class LightningBreathSix : public BreathBase {
+public:
+    GAME_COMPONENT(LightningBreathSix)
+
+    void InitData() override;
+    void Work() override;
+};
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "game/bullet/beast/BeastBulletTwo.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(BeastBulletTwo);
+
+void BeastBulletTwo::Start() {
+    Bullet::Start();
+    CircleAttack();
+    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "game/bullet/lightning/LightningBulletSix.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(LightningBulletSix);
+
+void LightningBulletSix::Start() {
+    Bullet::Start();
+    RingAttack();
+    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "game/bullet/lightning/LightningBulletThreeSingle.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(LightningBulletThreeSingle);
+
+void LightningBulletThreeSingle::Start() {
+    Bullet::Start();
+    CircleAttack();
+    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "game/bullet/lightning/LightningBulletTwo.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(LightningBulletTwo);
+
+void LightningBulletTwo::Start() {
+    Bullet::Start();
+    CircleAttack();
+    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+}
+
+} // namespace game
