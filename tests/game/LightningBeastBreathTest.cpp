@@ -1,7 +1,7 @@
 // The lightning and beast breaths: their numbers by level and modifiers, where their bullets go,
 // and what each bullet strikes.
 
-#include "BulletTestWorld.h"
+#include "BreathTestWorld.h"
 
 #include "engine/ContentStore.h"
 #include "engine/GameObject.h"
@@ -36,32 +36,26 @@ using namespace game;
 
 namespace {
 
-// A bare battle world with the shipped bullet templates, a player standing at the origin (the road
-// does not move) and the camera's centre at the origin.
-struct BreathTest : ::testing::Test {
-    ShippedContent content;
-    BulletTestWorld w{50}; // one fixed step per frame
-    engine::GameObject* camera = nullptr;
+// The breath test world with a player standing at the origin (the road does not move), the breath
+// holder on the player and the camera's centre at the origin.
+struct LightningBeastTest : ::testing::Test {
+    BreathTestWorld w;
+    Player* player = nullptr;
 
-    BreathTest() {
+    LightningBeastTest() {
         engine::Random::Seed(7);
-        camera = w.world.CreateGameObject("camera");
-        camera->AddComponent<engine::Camera>();
-        w.SetPlayerLife(100, 100);
+        w.world.CreateGameObject("camera")->AddComponent<engine::Camera>();
+        player = w.MakePlayer(Vector3::Zero());
+        w.controller->gameObject()->SetParent(player->gameObject());
         w.runner.RunFrames(1);
     }
 
-    engine::GameObject& PlayerObject() { return *Player::instance->gameObject(); }
+    engine::GameObject& PlayerObject() { return *player->gameObject(); }
 
-    // A breath on the player at `level`, with its own record (which gives it its type).
-    template <class B>
-    B* MakeBreath(const std::string& key, int level) {
-        engine::GameObject* go = w.world.CreateGameObject(key, &PlayerObject());
-        B* b = go->AddComponent<B>();
-        b->upgradeDataSO = content.store.Load<UpgradeDataSO>("UpgradeDataSOs/" + key);
-        b->level = level;
-        b->InitData();
-        return b;
+    // Fires when the cycle next allows it: a full timer, then one step.
+    void FireByCycle(BreathBase* b) {
+        b->timer = 1;
+        w.runner.RunFrames(1);
     }
     template <class T>
     std::vector<T*> Live() {
@@ -71,17 +65,12 @@ struct BreathTest : ::testing::Test {
                 out.push_back(t);
         return out;
     }
-    // Fires when the cycle next allows it: a full timer, then one step.
-    void FireByCycle(BreathBase* b) {
-        b->timer = 1;
-        w.runner.RunFrames(1);
-    }
 };
 
 } // namespace
 
-TEST_F(BreathTest, LightningOneStrikesTheColumnOnTheSideOfTheViewWithMoreRoom) {
-    auto* b = MakeBreath<LightningBreathOne>("lightning 1", 1);
+TEST_F(LightningBeastTest, LightningOneStrikesTheColumnOnTheSideOfTheViewWithMoreRoom) {
+    auto* b = w.AddBreath<LightningBreathOne>("lightning 1", 1);
     EXPECT_EQ(b->breathName, "lightning 1");
     EXPECT_EQ(b->dmg, 3);
     EXPECT_FLOAT_EQ(b->speed, 0.5f);
@@ -105,17 +94,17 @@ TEST_F(BreathTest, LightningOneStrikesTheColumnOnTheSideOfTheViewWithMoreRoom) {
         std::vector<LightningBulletOne*> columns = Live<LightningBulletOne>();
         ASSERT_EQ(columns.size(), 1u);
         EXPECT_NEAR(columns[0]->gameObject()->Position().y, p.y + 1.5f * c.direction, 1e-4f);
-        EXPECT_EQ(w.Hits(ahead), 3); // its first tick
-        EXPECT_EQ(w.Hits(behind), 0);
-        EXPECT_EQ(w.Hits(beside), 0);
+        EXPECT_EQ(w.Damage(ahead), 3); // its first tick
+        EXPECT_EQ(w.Damage(behind), 0);
+        EXPECT_EQ(w.Damage(beside), 0);
         w.runner.RunSeconds(2); // the column is gone
         for (auto* m : {&ahead, &behind, &beside})
             (*m)->gameObject()->SetPosition(Vector3(50, 50, 0));
     }
 }
 
-TEST_F(BreathTest, LightningThreeAtLevelTwoDropsSixteenStrikesAroundThePlayer) {
-    auto* b = MakeBreath<LightningBreathThree>("lightning 3", 2);
+TEST_F(LightningBeastTest, LightningThreeAtLevelTwoDropsSixteenStrikesAroundThePlayer) {
+    auto* b = w.AddBreath<LightningBreathThree>("lightning 3", 2);
     EXPECT_EQ(b->workTime, 16);
     EXPECT_EQ(b->dmg, 3);
     EXPECT_FLOAT_EQ(b->radius, 1.4f);
@@ -136,10 +125,10 @@ TEST_F(BreathTest, LightningThreeAtLevelTwoDropsSixteenStrikesAroundThePlayer) {
     EXPECT_EQ(seen.size(), 16u);
 }
 
-TEST_F(BreathTest, AimedLightningAsksForATargetAndFiresOnlyAtOneStrictlyInRange) {
-    auto* four = MakeBreath<LightningBreathFour>("lightning 4", 1);
+TEST_F(LightningBeastTest, AimedLightningAsksForATargetAndFiresOnlyAtOneStrictlyInRange) {
+    auto* four = w.AddBreath<LightningBreathFour>("lightning 4", 1);
     EXPECT_TRUE(four->needTarget); // set by the breath itself, whatever the scene says
-    auto* two = MakeBreath<LightningBreathTwo>("lightning 2", 1);
+    auto* two = w.AddBreath<LightningBreathTwo>("lightning 2", 1);
     EXPECT_TRUE(two->needTarget);
     two->speed = 0;
     EXPECT_FLOAT_EQ(four->radius, 1);
@@ -156,8 +145,8 @@ TEST_F(BreathTest, AimedLightningAsksForATargetAndFiresOnlyAtOneStrictlyInRange)
     // A box from the player to `length` (2.4) toward the demon.
     EXPECT_NEAR(blades[0]->gameObject()->Position().x, 1.2f, 1e-4f);
     EXPECT_NEAR(blades[0]->gameObject()->Up().x, 1, 1e-4f);
-    EXPECT_EQ(w.Hits(close), 5); // one tick of 2 x 1 + 3
-    EXPECT_EQ(w.Hits(edge), 5);  // inside the box, though it was outside the search
+    EXPECT_EQ(w.Damage(close), 5); // one tick of 2 x 1 + 3
+    EXPECT_EQ(w.Damage(edge), 5);  // inside the box, though it was outside the search
 
     // The search's monster gone before the shot: nothing is fired.
     w.runner.RunSeconds(2);
@@ -168,8 +157,8 @@ TEST_F(BreathTest, AimedLightningAsksForATargetAndFiresOnlyAtOneStrictlyInRange)
     EXPECT_TRUE(Live<LightningBulletFour>().empty());
 }
 
-TEST_F(BreathTest, LightningSixRingStrikesOnlyItsBandOncePerFiring) {
-    auto* b = MakeBreath<LightningBreathSix>("lightning 6", 1);
+TEST_F(LightningBeastTest, LightningSixRingStrikesOnlyItsBandOncePerFiring) {
+    auto* b = w.AddBreath<LightningBreathSix>("lightning 6", 1);
     EXPECT_FLOAT_EQ(b->radius, 0.9f);
     EXPECT_FLOAT_EQ(b->ringWidth, 0.3f);
     EXPECT_EQ(b->dmg, 8);
@@ -179,13 +168,13 @@ TEST_F(BreathTest, LightningSixRingStrikesOnlyItsBandOncePerFiring) {
     auto outside = w.MakeMonster(Vector3(-0.95f, 0, 0));
     b->Work();
     w.runner.RunSeconds(1);
-    EXPECT_EQ(w.Hits(onRing), 8); // once
-    EXPECT_EQ(w.Hits(inside), 0);
-    EXPECT_EQ(w.Hits(outside), 0);
+    EXPECT_EQ(w.Damage(onRing), 8); // once
+    EXPECT_EQ(w.Damage(inside), 0);
+    EXPECT_EQ(w.Damage(outside), 0);
 }
 
-TEST_F(BreathTest, LightningSevenRisesTwoStepsStrikesAtTheThirdAndNeverAgain) {
-    auto* b = MakeBreath<LightningBreathSeven>("lightning 7", 1);
+TEST_F(LightningBeastTest, LightningSevenRisesTwoStepsStrikesAtTheThirdAndNeverAgain) {
+    auto* b = w.AddBreath<LightningBreathSeven>("lightning 7", 1);
     EXPECT_FLOAT_EQ(b->length, 1.5f);
     EXPECT_FLOAT_EQ(b->width, 3);
     EXPECT_EQ(b->dmg, 15);
@@ -202,20 +191,20 @@ TEST_F(BreathTest, LightningSevenRisesTwoStepsStrikesAtTheThirdAndNeverAgain) {
     w.runner.RunFrames(1);
     EXPECT_NEAR(fall->gameObject()->Position().y, 2, 1e-4f);
     EXPECT_FALSE(fall->dealDmg);
-    EXPECT_EQ(w.Hits(high), 0);
+    EXPECT_EQ(w.Damage(high), 0);
     w.runner.RunFrames(1);
     EXPECT_TRUE(fall->dealDmg);
-    EXPECT_EQ(w.Hits(high), 15);
-    EXPECT_EQ(w.Hits(low), 0);
+    EXPECT_EQ(w.Damage(high), 15);
+    EXPECT_EQ(w.Damage(low), 0);
     w.runner.RunFrames(10);
     ASSERT_TRUE(fall);
     EXPECT_NEAR(fall->gameObject()->Position().y, 2, 1e-4f); // stays above its target height
     w.runner.RunSeconds(2);
     EXPECT_FALSE(fall);
-    EXPECT_EQ(w.Hits(high), 15);
+    EXPECT_EQ(w.Damage(high), 15);
 }
 
-TEST_F(BreathTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfThePlayer) {
+TEST_F(LightningBeastTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfThePlayer) {
     struct Case {
         int level;
         float speedBonus;
@@ -225,7 +214,7 @@ TEST_F(BreathTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfThePlayer
     for (const Case c : {Case{1, 0, 5, 0.6f, 1.2f, 0.9f}, Case{3, 0.5f, 9, 1.0f, 2.0f, 2.25f}}) {
         SCOPED_TRACE(c.level);
         w.Temp().beastBreathAdditionalSpeed = c.speedBonus;
-        auto* b = MakeBreath<BeastBreathOne>("beast 1", c.level);
+        auto* b = w.AddBreath<BeastBreathOne>("beast 1", c.level);
         EXPECT_EQ(b->dmg, c.dmg);
         EXPECT_FLOAT_EQ(b->width, c.width);
         EXPECT_FLOAT_EQ(b->length, c.length);
@@ -233,7 +222,7 @@ TEST_F(BreathTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfThePlayer
         b->level = 0; // idle from here on
     }
     w.Temp().beastBreathAdditionalSpeed = 0;
-    auto* b = MakeBreath<BeastBreathOne>("beast 1", 1);
+    auto* b = w.AddBreath<BeastBreathOne>("beast 1", 1);
     b->speed = 0;
     auto ahead = w.MakeMonster(Vector3(0.2f, 1.1f, 0));
     auto behind = w.MakeMonster(Vector3(0, -0.3f, 0));
@@ -242,11 +231,11 @@ TEST_F(BreathTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfThePlayer
     std::vector<BeastBulletOne*> thrusts = Live<BeastBulletOne>();
     ASSERT_EQ(thrusts.size(), 1u);
     EXPECT_NEAR(thrusts[0]->gameObject()->Position().y, 0.6f, 1e-4f);
-    EXPECT_EQ(w.Hits(ahead), 5);
-    EXPECT_EQ(w.Hits(behind), 0);
+    EXPECT_EQ(w.Damage(ahead), 5);
+    EXPECT_EQ(w.Damage(behind), 0);
 }
 
-TEST_F(BreathTest, BeastTwoKeepsItsLevelNumbersWhateverTheModifiersAndStrikesAroundThePlayer) {
+TEST_F(LightningBeastTest, BeastTwoKeepsItsLevelNumbersWhateverTheModifiersAndStrikesAroundThePlayer) {
     TempDataManager& tm = w.Temp();
     tm.allBreathAdditionalDmg = 0.5f;
     tm.beastBreathAdditionalDmg = 0.5f;
@@ -255,7 +244,7 @@ TEST_F(BreathTest, BeastTwoKeepsItsLevelNumbersWhateverTheModifiersAndStrikesAro
     tm.allBreathAdditionalRange = 0.5f;
     tm.beastBreathAdditionalRange = 0.5f;
     tm.circleShapeAdditionalRange = 0.5f;
-    auto* b = MakeBreath<BeastBreathTwo>("beast 2", 2);
+    auto* b = w.AddBreath<BeastBreathTwo>("beast 2", 2);
     EXPECT_EQ(b->dmg, 4);
     EXPECT_FLOAT_EQ(b->speed, 0.4f);
     EXPECT_FLOAT_EQ(b->radius, 1.0f);
@@ -270,11 +259,11 @@ TEST_F(BreathTest, BeastTwoKeepsItsLevelNumbersWhateverTheModifiersAndStrikesAro
     std::vector<BeastBulletTwo*> claws = Live<BeastBulletTwo>();
     ASSERT_EQ(claws.size(), 1u);
     EXPECT_EQ(claws[0]->gameObject()->Position(), PlayerObject().Position());
-    EXPECT_GT(w.Hits(byPlayer), 0); // the bullet's own damage modifiers still apply
-    EXPECT_EQ(w.Hits(byOrigin), 0);
+    EXPECT_GT(w.Damage(byPlayer), 0); // the bullet's own damage modifiers still apply
+    EXPECT_EQ(w.Damage(byOrigin), 0);
 }
 
-TEST_F(BreathTest, LightningAndBeastRangeUpgradesAddToTheAllBreathRange) {
+TEST_F(LightningBeastTest, LightningAndBeastRangeUpgradesAddToTheAllBreathRange) {
     TempDataManager& tm = w.Temp();
     tm.allBreathAdditionalRange = 0.25f;
     tm.lightningBreathAdditionalRange = 0.25f;
@@ -290,12 +279,12 @@ TEST_F(BreathTest, LightningAndBeastRangeUpgradesAddToTheAllBreathRange) {
           Case{BreathType::Fire, 0.25f}, Case{BreathType::Blood, 1}})
         EXPECT_FLOAT_EQ(tm.BreathRangeBonus(c.type), c.range) << static_cast<int>(c.type);
 
-    EXPECT_FLOAT_EQ(MakeBreath<LightningBreathTwo>("lightning 2", 1)->radius, 1.2f * 1.5f);
-    auto* beast = MakeBreath<BeastBreathOne>("beast 1", 1);
+    EXPECT_FLOAT_EQ(w.AddBreath<LightningBreathTwo>("lightning 2", 1)->radius, 1.2f * 1.5f);
+    auto* beast = w.AddBreath<BeastBreathOne>("beast 1", 1);
     EXPECT_FLOAT_EQ(beast->width, 0.6f * 1.75f);
     EXPECT_FLOAT_EQ(beast->length, 1.2f * 1.75f);
 
     // Without a type range of its own taken, a lightning breath is as wide as before.
     tm.lightningBreathAdditionalRange = 0;
-    EXPECT_FLOAT_EQ(MakeBreath<LightningBreathTwo>("lightning 2", 1)->radius, 1.2f * 1.25f);
+    EXPECT_FLOAT_EQ(w.AddBreath<LightningBreathTwo>("lightning 2", 1)->radius, 1.2f * 1.25f);
 }

@@ -189,9 +189,9 @@ TEST(BreathTypeRules, EachRuleCountsItsOwnTypes) {
     EXPECT_EQ(tm.BreathDmgBonus(BreathType::Fire), 0);
     EXPECT_EQ(tm.BulletDmgBonus(BreathType::Blood), 0);
     EXPECT_EQ(tm.BreathDmgBonus(BreathType::Blood), 2);
-    // Only water and blood have their own range; lightning's is computed but not applied.
+    // Water and blood have their own range instead of the shared one; lightning has its own on top.
     EXPECT_EQ(tm.BreathRangeBonus(BreathType::Water), 4);
-    EXPECT_EQ(tm.BreathRangeBonus(BreathType::Lightning), 3);
+    EXPECT_EQ(tm.BreathRangeBonus(BreathType::Lightning), 3 + 5);
     EXPECT_EQ(tm.BreathRangeBonus(static_cast<BreathType>(9)), 3);
     EXPECT_EQ(tm.BreathSpeedBonus(static_cast<BreathType>(9)), 0);
     for (size_t i = 0; i < TD::kBreathTypeRules.size(); ++i)
