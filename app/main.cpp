@@ -10,7 +10,9 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/replay/ReplaySession.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/manager/DebugManager.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/scenario/RunSummary.h"
 #include "game/tools/ContentCheck.h"
@@ -161,13 +163,21 @@ int main(int argc, char** argv) {
         world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
     }
 
+    game::AutoPlayer autoplayer;
+    auto autoplay = [&](engine::InputState& state) {
+        if (launch.untilEnd && !game::GameManager::RunIsIdle() && game::GameManager::instance.Get())
+            world.RequestQuit();
+        if (launch.autoplay) autoplayer.Fill(state);
+    };
     int code = 0;
     if (windowed) {
+        if (launch.autoplay || launch.untilEnd) windowed->AutoInput(autoplay);
         if (recorder) windowed->Record(&*recorder);
         if (replay) windowed->Replay(&*replay);
         code = windowed->Run();
     } else {
         platform::HeadlessApp headless(world, content, launch);
+        if (launch.autoplay || launch.untilEnd) headless.AutoInput(autoplay);
         if (recorder) headless.Record(&*recorder);
         if (replay) headless.Replay(&*replay);
         code = headless.Run();

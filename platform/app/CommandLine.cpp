@@ -59,6 +59,16 @@ const std::vector<CommandLineFlag> flags = {
     {"--replay", "FILE",
      "play a recorded run again, exactly; in the window Space pauses, 1/2/4 set the speed",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--replay", v, o.replay); }},
+    {"--autoplay", nullptr, "the automatic player walks the road, dodges strikes and takes pickups",
+     [](CommandLine& o, std::string_view) {
+         o.autoplay = true;
+         return std::string();
+     }},
+    {"--until-end", nullptr, "stop as soon as the run is won or lost (for tables of many runs)",
+     [](CommandLine& o, std::string_view) {
+         o.untilEnd = true;
+         return std::string();
+     }},
     {"--run-unfocused", nullptr, "keep running while the window is in the background",
      [](CommandLine& o, std::string_view) {
          o.runUnfocused = true;

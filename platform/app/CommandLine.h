@@ -21,6 +21,8 @@ struct CommandLine {
     std::string breaths;                    // "water 1=3,water 8=2"; the game judges keys and levels
     std::string record;                     // write the run's recording here; empty: none
     std::string replay;                     // play this recording instead of the player's input
+    bool autoplay = false;                  // the automatic player plays the run
+    bool untilEnd = false;                  // stop once the run is won or lost
     bool runUnfocused = false;
     bool checkContent = false;
     bool help = false;

@@ -2,8 +2,10 @@
 // The game without a window: frames run on a virtual clock as fast as the machine allows, in
 // silence, and the last one can be drawn to a PNG with a software renderer.
 
+#include "engine/Input.h"
 #include "platform/app/CommandLine.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     // Before Run: record every frame's input, or play a recorded run to its end instead.
     void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
     void Replay(engine::ReplayPlayer* player) { player_ = player; }
+    // Before Run: something that plays instead of a person writes into the input state each frame,
+    // after the devices were read and before the recording and the tick see it.
+    void AutoInput(std::function<void(engine::InputState&)> fill) { autoInput_ = std::move(fill); }
     // Draws the world as it stands into a PNG; false with a message when it cannot.
     bool SaveScreenshot(const std::string& file);
 
@@ -37,6 +42,7 @@ private:
     const CommandLine& options_;
     engine::ReplayRecorder* recorder_ = nullptr;
     engine::ReplayPlayer* player_ = nullptr;
+    std::function<void(engine::InputState&)> autoInput_;
 };
 
 } // namespace platform

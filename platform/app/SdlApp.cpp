@@ -161,6 +161,7 @@ int SdlApp::Run() {
                 if (!player_->Step(world_)) quit = true;
         } else {
             input_.Update(engine::Input::State());
+            if (autoInput_) autoInput_(engine::Input::State());
             if (recorder_) recorder_->Frame(*frameTime);
             world_.Tick(*frameTime);
         }

@@ -3,6 +3,7 @@
 // paced to the display, input, sound, fullscreen, and the hold while the window is in the
 // background.
 
+#include "engine/Input.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/SdlInput.h"
@@ -10,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,9 @@ public:
     // recorded run (Space pauses, 1, 2 and 4 set the speed; it ends with the recording).
     void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
     void Replay(engine::ReplayPlayer* player) { player_ = player; }
+    // Before Run: something that plays instead of a person writes into the input state each frame,
+    // after the devices were read and before the recording and the tick see it.
+    void AutoInput(std::function<void(engine::InputState&)> fill) { autoInput_ = std::move(fill); }
 
 private:
     void HandleEvent(const SDL_Event& e, bool& quit);
@@ -71,6 +76,7 @@ private:
     int fastFrames_ = 0; // frames in a row that a claimed vsync did not wait for
     engine::ReplayRecorder* recorder_ = nullptr;
     engine::ReplayPlayer* player_ = nullptr;
+    std::function<void(engine::InputState&)> autoInput_;
     bool replayPaused_ = false;
     int replaySpeed_ = 1; // recorded frames played per shown frame
 };

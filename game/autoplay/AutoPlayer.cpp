@@ -1,0 +1,108 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "game/manager/BackgroundManager.h"
+#include "game/manager/MonsterManager.h"
+#include "game/monster/Monster.h"
+#include "game/monster/MonsterAttackSlash.h"
+#include "game/player/ExperiencePoint.h"
+#include "game/player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Tuned by watching runs and by the balance table: a monster body pushes from 2.2 units, a
+// winding-up strike from its circle plus a step; pickups pull from 6 units unless a threat sits
+// on them; the home point keeps the player low in the view, where monsters arriving from above
+// are seen early.
+constexpr float kBodyReach = 2.2f;
+constexpr float kStrikeMargin = 0.9f;
+constexpr float kStrikeWeight = 4.0f;
+constexpr float kPickupReach = 6.0f;
+constexpr float kPickupWeight = 0.7f;
+constexpr float kHomeBelowCamera = 2.5f;
+constexpr float kHomeWeight = 0.12f;
+constexpr float kEdgeMargin = 0.6f;
+constexpr float kStandStill = 0.12f;
+
+engine::Vector2 Flat(engine::Vector3 v) {
+    return {v.x, v.y};
+}
+
+} // namespace
+
+engine::Vector2 AutoPlayer::Steer(const AutoPlayView& view) {
+    const engine::Vector2 p = Flat(view.player);
+    engine::Vector2 force;
+    for (const AutoPlayView::Threat& t : view.threats) {
+        engine::Vector2 away = p - Flat(t.at);
+        float d = away.Magnitude();
+        const float reach = t.strike ? t.radius + kStrikeMargin : kBodyReach;
+        if (d >= reach) continue;
+        if (d < 1e-4f) {
+            away = {0, -1}; // on top of it: step back down the road, where the way is clearest
+            d = 1e-4f;
+        }
+        const float w = (reach - d) / reach * (t.strike ? kStrikeWeight : 1.0f);
+        force = force + away * (w / d);
+    }
+    // The nearest pickup that no threat sits on.
+    const engine::Vector2* best = nullptr;
+    engine::Vector2 bestAt;
+    float bestD = kPickupReach;
+    for (const engine::Vector3& pick : view.pickups) {
+        const engine::Vector2 at = Flat(pick);
+        const float d = (at - p).Magnitude();
+        if (d >= bestD) continue;
+        bool safe = true;
+        for (const AutoPlayView::Threat& t : view.threats)
+            if ((Flat(t.at) - at).Magnitude() < (t.strike ? t.radius + kStrikeMargin : 1.0f)) safe = false;
+        if (!safe) continue;
+        bestD = d;
+        bestAt = at;
+        best = &bestAt;
+    }
+    if (best && bestD > 1e-4f) force = force + (*best - p) * (kPickupWeight / bestD);
+
+    const engine::Vector2 home{0, view.cameraY - kHomeBelowCamera};
+    force = force + (home - p) * kHomeWeight;
+    const float edge = view.roadWidthRadius - kEdgeMargin;
+    if (p.x > edge) force.x -= (p.x - edge) * 2;
+    if (p.x < -edge) force.x += (-edge - p.x) * 2;
+
+    const float length = force.Magnitude();
+    if (length < kStandStill) return {};
+    return force * (1.0f / std::max(length, 1.0f));
+}
+
+void AutoPlayer::Fill(engine::InputState& state) {
+    const Player* player = Player::instance.Get();
+    const MonsterManager* mm = MonsterManager::instance.Get();
+    if (!player || player->dead || !mm) return;
+    view_.player = player->gameObject()->Position();
+    const BackgroundManager* bg = BackgroundManager::instance.Get();
+    view_.roadWidthRadius = bg ? bg->roadWidthRadius : 2.5f;
+    const engine::Camera* cam = engine::Camera::Main();
+    view_.cameraY = cam ? cam->gameObject()->Position().y : view_.player.y;
+    view_.threats.clear();
+    for (const Monster* m : mm->monsterList) {
+        view_.threats.push_back({m->gameObject()->Position(), 0, false});
+        if (const MonsterAttackSlash* slash = m->monsterAttackSlash.Get())
+            view_.threats.push_back({slash->gameObject()->Position(), slash->damageRadius, true});
+    }
+    view_.pickups.clear();
+    for (const ExperiencePoint* e : engine::World::Current().Enabled<ExperiencePoint>())
+        view_.pickups.push_back(e->gameObject()->Position());
+
+    const engine::Vector2 stick = Steer(view_);
+    state.horizontal = stick.x;
+    state.vertical = stick.y;
+}
+
+} // namespace game
