@@ -22,12 +22,16 @@ std::string NonEmpty(std::string_view flag, std::string_view value, std::string&
     return {};
 }
 
+// A flag without a value that turns one option on.
+template <bool CommandLine::*Option>
+std::string TurnOn(CommandLine& o, std::string_view) {
+    o.*Option = true;
+    return {};
+}
+
 const std::vector<CommandLineFlag> flags = {
     {"--headless", nullptr, "no window; the game runs on a virtual clock as fast as the machine allows",
-     [](CommandLine& o, std::string_view) {
-         o.headless = true;
-         return std::string();
-     }},
+     TurnOn<&CommandLine::headless>},
     {"--frames", "N", "stop after N frames",
      [](CommandLine& o, std::string_view v) { return ParseCount("--frames", v, o.frames); }},
     {"--screenshot", "FILE", "write the last frame as a PNG (also headless)",
@@ -60,30 +64,14 @@ const std::vector<CommandLineFlag> flags = {
      "play a recorded run again, exactly; in the window Space pauses, 1/2/4 set the speed",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--replay", v, o.replay); }},
     {"--autoplay", nullptr, "the automatic player walks the road, dodges strikes and takes pickups",
-     [](CommandLine& o, std::string_view) {
-         o.autoplay = true;
-         return std::string();
-     }},
+     TurnOn<&CommandLine::autoplay>},
     {"--until-end", nullptr, "stop as soon as the run is won or lost (for tables of many runs)",
-     [](CommandLine& o, std::string_view) {
-         o.untilEnd = true;
-         return std::string();
-     }},
+     TurnOn<&CommandLine::untilEnd>},
     {"--run-unfocused", nullptr, "keep running while the window is in the background",
-     [](CommandLine& o, std::string_view) {
-         o.runUnfocused = true;
-         return std::string();
-     }},
+     TurnOn<&CommandLine::runUnfocused>},
     {"--check-content", nullptr, "check every content record and template, report each problem, then exit",
-     [](CommandLine& o, std::string_view) {
-         o.checkContent = true;
-         return std::string();
-     }},
-    {"--help", nullptr, "list the flags",
-     [](CommandLine& o, std::string_view) {
-         o.help = true;
-         return std::string();
-     }},
+     TurnOn<&CommandLine::checkContent>},
+    {"--help", nullptr, "list the flags", TurnOn<&CommandLine::help>},
 };
 
 } // namespace
