@@ -15,6 +15,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/scenario/RunSummary.h"
+#include "game/scenario/SampleFight.h"
 #include "game/tools/ContentCheck.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApp.h"
@@ -73,6 +74,15 @@ int main(int argc, char** argv) {
                          name.c_str(), known.c_str());
             return 2;
         }
+    if (!options.sample.empty() && !game::IsSampleName(options.sample)) {
+        std::fprintf(stderr, "breathroad: unknown sample '%s' (known: %s); see --help\n",
+                     options.sample.c_str(), game::SampleNames().c_str());
+        return 2;
+    }
+    if (!options.sample.empty() && (!options.record.empty() || !options.replay.empty())) {
+        std::fprintf(stderr, "breathroad: --sample cannot be recorded or replayed; see --help\n");
+        return 2;
+    }
     if (options.checkContent) {
         // Problems print once each, from the check itself rather than from the loader too.
         engine::SetLogQuiet(true);
@@ -162,6 +172,7 @@ int main(int argc, char** argv) {
         // Without its first scene the game still opens, on an empty road-coloured view.
         world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
     }
+    if (!launch.sample.empty()) game::StartSample(launch.sample);
 
     game::AutoPlayer autoplayer;
     auto autoplay = [&](engine::InputState& state) {

@@ -113,7 +113,10 @@ void BreathBase::FixedUpdate() {
         const MonsterManager* mm = MonsterManager::instance.Get();
         targetMonster = mm ? mm->GetCloestMonsterInRange(Position(), radius) : nullptr;
         // The timer stays full and the search repeats every step until a monster comes within range.
-        if (!targetMonster) return;
+        if (!targetMonster) {
+            timer = 1;
+            return;
+        }
     }
     fastCooldown_ = false;
     Work();

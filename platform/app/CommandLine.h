@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dataDir;                    // empty: $GAME_DATA_DIR or the user's data folder
     std::vector<std::string> debugSwitches; // as given; the game judges the names
     std::string breaths;                    // "water 1=3,water 8=2"; the game judges keys and levels
+    std::string sample;                     // a sample fight set up on the first scene; the game judges it
     std::string record;                     // write the run's recording here; empty: none
     std::string replay;                     // play this recording instead of the player's input
     bool autoplay = false;                  // the automatic player plays the run

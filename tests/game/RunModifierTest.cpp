@@ -11,6 +11,7 @@
 #include "game/effect/DemonMarksEffect.h"
 #include "game/player/PlayerLevelController.h"
 #include "game/save/GameFileManager.h"
+#include "game/scenario/SampleFight.h"
 
 #include <gtest/gtest.h>
 
@@ -286,4 +287,17 @@ TEST(UpgradePreset, ARunStartsWithTheLevelsOfTheCommandLine) {
         EXPECT_EQ(b->level, b->breathName == "water 1" ? 3 : 2) << b->breathName;
     }
     EXPECT_EQ(active, 2);
+}
+
+TEST(SampleFight, TheCrowdSampleClosesInUnderTheDemonMarks) {
+    Scenario scenario;
+    ASSERT_TRUE(scenario.Load("game"));
+    StartSample("crowd");
+    ASSERT_TRUE(MonsterManager::instance);
+    EXPECT_EQ(MonsterManager::instance->monsterList.size(), 45u);
+    const Vector3 p = Player::instance->gameObject()->Position();
+    for (const Monster* m : MonsterManager::instance->monsterList)
+        EXPECT_GE((m->gameObject()->Position() - p).Magnitude(), 1.6f);
+    scenario.RunSeconds(1);
+    EXPECT_TRUE(TempDataManager::instance->demonMarks); // the tree's 15 s, not a wait of 0
 }

@@ -1,0 +1,144 @@
+// The cost of a fixed step of a breath build in a crowded fight: the game scene with 2,000 demons
+// placed on the road (the crowd of the sample fights) and a set of breaths preset at their levels, under
+// demon marks (timers five times as fast). Two cases per set: the swordsman beside the crowd (the breaths
+// fire, few hits land) and in the middle of it (hits land every step).
+//
+// A new breath family adds a row to kBreathSets; the benchmark is registered once per row and case.
+
+#include "engine/GameObject.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/life/CharacterLife.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
+#include "game/monster/Monster.h"
+#include "game/player/Player.h"
+#include "game/scenario/SampleFight.h"
+#include "game/scenario/Scenario.h"
+#include "game/ui/TextEffect.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using engine::Vector3;
+using namespace game;
+
+namespace {
+
+constexpr int kMonsters = 2000;
+constexpr int kNeverDies = 1 << 30;
+
+struct BreathSet {
+    const char* name;
+    std::vector<std::pair<std::string, int32_t>> levels;
+};
+
+std::vector<std::pair<std::string, int32_t>> Family(const char* family, int count, int level) {
+    std::vector<std::pair<std::string, int32_t>> out;
+    for (int i = 1; i <= count; ++i)
+        out.emplace_back(std::string(family) + " " + std::to_string(i), level);
+    return out;
+}
+
+// "none" is the crowd and the scene alone, so the other rows read as what their breaths add.
+const std::vector<BreathSet> kBreathSets = {
+    {"none", {}},
+    {"water8", Family("water", 10, 8)},
+};
+
+// Argument 0: the breath set's row. Argument 1: 1 in the crowd, 0 beside it.
+void BM_BreathsStep(benchmark::State& state) {
+    const BreathSet& set = kBreathSets[static_cast<size_t>(state.range(0))];
+    const bool inCrowd = state.range(1) != 0;
+    state.SetLabel(std::string(set.name) + (inCrowd ? " in the crowd" : " beside the crowd"));
+    engine::Random::Seed(1);
+    engine::LaunchOptions::Current().breathLevels = set.levels;
+    Scenario scenario;
+    if (!scenario.Load("game")) {
+        state.SkipWithError("no game scene");
+        return;
+    }
+    engine::LaunchOptions::Current().breathLevels.clear();
+    engine::World& world = scenario.World();
+    scenario.RunFrames(2); // the breaths' first refreshes
+    // A finished run: the spawner and the monsters hold still, the breaths and bullets go on.
+    GameManager::instance->thisGameState = GameManager::GameState::Win;
+    MonsterManager& mm = *MonsterManager::instance;
+    Player& player = *Player::instance;
+    player.scrollSpeed = 0;
+    // Beside: the crowd starts 9 units up the road, beyond every breath's search radius; in the
+    // crowd: the swordsman stands in the middle of it.
+    CrowdOptions crowd;
+    crowd.count = kMonsters;
+    crowd.centre = Vector3(0, inCrowd ? 0.0f : 17.0f, 0);
+    crowd.halfSize = engine::Vector2(2.5f, 8);
+    crowd.clearRadius = 0;
+    crowd.life = kNeverDies;
+    std::vector<Monster*> placed = PlaceCrowd(crowd);
+    if (placed.size() != static_cast<size_t>(kMonsters)) {
+        state.SkipWithError("no crowd");
+        return;
+    }
+    TempDataManager::instance->demonMarks = true;
+    scenario.RunSeconds(2); // every breath has fired; damage numbers and flashes in steady state
+
+    auto damageDealt = [&mm] {
+        int64_t sum = 0;
+        for (const Monster* m : mm.monsterList)
+            sum += kNeverDies - m->characterLife->lifeCurrent;
+        return sum;
+    };
+    // Hits knock monsters back, so the breaths soon clear the ground around the swordsman. Twice a
+    // second, off the clock, the crowd is put back where it stood, so hits keep landing every step.
+    std::vector<std::pair<engine::Ref<Monster>, Vector3>> standing;
+    for (Monster* m : placed)
+        standing.emplace_back(m, m->gameObject()->Position());
+    auto putBack = [&] {
+        world.tweens.KillAll();
+        for (auto& [m, pos] : standing)
+            if (Monster* live = m.Get()) live->gameObject()->SetPosition(pos);
+    };
+    putBack();
+    const int64_t before = damageDealt();
+    int64_t step = 0;
+    for (auto _ : state) {
+        if (inCrowd && ++step % 25 == 0) {
+            state.PauseTiming();
+            putBack();
+            state.ResumeTiming();
+        }
+        world.Tick(engine::TimeState::kFixedDeltaTime);
+    }
+    // Every hit shows one damage number, which lives one scaled second (50 steps).
+    int numbers = 0;
+    for (engine::GameObject* root : world.RootObjects())
+        if (root->IsAlive() && root->GetComponent<TextEffect>()) ++numbers;
+    state.counters["hitsPerStep"] = numbers / 50.0;
+    state.counters["damagePerStep"] =
+        static_cast<double>(damageDealt() - before) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(world.LiveObjectCount());
+}
+
+void RegisterSets() {
+    for (size_t i = 0; i < kBreathSets.size(); ++i)
+        for (int crowd : {0, 1})
+            benchmark::RegisterBenchmark("BM_BreathsStep", BM_BreathsStep)
+                ->Args({static_cast<int64_t>(i), crowd})
+                ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RegisterSets();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "game/scenario/SampleFight.h"
+
+#include "engine/ContentStore.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/life/CharacterLife.h"
+#include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
+#include "game/monster/Monster.h"
+#include "game/player/Player.h"
+
+namespace game {
+
+std::vector<Monster*> PlaceCrowd(const CrowdOptions& o) {
+    std::vector<Monster*> placed;
+    MonsterManager* mm = MonsterManager::instance.Get();
+    const Player* player = Player::instance.Get();
+    engine::ContentStore* store = engine::ContentStore::Current();
+    const engine::GameObject* tpl =
+        store ? store->LoadTemplate(std::string("Prefab/Monster/") + o.monster) : nullptr;
+    if (!mm || !player || !tpl) return placed;
+    const engine::Vector3 c = player->gameObject()->Position() + o.centre;
+    const engine::Vector3 p = player->gameObject()->Position();
+    while (static_cast<int>(placed.size()) < o.count) {
+        const engine::Vector3 at(c.x + engine::Random::Range(-o.halfSize.x, o.halfSize.x),
+                                 c.y + engine::Random::Range(-o.halfSize.y, o.halfSize.y), 0);
+        if ((at - p).Magnitude() < o.clearRadius) continue;
+        engine::GameObject* go = engine::World::Current().Instantiate(tpl, mm->gameObject());
+        go->SetPosition(at);
+        Monster* m = go->GetComponent<Monster>();
+        if (!m) return placed;
+        if (o.life > 0) {
+            m->lifeMax = o.life;
+            if (CharacterLife* life = go->GetComponent<CharacterLife>()) {
+                life->lifeMax = o.life;
+                life->lifeCurrent = o.life;
+            }
+        }
+        mm->monsterList.push_back(m);
+        placed.push_back(m);
+    }
+    return placed;
+}
+
+namespace {
+constexpr std::string_view kSamples[] = {"crowd"};
+} // namespace
+
+bool IsSampleName(std::string_view name) {
+    for (std::string_view s : kSamples)
+        if (s == name) return true;
+    return false;
+}
+
+std::string SampleNames() {
+    std::string names;
+    for (std::string_view s : kSamples)
+        names += (names.empty() ? "" : ", ") + std::string(s);
+    return names;
+}
+
+void StartSample(std::string_view name) {
+    if (name != "crowd") return;
+    CrowdOptions crowd;
+    crowd.count = 45;
+    crowd.centre = engine::Vector3(0, 2.5f, 0);
+    crowd.halfSize = engine::Vector2(2.4f, 4.5f);
+    crowd.clearRadius = 1.6f;
+    crowd.life = 400; // enough to stand a few seconds of every breath, so the fight can be seen
+    PlaceCrowd(crowd);
+    // The marks last as the tree says, so the modifiers are computed before the scene first runs.
+    if (TempDataManager* tm = TempDataManager::instance.Get()) {
+        tm->InitRelicData();
+        tm->ActiveDemonMarks();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Fights set up on the loaded "game" scene for looking at breaths and timing them: a crowd of
+// demons around the swordsman, and the demon marks. Shared by the benchmark of breaths and the
+// `--sample` flag, so a screenshot shows the same fight that is timed.
+
+#include "engine/Math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class Monster;
+
+struct CrowdOptions {
+    int count = 45;
+    engine::Vector3 centre;            // relative to the swordsman
+    engine::Vector2 halfSize{2.5f, 4}; // the crowd fills this box around the centre
+    float clearRadius = 1.2f;          // no demon closer to the swordsman than this
+    int life = 0;                      // above 0: every demon's life (e.g. one that never dies)
+    const char* monster = "m1 lesser demon";
+};
+
+// Demons of the template "Prefab/Monster/<monster>" on the spawner's live list; empty without a
+// spawner, a swordsman or the template.
+std::vector<Monster*> PlaceCrowd(const CrowdOptions& options);
+
+// The named samples: "crowd" (45 sturdy demons closing in, and the demon marks).
+bool IsSampleName(std::string_view name);
+std::string SampleNames();
+void StartSample(std::string_view name);
+
+} // namespace game
