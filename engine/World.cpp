@@ -632,6 +632,8 @@ void World::Tick(float realSeconds) {
     RunTimers();
     RunCoroutines();
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
+    // What timers and sequences made this frame starts before it is drawn, not a frame late.
+    RunPendingStarts();
     count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];

@@ -29,6 +29,12 @@ public:
         co_await NextFrame();
         log.push_back("inner end");
     }
+    // Makes a probe one frame after it begins, as a bullet's sequence throws its drops.
+    Co MakeProbeIE(enginetest::Probe** made) {
+        co_await NextFrame();
+        *made = World::Current().CreateGameObject("made")->AddComponent<enginetest::Probe>();
+        (*made)->value = 7;
+    }
     Co OuterIE() {
         co_await InnerIE();
         log.push_back("outer after inner");
@@ -116,4 +122,13 @@ TEST_F(CoroutineTest, ShakeReturnsToTheStartAngle) {
     EXPECT_NE(a->localRotation, 10);
     runner.RunSeconds(0.4);
     EXPECT_FLOAT_EQ(a->localRotation, 10);
+}
+
+TEST_F(CoroutineTest, WhatASequenceMakesStartsBeforeItsFrameIsDrawn) {
+    enginetest::Probe* made = nullptr;
+    seq->StartCoroutine(seq->MakeProbeIE(&made));
+    runner.RunFrames(1);
+    ASSERT_NE(made, nullptr);
+    // Started in the frame that made it, with the maker's fields, before that frame is drawn.
+    EXPECT_EQ(made->valueAtStart, 7);
 }
