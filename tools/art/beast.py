@@ -70,8 +70,9 @@ def claw(x0, y0, a, L, rng):
 def claw_ring():
     """Beast 2: claw marks torn all around the circle it strikes, over a faint red bruise."""
     rng = random.Random(302)
-    d = radial("m", [(0, "#4a1410", 0.95), (0.8, BLOOD, 0.95), (1, BLOOD, 0.9)])
-    body = circle(128, 128, 127, fill=INK) + circle(128, 128, 121, fill="url(#m)")
+    # The wash is clear in the middle, where the player stands, and darkest under the claws.
+    d = radial("m", [(0, BLOOD, 0), (0.35, BLOOD, 0), (0.6, "#4a1410", 0.9), (0.95, BLOOD, 0.95), (1, BLOOD, 0.9)])
+    body = path(ring_d(128, 128, 40, 127), fill="url(#m)") + path(ring_d(128, 128, 121, 127), fill=INK)
     for i in range(6):
         a = i * math.pi / 3 + rng.uniform(-0.1, 0.1)
         cx, cy = 128 + math.cos(a) * 86, 128 + math.sin(a) * 86

@@ -26,7 +26,7 @@ def shock_ring():
 def seal():
     """The burst's heart over the player: rays of ink and gold around a vermilion seal."""
     rng = random.Random(402)
-    d = radial("g", [(0, "#fff4c2", 0.9), (0.5, "#f2b632", 0.45), (1, "#f2b632", 0)])
+    d = radial("g", [(0, "#fff4c2", 0), (0.25, "#fff4c2", 0.6), (0.5, "#f2b632", 0.45), (1, "#f2b632", 0)])
     body = circle(128, 128, 126, fill="url(#g)")
     rays = ""
     for i in range(12):
@@ -36,10 +36,10 @@ def seal():
         rays += blade(128 + math.cos(a) * r0, 128 + math.sin(a) * r0, 128 + math.cos(a) * r1,
                       128 + math.sin(a) * r1, 16 if i % 2 == 0 else 10, 0.05)
     body += path(rays, fill=INK, fill_opacity=0.85)
-    body += inked(blob_pts(128, 128, 40, 40, rng, 0.08, 12), VERMILION, rng, 5)
-    body += path(ring_d(128, 128, 24, 30), fill="#f7e3b0")
-    body += path(brush([(112, 116), (128, 128), (144, 142)], 9, rng, 0.3, 0.3, steps=3), fill="#f7e3b0")
-    body += path(brush([(144, 114), (128, 128), (112, 144)], 9, rng, 0.3, 0.3, steps=3), fill="#f7e3b0")
+    # A seal ring, open in the middle so the player still shows through it.
+    body += path(ring_d(128, 128, 30, 48), fill=INK)
+    body += path(ring_d(128, 128, 34, 44), fill=VERMILION)
+    body += path(ring_d(128, 128, 38, 40), fill="#f7e3b0")
     return svg(256, 256, body, d)
 
 
