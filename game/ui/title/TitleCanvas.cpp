@@ -1,6 +1,7 @@
 #include "game/ui/title/TitleCanvas.h"
 
 #include "game/manager/GameManager.h"
+#include "game/ui/title/OptionsPanel.h"
 
 namespace game {
 
@@ -48,6 +49,10 @@ void TitleCanvas::TrainingButtonClick() {
 
 void TitleCanvas::LibraryButtonClick() {
     Show(libraryPanel.Get());
+}
+
+void TitleCanvas::OptionsButtonClick() {
+    OptionsPanel::NewOptionsPanel(gameObject());
 }
 
 void TitleCanvas::BackToTitlePanel() {

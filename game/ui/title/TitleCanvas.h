@@ -24,6 +24,7 @@ public:
     void UpgradePanelCloseButtonClick();
     void TrainingButtonClick();
     void LibraryButtonClick();
+    void OptionsButtonClick();
     void BackToTitlePanel();
     void HideOtherPanels();
 
@@ -33,7 +34,7 @@ public:
     GAME_OPERATIONS(GAME_OP(TitleCanvas, StartButtonClick), GAME_OP(TitleCanvas, UpgradeButtonClick),
                     GAME_OP(TitleCanvas, UpgradePanelCloseButtonClick),
                     GAME_OP(TitleCanvas, TrainingButtonClick), GAME_OP(TitleCanvas, LibraryButtonClick),
-                    GAME_OP(TitleCanvas, BackToTitlePanel))
+                    GAME_OP(TitleCanvas, OptionsButtonClick), GAME_OP(TitleCanvas, BackToTitlePanel))
 
 private:
     void Show(engine::GameObject* panel);
