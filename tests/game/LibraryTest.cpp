@@ -3,6 +3,7 @@
 #include "UiPress.h"
 
 #include "engine/ContentStore.h"
+#include "engine/Input.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/RelicDataSO.h"
@@ -154,6 +155,13 @@ TEST_F(LibraryTest, KeysAndAControllerWorkTheTabsAndTheMarksAndGoBack) {
     Press(Key::PadRight);
     Press(Key::PadA);
     EXPECT_NE(Breaths()->currentBreathType, BreathType::Water);
+    // W and S, or the stick, scroll the list; the arrows stay with the focus.
+    auto* content = At("TitleCanvas/libraryPanel/breathLibraryPanel/list/content")
+                        ->GetComponent<engine::ui::RectTransform>();
+    const float top = content->anchoredPosition.y;
+    scenario->Runner().RunFrames(20, [](uint64_t) { engine::Input::State().vertical = -1; });
+    engine::Input::State().vertical = 0;
+    EXPECT_GT(content->anchoredPosition.y, top + 100);
     Press(Key::PadB); // back to the title
     EXPECT_FALSE(At("TitleCanvas/libraryPanel") && At("TitleCanvas/libraryPanel")->ActiveSelf());
     EXPECT_TRUE(At("TitleCanvas/titlePanel")->ActiveSelf());

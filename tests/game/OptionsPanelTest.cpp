@@ -93,6 +93,8 @@ TEST_F(OptionsPanelTest, VolumesAndExtraSwitchesChangeWhatTheySayAndSurviveARest
     EXPECT_EQ(TextOf("screenShakeRow/toggle/state"), "Off");
     EXPECT_EQ(TextOf("title"), "Settings");
     EXPECT_EQ(TextOf("languageRow/languageButton/text"), "English");
+    auto* start = At("TitleCanvas/titlePanel/startButton/text")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(start->text, "Start");                            // the title behind the panel follows too
     EXPECT_EQ(Stored().find("screenShake"), std::string::npos); // not in the save record
 
     scenario.reset(); // the next start of the game

@@ -4,6 +4,7 @@
 #include "game/manager/BgmManager.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
+#include "game/ui/TextTwin.h"
 #include "game/ui/title/TitleCanvas.h"
 #include "game/util/Prefabs.h"
 
@@ -27,8 +28,6 @@ void OptionsPanel::VisitFields(engine::FieldVisitor& v) {
     v.Field("hitFlashToggle", hitFlashToggle);
     v.Field("damageNumbersToggle", damageNumbersToggle);
     v.Field("languageText", languageText);
-    v.Field("labelTexts", labelTexts);
-    v.Field("labelTextsEN", labelTextsEN);
 }
 
 OptionsPanel* OptionsPanel::NewOptionsPanel(engine::GameObject* parent) {
@@ -46,8 +45,6 @@ void OptionsPanel::OnDestroy() {
 }
 
 void OptionsPanel::Start() {
-    for (const auto& label : labelTexts)
-        labelTextsCH_.push_back(label ? label->text : std::string());
     ShowPanel();
 }
 
@@ -76,10 +73,9 @@ void OptionsPanel::ShowPanel() {
     showVolume(soundVolumeSlider.Get(), soundVolumeText.Get(), prefs.soundVolume);
     showVolume(musicVolumeSlider.Get(), musicVolumeText.Get(), prefs.musicVolume);
     if (engine::ui::Text* t = languageText.Get()) t->text = prefs.language == "en" ? "English" : "中文";
-    for (size_t i = 0; i < labelTexts.size() && i < labelTextsCH_.size(); ++i)
-        if (engine::ui::Text* t = labelTexts[i].Get())
-            t->text = Preferences::Text(labelTextsCH_[i],
-                                        i < labelTextsEN.size() ? labelTextsEN[i] : std::string());
+    // The whole title follows a change of language, not only this panel.
+    engine::GameObject* root = gameObject()->Parent() ? gameObject()->Parent() : gameObject();
+    TextTwin::Refresh(root);
 }
 
 bool OptionsPanel::StoreSaveSwitches() {

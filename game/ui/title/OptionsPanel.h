@@ -37,10 +37,6 @@ public:
     engine::Ref<engine::ui::Toggle> hitFlashToggle;
     engine::Ref<engine::ui::Toggle> damageNumbersToggle;
     engine::Ref<engine::ui::Text> languageText;
-    // Texts that follow the language: the Chinese is what the template says, the English twin is
-    // at the same place of labelTextsEN.
-    std::vector<engine::Ref<engine::ui::Text>> labelTexts;
-    std::vector<std::string> labelTextsEN;
 
     // A clone of the template on the title canvas (on the given parent when one is named).
     static OptionsPanel* NewOptionsPanel(engine::GameObject* parent = nullptr);
@@ -80,8 +76,6 @@ private:
     bool StoreSaveSwitches();
     void ChangeVolume(float& volume, int steps);
     void ShowSwitch(engine::ui::Toggle* toggle, bool on);
-
-    std::vector<std::string> labelTextsCH_; // read from the template at start
 };
 
 } // namespace game
