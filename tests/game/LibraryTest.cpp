@@ -7,6 +7,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/RelicDataSO.h"
+#include "game/save/Preferences.h"
 #include "game/ui/breath/BreathContainer.h"
 #include "game/ui/relic/RelicDisplayContainer.h"
 #include "game/ui/title/library/BreathLibraryPanel.h"
@@ -44,7 +45,8 @@ struct LibraryTest : gametest::TitleFixture {
             if (r) out.push_back(r.Get());
         return out;
     }
-    static std::string Text(const engine::Ref<engine::ui::Text>& t) { return t ? t->text : "<none>"; }
+    static std::string Text(const engine::ui::Text* t) { return t ? t->text : "<none>"; }
+    static std::string Text(const engine::Ref<engine::ui::Text>& t) { return Text(t.Get()); }
     // The lists are laid out as a frame is drawn; headless runs draw nothing, so lay out first.
     void Press(Key key) {
         engine::ui::UiSystem::UpdateLayout(World());
@@ -137,6 +139,20 @@ TEST_F(LibraryTest, TheRelicTabListsAllEighteenWithTheUnpickedOnesDark) {
     EXPECT_TRUE(relics->gameObject()->ActiveSelf());
     Tap("TitleCanvas/libraryPanel/tabs/breathTab"); // the breath tab as it was left
     EXPECT_EQ(Live(Breaths()->breathContainerList).size(), 10u);
+
+    // Back on the title the player picks English; the library names its marks and relics anew.
+    Tap("TitleCanvas/libraryPanel/backButton");
+    Preferences::Current().language = "en";
+    Tap("TitleCanvas/titlePanel/libraryButton");
+    EXPECT_EQ(Text(Mark(BreathType::Lightning)->nameText), "Lightning");
+    EXPECT_EQ(Text(At("TitleCanvas/libraryPanel/tabs/relicTab/text")->GetComponent<engine::ui::Text>()),
+              "Relics");
+    Tap("TitleCanvas/libraryPanel/tabs/relicTab");
+    for (RelicDisplayContainer* cell : Live(relics->containerList))
+        if (cell->picked) {
+            EXPECT_EQ(Text(cell->contentText), "Thunder Feather\n" + cell->relicDataSO->relicDesc);
+        }
+    Preferences::Current() = Preferences{};
 }
 
 TEST_F(LibraryTest, KeysAndAControllerWorkTheTabsAndTheMarksAndGoBack) {

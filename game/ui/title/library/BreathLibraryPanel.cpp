@@ -39,6 +39,12 @@ void BreathLibraryPanel::Start() {
     SpawnContainers();
 }
 
+void BreathLibraryPanel::OnEnable() {
+    for (auto& ref : breathTypeMarkList)
+        if (BreathTypeMark* mark = ref.Get()) mark->ShowContainer();
+    ShowPanel();
+}
+
 void BreathLibraryPanel::SpawnTypeMarks() {
     LibraryCells::DestroyAll(breathTypeMarkList);
     BreathTypeMark* prefab = breathTypeMarkPrefab.Get();

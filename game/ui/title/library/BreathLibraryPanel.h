@@ -35,6 +35,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The marks name their types again, in the language now chosen; the list stays as built.
+    void OnEnable() override;
     void OnDestroy() override;
     void VisitFields(engine::FieldVisitor& v) override;
 };

@@ -21,6 +21,11 @@ void RelicLibraryPanel::Start() {
     ShowPanel();
 }
 
+void RelicLibraryPanel::OnEnable() {
+    for (auto& cell : containerList)
+        if (RelicDisplayContainer* c = cell.Get()) c->ShowContainer();
+}
+
 void RelicLibraryPanel::SpawnContainers() {
     LibraryCells::DestroyAll(containerList);
     RelicDisplayContainer* prefab = containerPrefab.Get();

@@ -22,6 +22,9 @@ public:
     void ShowPanel() { SpawnContainers(); }
 
     void Start() override;
+    // The cells show their texts again, in the language now chosen (what was picked cannot change
+    // between runs).
+    void OnEnable() override;
     void VisitFields(engine::FieldVisitor& v) override;
 };
 
