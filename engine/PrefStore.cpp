@@ -120,6 +120,7 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
         LogError("could not read " + main.string() + "; it is kept as " + aside.string());
     }
     fs::rename(tmp, main, ec);
+    Changed(); // a new backup or a text moved aside changed the folder even if this failed
     if (ec) {
         LogError("cannot replace " + main.string() + ": " + ec.message());
         return false;
@@ -131,7 +132,7 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
 void PrefStore::DeleteKey(std::string_view key) {
     if (!ValidKey(key)) return;
     std::error_code ec;
-    fs::remove(PathOf(key, ".txt"), ec);
+    if (fs::remove(PathOf(key, ".txt"), ec)) Changed();
 }
 
 std::optional<fs::path> PrefStore::KeepAside(std::string_view key, const std::string& text) {
@@ -142,7 +143,9 @@ std::optional<fs::path> PrefStore::KeepAside(std::string_view key, const std::st
     fs::path p = folder_ / (std::string(key) + ".damaged-" + stamp + ".txt");
     for (int n = 1; fs::exists(p); ++n)
         p = folder_ / (std::string(key) + ".damaged-" + stamp + "-" + std::to_string(n) + ".txt");
-    if (!WriteDurably(p, text)) return std::nullopt;
+    bool written = WriteDurably(p, text);
+    Changed(); // even a failed write may have left a partial file
+    if (!written) return std::nullopt;
     SyncFolder(folder_);
     return p;
 }

@@ -5,6 +5,7 @@
 // mid-write or a damaged file never costs the last good text.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,10 +36,16 @@ public:
     void DeleteKey(std::string_view key);
     // Keeps a copy of damaged text beside the key; returns the file it went to.
     std::optional<std::filesystem::path> KeepAside(std::string_view key, const std::string& text);
+    // Called after each change to the folder, e.g. to copy it on to storage that is not a disk.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
     std::filesystem::path PathOf(std::string_view key, const char* suffix) const;
+    void Changed() const {
+        if (onChange_) onChange_();
+    }
     std::filesystem::path folder_;
+    std::function<void()> onChange_;
 };
 
 } // namespace engine

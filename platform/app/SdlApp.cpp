@@ -14,6 +14,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -127,6 +131,12 @@ bool SdlApp::Open(std::string& error) {
     SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
     frame_ = std::make_unique<FrameRenderer>(renderer_, content_);
 
+#ifdef __EMSCRIPTEN__
+    // The save folder lives in the browser's storage: every change is stored there right away.
+    if (engine::PrefStore* prefs = engine::PrefStore::Current())
+        prefs->SetOnChange([] { EM_ASM(Module['storeSave']()); });
+#endif
+
     std::string audioError;
     audio_ = MixerAudio::Open(content_, audioError);
     if (audio_)
@@ -142,36 +152,62 @@ double SdlApp::Now() const {
 }
 
 int SdlApp::Run() {
-    uint64_t frames = 0;
-    bool quit = options_.frames && *options_.frames == 0;
-    while (!quit) {
-        uint64_t frameStart = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        // A held game sleeps on its events instead of spinning.
-        if (held_ && SDL_WaitEventTimeout(&e, 100)) HandleEvent(e, quit);
-        while (SDL_PollEvent(&e))
-            HandleEvent(e, quit);
-        if (quit) break;
-
-        std::optional<float> frameTime = clock_.Frame(Now());
-        if (!frameTime) continue;
-        if (player_) {
-            // The recording's own frame times drive the world; the display only paces the showing.
-            for (int i = 0; i < replaySpeed_ && !replayPaused_; ++i)
-                if (!player_->Step(world_)) quit = true;
-        } else {
-            input_.Update(engine::Input::State());
-            if (autoInput_) autoInput_(engine::Input::State());
-            if (recorder_) recorder_->Frame(*frameTime);
-            world_.Tick(*frameTime);
+    if (!options_.frames || *options_.frames > 0) {
+#ifdef __EMSCRIPTEN__
+        // The browser owns the loop: it calls back once per display frame and gets control back
+        // between frames. This never returns; everything main() set up stays alive meanwhile.
+        emscripten_set_main_loop_arg(
+            [](void* app) {
+                auto* self = static_cast<SdlApp*>(app);
+                if (self->Turn()) return;
+                emscripten_cancel_main_loop();
+                self->Finish();
+            },
+            this, 0, true);
+#else
+        while (Turn()) {
         }
-        ++frames;
-        DrawFrame();
-        SDL_RenderPresent(renderer_);
-        engine::Input::EndFrame();
-        if ((options_.frames && frames >= *options_.frames) || world_.QuitRequested()) break;
-        Pace(frameStart);
+#endif
     }
+    return Finish();
+}
+
+bool SdlApp::Turn() {
+    [[maybe_unused]] const uint64_t frameStart = SDL_GetPerformanceCounter();
+    bool quit = false;
+    SDL_Event e;
+#ifndef __EMSCRIPTEN__
+    // A held game sleeps on its events instead of spinning (a browser stops calling instead).
+    if (held_ && SDL_WaitEventTimeout(&e, 100)) HandleEvent(e, quit);
+#endif
+    while (SDL_PollEvent(&e))
+        HandleEvent(e, quit);
+    if (quit) return false;
+
+    std::optional<float> frameTime = clock_.Frame(Now());
+    if (!frameTime) return true;
+    if (player_) {
+        // The recording's own frame times drive the world; the display only paces the showing.
+        for (int i = 0; i < replaySpeed_ && !replayPaused_; ++i)
+            if (!player_->Step(world_)) quit = true;
+    } else {
+        input_.Update(engine::Input::State());
+        if (autoInput_) autoInput_(engine::Input::State());
+        if (recorder_) recorder_->Frame(*frameTime);
+        world_.Tick(*frameTime);
+    }
+    ++frames_;
+    DrawFrame();
+    SDL_RenderPresent(renderer_);
+    engine::Input::EndFrame();
+    if (quit || (options_.frames && frames_ >= *options_.frames) || world_.QuitRequested()) return false;
+#ifndef __EMSCRIPTEN__
+    Pace(frameStart); // a browser paces its callbacks to the display itself
+#endif
+    return true;
+}
+
+int SdlApp::Finish() {
     if (engine::PrefStore* prefs = engine::PrefStore::Current())
         prefs->SetString(WindowPrefs::kKey, prefs_.ToText());
     // The last frame is drawn again rather than read from a presented (undefined) back buffer.

@@ -48,6 +48,10 @@ public:
     void AutoInput(std::function<void(engine::InputState&)> fill) { autoInput_ = std::move(fill); }
 
 private:
+    // One turn of the frame loop: the events, then a frame unless held; false once it should end.
+    bool Turn();
+    // After the last frame: remembers the window and writes the screenshot asked for.
+    int Finish();
     void HandleEvent(const SDL_Event& e, bool& quit);
     bool HandleReplayKey(const SDL_Event& e);
     PointerHandlers RecordingPointerHandlers();
@@ -79,6 +83,7 @@ private:
     std::function<void(engine::InputState&)> autoInput_;
     bool replayPaused_ = false;
     int replaySpeed_ = 1; // recorded frames played per shown frame
+    uint64_t frames_ = 0;
 };
 
 } // namespace platform

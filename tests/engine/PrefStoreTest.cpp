@@ -79,3 +79,24 @@ TEST_F(PrefStoreTest, TextThatCannotBeReadIsMovedAsideNotOverwritten) {
     EXPECT_EQ(aside, 1);
     EXPECT_EQ(*prefs.GetString("gameFile"), "fresh");
 }
+
+// The browser copies the folder to its storage on each change, so every change must say so and a
+// refused write must not.
+TEST_F(PrefStoreTest, EveryChangeToTheFolderIsAnnounced) {
+    PrefStore prefs(dir);
+    int changes = 0;
+    prefs.SetOnChange([&] { ++changes; });
+    ASSERT_TRUE(prefs.SetString("gameFile", "one"));
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(prefs.SetString("gameFile", "two")); // with its backup
+    EXPECT_EQ(changes, 2);
+    ASSERT_TRUE(prefs.KeepAside("gameFile", "{broken"));
+    EXPECT_EQ(changes, 3);
+    prefs.DeleteKey("gameFile");
+    EXPECT_EQ(changes, 4);
+    prefs.DeleteKey("gameFile"); // nothing left to delete
+    SetLogQuiet(true);
+    EXPECT_FALSE(prefs.SetString("../x", "x"));
+    SetLogQuiet(false);
+    EXPECT_EQ(changes, 4);
+}
