@@ -1,0 +1,68 @@
+# The browser build (emscripten): SDL and its companions come from the prefix that scripts/web
+# builds; the game links into breathroad.js + breathroad.wasm, and the content and the font are
+# packed beside it as separate downloads, so a content change repacks without relinking.
+
+find_package(SDL2 REQUIRED CONFIG)
+# SDL2_image decodes PNG with its bundled stb_image here, yet its package file still asks for libpng.
+if(NOT TARGET PNG::PNG)
+    add_library(PNG::PNG INTERFACE IMPORTED)
+endif()
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+add_library(sdl_libs INTERFACE)
+target_link_libraries(sdl_libs INTERFACE SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static
+                                         SDL2_image::SDL2_image-static SDL2::SDL2-static)
+
+# The toolchain's C++ library keeps coroutines under std::experimental: a small header gives them
+# their standard names (and the compiler's note that the old names are going away is expected).
+include_directories(BEFORE ${CMAKE_CURRENT_LIST_DIR}/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Exceptions stay on as on the desktop: the content loader reports bad JSON through them. The
+# timed sequences hand over from one coroutine to the next with tail calls, which this compiler
+# can only emit with WebAssembly's tail-call feature (Chrome 112, Firefox 121, Safari 18.2 on).
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
+# SDL's browser audio calls helpers of emscripten's that are only kept when asked for (named in a
+# file: their '$' names do not survive the build tool's quoting).
+add_link_options(-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-helpers.json)
+
+set(GAME_WEB_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
+find_file(GAME_WEB_FONT wqy-microhei.ttc
+          PATHS /usr/share/fonts/truetype/wqy /usr/share/fonts/wqy-microhei /usr/local/share/fonts
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(GAME_WEB_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
+
+# Links a program as a browser module that waits for the packs the page loads before it.
+function(game_web_program target)
+    set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GAME_WEB_DIR})
+    target_link_options(${target} PRIVATE
+        -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
+        -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
+        "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/prerun.js")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/prerun.js)
+endfunction()
+
+# One pack: FILE.data with its loader FILE.js, rebuilt when any of the files in it changes.
+function(game_web_pack name)
+    cmake_parse_arguments(PACK "" "" "FILES;MAP" ${ARGN})
+    add_custom_command(
+        OUTPUT ${GAME_WEB_DIR}/${name}.data ${GAME_WEB_DIR}/${name}.js
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_WEB_DIR}
+        COMMAND python3 ${GAME_WEB_PACKAGER} ${GAME_WEB_DIR}/${name}.data --preload ${PACK_MAP}
+                --js-output=${GAME_WEB_DIR}/${name}.js --no-node
+        DEPENDS ${PACK_FILES}
+        COMMENT "Packing ${name} for the browser"
+        VERBATIM)
+    add_custom_target(${name}_pack ALL DEPENDS ${GAME_WEB_DIR}/${name}.data ${GAME_WEB_DIR}/${name}.js)
+endfunction()
+
+file(GLOB_RECURSE game_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+game_web_pack(content FILES ${game_content_files} MAP ${CMAKE_SOURCE_DIR}/content@/content)
+game_web_pack(font FILES ${GAME_WEB_FONT} MAP ${GAME_WEB_FONT}@/fonts/wqy-microhei.ttc)
+
+# The page and what it loads, copied as they are.
+foreach(page_file index.html page.js)
+    configure_file(${CMAKE_SOURCE_DIR}/platform/web/${page_file} ${GAME_WEB_DIR}/${page_file} COPYONLY)
+endforeach()

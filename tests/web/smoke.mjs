@@ -1,0 +1,156 @@
+// The browser build, checked in headless Chromium as a phone user would meet it: the page loads
+// with no error, draws a frame soon, a touch drag steers the swordsman, and progress survives a
+// reload. Usage: node smoke.mjs WEB_DIR [SHOT_DIR]; prints one line per check, then a summary.
+import fs from 'node:fs';
+import path from 'node:path';
+import { decodePng } from './png.mjs';
+import { launch, openPage, phone, serve, waitFor } from './browser.mjs';
+
+const webDir = process.argv[2];
+const shotDir = process.argv[3] || path.join(webDir, '..', 'web-test');
+fs.mkdirSync(shotDir, { recursive: true });
+
+let passed = 0;
+let failed = 0;
+async function check(name, body) {
+    const started = Date.now();
+    try {
+        const detail = await body();
+        ++passed;
+        console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)${detail ? ': ' + detail : ''}`);
+    } catch (error) {
+        ++failed;
+        console.log(`FAIL ${name}: ${error.message}`);
+    }
+}
+
+async function screenshot(page, file) {
+    const png = await page.screenshot(file ? { path: path.join(shotDir, file) } : {});
+    return decodePng(Buffer.from(png));
+}
+
+// A frame is drawn when most of the screen is not the page's black and it holds many colours.
+function drawnShare(image) {
+    const colours = new Set();
+    let lit = 0;
+    for (let i = 0; i < image.rgba.length; i += 4 * 7) {
+        const [r, g, b] = image.rgba.subarray(i, i + 3);
+        if (r + g + b > 30) ++lit;
+        colours.add(((r >> 4) << 8) | ((g >> 4) << 4) | (b >> 4));
+    }
+    return { lit: lit / (image.rgba.length / (4 * 7)), colours: colours.size };
+}
+
+// Where the swordsman is: the middle of the pixels of his green checked coat, which nothing else
+// on the road shares (the grass is a duller, yellower green).
+function swordsman(image) {
+    let sumX = 0, sumY = 0, count = 0;
+    for (let y = 0; y < image.height; y += 2)
+        for (let x = 0; x < image.width; x += 2) {
+            const i = (y * image.width + x) * 4;
+            const r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
+            if (g > 100 && g - r > 55 && g - b > 25) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    if (count < 50) return null;
+    return { x: sumX / count / phone.viewport.deviceScaleFactor, y: sumY / count / phone.viewport.deviceScaleFactor };
+}
+
+const server = await serve(webDir);
+const browser = await launch();
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+try {
+    const { page, problems } = await openPage(browser, phone);
+
+    await check('the title page loads and draws a frame', async () => {
+        await page.goto(server.url, { waitUntil: 'load' });
+        const ms = await waitFor(page, 'the first frame', () => Module.firstFrameMs, 20);
+        await sleep(1500); // past any fade-in
+        const frame = drawnShare(await screenshot(page, 'start.png'));
+        if (frame.lit < 0.5 || frame.colours < 20)
+            throw new Error(`the screen looks blank (${(frame.lit * 100).toFixed(0)}% lit, ${frame.colours} colours)`);
+        return `first frame after ${Math.round(ms)} ms; ${frame.colours} colours`;
+    });
+
+    await check('a touch drag steers the swordsman', async () => {
+        await page.goto(server.url + '?scene=game', { waitUntil: 'load' });
+        await waitFor(page, 'the first frame', () => Module.firstFrameMs, 20);
+        await sleep(1000);
+        const before = swordsman(await screenshot(page, 'fight-before.png'));
+        if (!before) throw new Error('the swordsman is not on the screen');
+        // Press to the left of him and drag right, then hold the finger there.
+        const at = { x: 120, y: 620 };
+        await page.touchscreen.touchStart(at.x, at.y);
+        for (let step = 1; step <= 10; ++step) {
+            await page.touchscreen.touchMove(at.x + step * 8, at.y);
+            await sleep(16);
+        }
+        await sleep(1200);
+        const shot = await screenshot(page, 'fight-drag.png');
+        await page.touchscreen.touchEnd();
+        const after = swordsman(shot);
+        if (!after) throw new Error('the swordsman left the screen');
+        const moved = after.x - before.x;
+        if (moved < 25) throw new Error(`he moved ${moved.toFixed(0)} px to the right, expected at least 25`);
+        return `${moved.toFixed(0)} px to the right`;
+    });
+
+    await check('a key held down steers him too', async () => {
+        const before = swordsman(await screenshot(page));
+        await page.keyboard.down('ArrowLeft');
+        await sleep(1000);
+        const shot = await screenshot(page);
+        await page.keyboard.up('ArrowLeft');
+        const after = swordsman(shot);
+        if (!before || !after) throw new Error('the swordsman is not on the screen');
+        const moved = before.x - after.x;
+        if (moved < 25) throw new Error(`he moved ${moved.toFixed(0)} px to the left, expected at least 25`);
+        return `${moved.toFixed(0)} px to the left`;
+    });
+
+    await check('a save written by the game survives reloads', async () => {
+        const listSave = () =>
+            page.evaluate(() => {
+                const files = {};
+                for (const name of Module.FS.readdir('/save'))
+                    if (!name.startsWith('.')) files[name] = Module.FS.readFile('/save/' + name, { encoding: 'utf8' });
+                return { files, pending: Module.saveStorePending() };
+            });
+        const settled = () => waitFor(page, 'the save stored', () => !Module.saveStorePending(), 10);
+        // Leave a damaged record in the browser's storage, as a crash in another tab might.
+        await page.evaluate(() => {
+            Module.FS.writeFile('/save/gameFile.txt', '{"featherCount": 3, broken');
+            Module.storeSave();
+        });
+        await settled();
+        // At start the game keeps the damaged text aside and writes a fresh record of its own.
+        await page.reload({ waitUntil: 'load' });
+        await waitFor(page, 'the first frame after the reload', () => Module.firstFrameMs, 20);
+        await settled();
+        const written = (await listSave()).files;
+        const damaged = Object.keys(written).filter((name) => name.startsWith('gameFile.damaged-'));
+        if (!written['gameFile.txt'] || !written['gameFile.txt'].includes('"featherCount"'))
+            throw new Error('the game wrote no fresh record: ' + JSON.stringify(Object.keys(written)));
+        if (damaged.length !== 1 || !written[damaged[0]].includes('broken'))
+            throw new Error('the damaged text was not kept aside: ' + JSON.stringify(Object.keys(written)));
+        // What the game wrote is what the next visit finds.
+        await page.reload({ waitUntil: 'load' });
+        await waitFor(page, 'the first frame after the second reload', () => Module.firstFrameMs, 20);
+        const kept = (await listSave()).files;
+        for (const name of Object.keys(written))
+            if (kept[name] !== written[name]) throw new Error(`${name} changed or vanished across the reload`);
+        return `${Object.keys(kept).join(', ')} kept`;
+    });
+
+    await check('no console error, uncaught exception or failed request', async () => {
+        if (problems.length) throw new Error(problems.join('; '));
+    });
+} finally {
+    await browser.close();
+    await server.close();
+}
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
