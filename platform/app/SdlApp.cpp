@@ -152,6 +152,7 @@ double SdlApp::Now() const {
 }
 
 int SdlApp::Run() {
+    frames_ = 0; // a frame count counts from each start
     if (!options_.frames || *options_.frames > 0) {
 #ifdef __EMSCRIPTEN__
         // The browser owns the loop: it calls back once per display frame and gets control back
