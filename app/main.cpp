@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/replay/ReplaySession.h"
+#include "game/autoplay/AttractMode.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
@@ -175,14 +176,23 @@ int main(int argc, char** argv) {
     if (!launch.sample.empty()) game::StartSample(launch.sample);
 
     game::AutoPlayer autoplayer;
-    auto autoplay = [&](engine::InputState& state) {
+    auto autoplay = [&](engine::InputState& state, bool, float) {
         if (launch.untilEnd && !game::GameManager::RunIsIdle() && game::GameManager::instance.Get())
             world.RequestQuit();
         if (launch.autoplay) autoplayer.Fill(state);
     };
+    // A window left alone on the title shows a demo run; not while recording or replaying, where
+    // the run must stay the player's.
+    game::AttractMode attract;
+    auto attractFrame = [&attract](engine::InputState& state, bool personActed, float frameTime) {
+        attract.Frame(state, personActed, frameTime);
+    };
     int code = 0;
     if (windowed) {
-        if (launch.autoplay || launch.untilEnd) windowed->AutoInput(autoplay);
+        if (launch.autoplay || launch.untilEnd)
+            windowed->AutoInput(autoplay);
+        else if (!recorder && !replay)
+            windowed->AutoInput(attractFrame);
         if (recorder) windowed->Record(&*recorder);
         if (replay) windowed->Replay(&*replay);
         code = windowed->Run();

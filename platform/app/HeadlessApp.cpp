@@ -20,7 +20,7 @@ int HeadlessApp::Run() {
         if (player_) {
             if (!player_->Step(world_)) break;
         } else {
-            if (autoInput_) autoInput_(engine::Input::State());
+            if (autoInput_) autoInput_(engine::Input::State(), false, runner.FrameTime());
             if (recorder_) recorder_->Frame(runner.FrameTime());
             runner.RunFrames(1);
         }

@@ -31,8 +31,10 @@ public:
     void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
     void Replay(engine::ReplayPlayer* player) { player_ = player; }
     // Before Run: something that plays instead of a person writes into the input state each frame,
-    // after the devices were read and before the recording and the tick see it.
-    void AutoInput(std::function<void(engine::InputState&)> fill) { autoInput_ = std::move(fill); }
+    // after the devices were read and before the recording and the tick see it. It is told whether
+    // a person pressed anything this frame, and the frame's real length.
+    using AutoInputFill = std::function<void(engine::InputState&, bool personActed, float frameTime)>;
+    void AutoInput(AutoInputFill fill) { autoInput_ = std::move(fill); }
     // Draws the world as it stands into a PNG; false with a message when it cannot.
     bool SaveScreenshot(const std::string& file);
 
@@ -42,7 +44,7 @@ private:
     const CommandLine& options_;
     engine::ReplayRecorder* recorder_ = nullptr;
     engine::ReplayPlayer* player_ = nullptr;
-    std::function<void(engine::InputState&)> autoInput_;
+    AutoInputFill autoInput_;
 };
 
 } // namespace platform

@@ -193,7 +193,8 @@ bool SdlApp::Turn() {
             if (!player_->Step(world_)) quit = true;
     } else {
         input_.Update(engine::Input::State());
-        if (autoInput_) autoInput_(engine::Input::State());
+        if (autoInput_) autoInput_(engine::Input::State(), personActed_, *frameTime);
+        personActed_ = false;
         if (recorder_) recorder_->Frame(*frameTime);
         world_.Tick(*frameTime);
     }
@@ -253,6 +254,16 @@ void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
         if (altEnter) return; // Alt+Enter is not a Return press, nor is holding it
         break;
     }
+    default:
+        break;
+    }
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+        personActed_ = true;
+        break;
     default:
         break;
     }

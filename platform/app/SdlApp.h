@@ -44,8 +44,10 @@ public:
     void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
     void Replay(engine::ReplayPlayer* player) { player_ = player; }
     // Before Run: something that plays instead of a person writes into the input state each frame,
-    // after the devices were read and before the recording and the tick see it.
-    void AutoInput(std::function<void(engine::InputState&)> fill) { autoInput_ = std::move(fill); }
+    // after the devices were read and before the recording and the tick see it. It is told whether
+    // a person pressed anything this frame, and the frame's real length.
+    using AutoInputFill = std::function<void(engine::InputState&, bool personActed, float frameTime)>;
+    void AutoInput(AutoInputFill fill) { autoInput_ = std::move(fill); }
 
 private:
     // One turn of the frame loop: the events, then a frame unless held; false once it should end.
@@ -80,7 +82,8 @@ private:
     int fastFrames_ = 0; // frames in a row that a claimed vsync did not wait for
     engine::ReplayRecorder* recorder_ = nullptr;
     engine::ReplayPlayer* player_ = nullptr;
-    std::function<void(engine::InputState&)> autoInput_;
+    AutoInputFill autoInput_;
+    bool personActed_ = false; // a key, button or touch went down since the last ticked frame
     bool replayPaused_ = false;
     int replaySpeed_ = 1; // recorded frames played per shown frame
     uint64_t frames_ = 0;
