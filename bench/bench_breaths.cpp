@@ -4,12 +4,14 @@
 // fire, few hits land) and in the middle of it (hits land every step).
 //
 // A new breath family adds a row to kBreathSets; the benchmark is registered once per row and case.
+// BM_BossBurstStrike times the demon king's burst striking a whole crowd at once.
 
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/bullet/BossDeadBullet.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/MonsterManager.h"
@@ -22,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,10 +50,19 @@ std::vector<std::pair<std::string, int32_t>> Family(const char* family, int coun
     return out;
 }
 
+std::vector<std::pair<std::string, int32_t>>
+Join(std::vector<std::vector<std::pair<std::string, int32_t>>> parts) {
+    std::vector<std::pair<std::string, int32_t>> out;
+    for (auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 // "none" is the crowd and the scene alone, so the other rows read as what their breaths add.
 const std::vector<BreathSet> kBreathSets = {
     {"none", {}},
     {"water8", Family("water", 10, 8)},
+    {"all19at8", Join({Family("water", 10, 8), Family("lightning", 7, 8), Family("beast", 2, 8)})},
 };
 
 // Argument 0: the breath set's row. Argument 1: 1 in the crowd, 0 beside it.
@@ -124,6 +137,71 @@ void BM_BreathsStep(benchmark::State& state) {
         static_cast<double>(damageDealt() - before) / static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(world.LiveObjectCount());
 }
+
+// The demon king's burst at its tenth pulse, the first to strike every monster alive: 2,000 demons
+// (with their own life) stand 40 units ahead, beyond that pulse's circle, so the step times the
+// strike on all of them and the 50 steps after it the deaths they leave (splashes, pickups, numbers).
+// The iteration time is the strike's step; the counters give the steps after it.
+void BM_BossBurstStrike(benchmark::State& state) {
+    constexpr int kAfter = 50;
+    double laterSum = 0, laterMax = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        engine::Random::Seed(1);
+        Scenario scenario;
+        if (!scenario.Load("game")) {
+            state.SkipWithError("no game scene");
+            return;
+        }
+        engine::World& world = scenario.World();
+        scenario.RunFrames(2);
+        MonsterManager& mm = *MonsterManager::instance;
+        mm.spawnSpeed = 0;
+        CrowdOptions crowd;
+        crowd.count = kMonsters;
+        crowd.centre = Vector3(0, 40, 0);
+        crowd.halfSize = engine::Vector2(2.5f, 8);
+        crowd.clearRadius = 0;
+        if (PlaceCrowd(crowd).size() != static_cast<size_t>(kMonsters)) {
+            state.SkipWithError("no crowd");
+            return;
+        }
+        BossDeadBullet* burst = BossDeadBullet::NewBossDeadBullet();
+        if (!burst) {
+            state.SkipWithError("no burst template");
+            return;
+        }
+        burst->gameObject()->SetPosition(Player::instance->gameObject()->Position());
+        engine::Ref<BossDeadBullet> live(burst);
+        auto step = [&world] { world.Tick(engine::TimeState::kFixedDeltaTime); };
+        // Nine pulses pass, then the tenth comes a quarter of a second (13 steps) later.
+        while (live && live->attakIndex < BossDeadBullet::kStrikeAllFrom - 1)
+            step();
+        for (int i = 0; i < 12; ++i)
+            step();
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        step();
+        const auto t1 = Clock::now();
+        if (!live || live->attakIndex != BossDeadBullet::kStrikeAllFrom || !mm.monsterList.empty()) {
+            state.SkipWithError("the strike did not come at the expected step");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        for (int i = 0; i < kAfter; ++i) {
+            const auto a = Clock::now();
+            step();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - a).count();
+            laterSum += ms;
+            laterMax = std::max(laterMax, ms);
+        }
+        ++runs;
+    }
+    state.counters["laterStepMeanMs"] = runs ? laterSum / static_cast<double>(runs * kAfter) : 0;
+    state.counters["laterStepMaxMs"] = laterMax;
+    state.counters["struck"] = kMonsters;
+}
+BENCHMARK(BM_BossBurstStrike)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void RegisterSets() {
     for (size_t i = 0; i < kBreathSets.size(); ++i)
