@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "game/bullet/BossDeadBullet.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
@@ -44,7 +45,7 @@ std::vector<Monster*> PlaceCrowd(const CrowdOptions& o) {
 }
 
 namespace {
-constexpr std::string_view kSamples[] = {"crowd"};
+constexpr std::string_view kSamples[] = {"crowd", "burst"};
 } // namespace
 
 bool IsSampleName(std::string_view name) {
@@ -61,6 +62,20 @@ std::string SampleNames() {
 }
 
 void StartSample(std::string_view name) {
+    if (name == "burst") {
+        // The road just after the demon king fell: demons all around and his death burst on the
+        // swordsman, its rings sweeping out over them.
+        CrowdOptions around;
+        around.count = 160;
+        around.centre = engine::Vector3(0, 3, 0);
+        around.halfSize = engine::Vector2(2.5f, 8);
+        around.clearRadius = 1;
+        PlaceCrowd(around);
+        const Player* player = Player::instance.Get();
+        if (BossDeadBullet* burst = BossDeadBullet::NewBossDeadBullet(); burst && player)
+            burst->gameObject()->SetPosition(player->gameObject()->Position());
+        return;
+    }
     if (name != "crowd") return;
     CrowdOptions crowd;
     crowd.count = 45;

@@ -10,6 +10,7 @@
 #include "game/manager/MonsterManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
+#include "game/scenario/SampleFight.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,15 @@ TEST_F(BossDeathScene, ABossKilledAfterThePlayerIsGoneStillBurstsWhereItFell) {
     EXPECT_FALSE(farAway);                                            // struck wherever it stood
     EXPECT_TRUE(mm->monsterList.empty());                             // the road is clear
     EXPECT_NEAR(burst->gameObject()->Position().y, bossPos.y, 1e-4f); // no road to ride without a player
+}
+
+TEST_F(BossDeathScene, TheBurstSampleSetsTheBurstOnTheSwordsmanInACrowd) {
+    const size_t before = mm->monsterList.size();
+    StartSample("burst");
+    std::vector<BossDeadBullet*> bursts = Bursts();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]->gameObject()->Position(), Player::instance->gameObject()->Position());
+    EXPECT_EQ(mm->monsterList.size(), before + 160);
+    scenario.RunSeconds(3); // past the tenth pulse: the whole crowd is struck
+    EXPECT_TRUE(mm->monsterList.empty());
 }
