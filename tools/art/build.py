@@ -20,7 +20,7 @@ def out(key, text):
 
 
 mods = [road]
-for name in ("character", "monster", "effect", "pickup", "ui", "icons", "breath", "lightning", "beast", "burst", "hud"):
+for name in ("character", "monster", "effect", "pickup", "ui", "icons", "breath", "lightning", "beast", "burst", "hud", "title"):
     try:
         mods.append(__import__(name))
     except ImportError:

@@ -187,9 +187,11 @@ def jag(sw):
 
 
 def portrait(o, seed):
+    # No background of its own: the cell behind it gives the paper, and a locked character tinted
+    # black reads as a silhouette rather than a black square.
     rng = random.Random(seed)
-    out = rect(0, 0, 256, 256, fill=PAPER)
-    out += path(smooth_closed(blob_pts(128, 118, 108, 100, rng, 0.1, 12)), fill=o["wash"], fill_opacity=0.45)
+    blob_pts(128, 118, 108, 100, rng, 0.1, 12)  # keeps the strokes below drawn as before
+    out = ""
     # shoulders
     sh = [(14, 256), (30, 206), (80, 184), (176, 184), (226, 206), (242, 256)]
     out += path(poly_d(grow(sh, 5, rng, 0.3)), fill=INK) + path(poly_d(sh), fill=o["haori"])
