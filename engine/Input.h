@@ -28,6 +28,8 @@ enum class Key {
     Right,
     F11,
     R,
+    Tab,
+    Shift, // either shift key
     PadA,
     PadB,
     PadX,

@@ -140,6 +140,20 @@ void FocusScope::Move(Vector2 direction) {
     if (GameObject* to = ahead ? ahead : behind) Focus(to);
 }
 
+void FocusScope::Step(int delta) {
+    GameObject* from = visible_ ? Focused() : nullptr;
+    if (!from) {
+        Focus(Default());
+        return;
+    }
+    Pressables(scratch_);
+    const auto at = std::find(scratch_.begin(), scratch_.end(), from);
+    if (at == scratch_.end() || scratch_.empty()) return;
+    const long n = static_cast<long>(scratch_.size());
+    const long i = ((at - scratch_.begin()) + delta % n + n) % n;
+    Focus(scratch_[static_cast<size_t>(i)]);
+}
+
 void FocusScope::Submit() {
     GameObject* go = visible_ ? Focused() : nullptr;
     if (!go) {
@@ -156,6 +170,7 @@ void FocusScope::Update() {
     if (down(Key::Down, Key::PadDown)) Move({0, 1});
     if (down(Key::Left, Key::PadLeft)) Move({-1, 0});
     if (down(Key::Right, Key::PadRight)) Move({1, 0});
+    if (Input::GetKeyDown(Key::Tab)) Step(Input::GetKey(Key::Shift) ? -1 : 1);
     if (down(Key::Return, Key::PadA) || Input::GetKeyDown(Key::Space)) Submit();
     if (down(Key::Escape, Key::PadB)) Cancel();
 }

@@ -4,6 +4,7 @@
 //
 //   arrow keys / D-pad       move a visible focus to the nearest pressable in that direction,
 //                            wrapping round at the edges; the first press only shows the focus
+//   Tab / Shift+Tab          the next / previous pressable in reading order, wrapping round
 //   Return / Space / pad A   press the focused object: a pointer goes down and up at its middle
 //                            through the EventSystem, exactly as a tap there would (so the
 //                            object's own rules, such as a cell that is not yet choosable, hold)
@@ -54,6 +55,9 @@ public:
     // One step in a direction of canvas pixels (y down): {0, 1} is down. Shows the focus; the first
     // step when nothing is focused focuses the first pressable instead of moving.
     void Move(Vector2 direction);
+    // One step through the pressables in reading order (+1 next, -1 previous), wrapping round; the
+    // first step when nothing is focused focuses the first pressable.
+    void Step(int delta);
     // Presses the focused object; with nothing focused (or the focus hidden), shows the focus first.
     void Submit();
     void Cancel() { onCancel.Invoke(); }

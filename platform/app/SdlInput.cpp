@@ -61,6 +61,11 @@ std::optional<Key> SdlInput::KeyOf(SDL_Scancode code) {
         return Key::F11;
     case SDL_SCANCODE_R:
         return Key::R;
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+        return Key::Shift;
     default:
         return std::nullopt;
     }
