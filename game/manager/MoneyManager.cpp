@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "game/manager/AudioManager.h"
 #include "game/save/GameFileManager.h"
+#include "game/ui/MoneyPanel.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void MoneyManager::VisitFields(engine::FieldVisitor& v) {
 }
 
 void MoneyManager::ShowFeatherDisplay() {
-    // The feather display (MoneyPanel) reads featherCount whenever it is shown; it hooks in here.
+    if (MoneyPanel* panel = MoneyPanel::instance.Get()) panel->ShowPanel();
 }
 
 void MoneyManager::GetFeather(int count) {

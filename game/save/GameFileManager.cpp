@@ -81,6 +81,7 @@ void GameFileManager::LoadGameFile() {
             if (auto fromBackup = GameFile::FromJsonText(*backup, backupError)) {
                 currentGameFile = *fromBackup;
                 engine::LogError("the save record was empty; continuing from its backup");
+                recoveryNotice = "存档是空的：已从备份恢复";
                 SaveGameFile();
             } else if (!IsBlank(*backup)) {
                 // The first write would replace the damaged backup with the empty text.
@@ -88,6 +89,8 @@ void GameFileManager::LoadGameFile() {
                 engine::LogError("the save record was empty and its backup is damaged (" + backupError +
                                  "; " + (aside ? "kept as " + aside->string() : "could not be kept aside") +
                                  "); starting a new record");
+                recoveryNotice = aside ? "存档是空的且备份已损坏：已重新开始（损坏的备份已另存）"
+                                       : "存档是空的且备份已损坏：已重新开始";
             }
         }
         return;
@@ -106,6 +109,7 @@ void GameFileManager::LoadGameFile() {
         currentGameFile = *fromBackup;
         engine::LogError("the save record is damaged (" + error + "; " + where +
                          "); continuing from its backup");
+        recoveryNotice = aside ? "存档已损坏：已从备份恢复（损坏的存档已另存）" : "存档已损坏：已从备份恢复";
     } else {
         // The write below replaces the backup too: keep a damaged one as well, it may hold more.
         if (backup && !IsBlank(*backup)) {
@@ -114,6 +118,8 @@ void GameFileManager::LoadGameFile() {
         }
         engine::LogError("the save record is damaged (" + error + "; " + where +
                          ") and has no readable backup; starting a new record");
+        recoveryNotice = aside ? "存档已损坏且无可读备份：已重新开始（损坏的存档已另存）"
+                               : "存档已损坏且无可读备份：已重新开始";
     }
     // Write the record we continue with, so the damaged text is not read again at every start.
     SaveGameFile();

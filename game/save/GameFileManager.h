@@ -22,6 +22,9 @@ public:
     GameFile currentGameFile;
     // Saves written by this manager (not a designer field): lets callers see that nothing changed.
     int saveCount = 0;
+    // One plain line for the player when the stored record was damaged and recovered at start-up;
+    // empty otherwise. The title screen shows it once and clears it.
+    std::string recoveryNotice;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,22 +1,395 @@
-// The title scene as a player meets it: the start button, the screens it switches between.
+// The title scene as a player meets it, pressed through the event system: the start button and its
+// guiding marks, the choosers, the upgrade tree, the training house, the announcements, the feather
+// display, the damaged-save line, and the same by keyboard and controller alone.
 
 #include "TitleTestSupport.h"
 
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/manager/ColorManager.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/MoneyManager.h"
+#include "game/manager/MonsterManager.h"
+#include "game/player/PlayerCharacterController.h"
+#include "game/save/TitleChecks.h"
+#include "game/ui/MoneyPanel.h"
+#include "game/ui/title/TitleCanvas.h"
+#include "game/ui/title/TitleCells.h"
+#include "game/ui/title/characterChoose/CharacterChooseContainer.h"
+#include "game/ui/title/characterChoose/CharacterChoosePanel.h"
+#include "game/ui/title/levelChoose/LevelChooseContainer.h"
+#include "game/ui/title/levelChoose/LevelChoosePanel.h"
+#include "game/ui/title/training/TrainingCharacterChooseContainer.h"
+#include "game/ui/title/training/TrainingPanel.h"
+#include "game/ui/title/training/TrainingSlot.h"
+#include "game/ui/title/upgradeTree/UpgradeTreeContainer.h"
+#include "game/ui/title/upgradeTree/UpgradeTreePanel.h"
+#include "game/ui/unlockNewStuff/NewStuffContainer.h"
+#include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
+
+#include <algorithm>
 
 using namespace game;
+using engine::Key;
 
 namespace {
-struct TitleScreenTest : gametest::TitleFixture {};
+
+const std::string kTitle = "TitleCanvas/titlePanel/";
+const std::string kTree = "TitleCanvas/upgradeTreePanel/nodes/node ";
+const std::string kTraining = "TitleCanvas/trainingPanel/";
+
+struct TitleScreenTest : gametest::TitleFixture {
+    CharacterChooseContainer* CharacterCell(const std::string& key) {
+        for (auto& cell : CharacterChoosePanel::instance->containerList)
+            if (cell && cell->characterDataSO->name == key) return cell.Get();
+        ADD_FAILURE() << "no cell for " << key;
+        return nullptr;
+    }
+    LevelChooseContainer* LevelCell(const std::string& key) {
+        for (auto& cell : LevelChoosePanel::instance->containerList)
+            if (cell && cell->levelDataSO->name == key) return cell.Get();
+        ADD_FAILURE() << "no cell for " << key;
+        return nullptr;
+    }
+    UpgradeTreeContainer* Node(const std::string& prefix) {
+        engine::GameObject* go = At(kTree + prefix);
+        return go ? go->GetComponent<UpgradeTreeContainer>() : nullptr;
+    }
+    std::string Text(const std::string& path) { return At(path)->GetComponent<engine::ui::Text>()->text; }
+    std::string Feathers() { return Text("TitleCanvas/moneyPanel/count"); }
+    bool Marked(const ContainerBase* cell) { return cell && cell->remindMark; }
+    engine::GameObject* Chooser() { return At(kTraining + "chooser"); }
+    // Switches screens by the title's buttons and lets the pop-in finish.
+    void Open(const std::string& button) {
+        Tap(kTitle + button);
+        Run(0.4);
+    }
+};
+
 } // namespace
 
 TEST_F(TitleScreenTest, StartFromAFreshSaveCountsARoundAndLoadsTheRun) {
     OpenTitle();
     ASSERT_EQ(World().SceneName(), "title");
     EXPECT_EQ(Save().roundIndex, 0);
-    Tap("TitleCanvas/titlePanel/startButton");
+    Tap(kTitle + "startButton");
     Run(2);
     EXPECT_EQ(World().SceneName(), "game");
     EXPECT_EQ(Save().roundIndex, 1);
     EXPECT_NE(Stored().find(R"("roundIndex":1)"), std::string::npos);
+}
+
+TEST_F(TitleScreenTest, TheGuidingMarksFollowTheRoundCount) {
+    struct Case {
+        int roundIndex;
+        bool start, house;
+    };
+    for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
+        OpenTitleWith([&](GameFile& f) { f.roundIndex = c.roundIndex; });
+        EXPECT_EQ(Marked(At(kTitle + "startButton")->GetComponent<ContainerBase>()), c.start) << c.roundIndex;
+        EXPECT_EQ(Marked(At(kTitle + "upgradeButton")->GetComponent<ContainerBase>()), c.house)
+            << c.roundIndex;
+        scenario.reset();
+        GameFileManager::instance = nullptr;
+    }
+    OpenTitle(GameFile{}.ToJsonText());
+    auto* start = At(kTitle + "startButton")->GetComponent<ContainerBase>();
+    ASSERT_TRUE(Marked(start));
+    Tap(kTitle + "startButton");
+    EXPECT_FALSE(Marked(start));
+}
+
+TEST_F(TitleScreenTest, AFreshSaveShowsOnlyTheFirstCharacterAndLevelBrightAndChosen) {
+    OpenTitle();
+    const auto& colors = *ColorManager::instance;
+    for (const char* key : {"01 tan", "02 qi", "03 zhu", "04 dou"}) {
+        CharacterChooseContainer* cell = CharacterCell(key);
+        const bool first = std::string(key) == "01 tan";
+        EXPECT_EQ(cell->unlocked, first) << key;
+        EXPECT_EQ(cell->characterIconImage->color, first ? engine::Color::White() : engine::Color::Black())
+            << key;
+        EXPECT_EQ(cell->GetComponent<engine::ui::Image>()->color,
+                  first ? colors.chooseColor : colors.notChooseColor);
+    }
+    EXPECT_TRUE(LevelCell("01 level one")->unlocked);
+    EXPECT_FALSE(LevelCell("02 level two")->unlocked);
+    EXPECT_EQ(Text(kTitle + "characterCard/desc").substr(0, 6), "炭十"); // the name, then its description
+
+    // A locked cell clicks and wobbles, and nothing else changes.
+    const int saves = GameFileManager::instance->saveCount;
+    Tap(CharacterCell("02 qi")->gameObject());
+    Tap(LevelCell("03 level three")->gameObject());
+    EXPECT_EQ(Save().currentCharacter, "01 tan");
+    EXPECT_EQ(Save().currentLevel, "01 level one");
+    EXPECT_EQ(GameFileManager::instance->saveCount, saves);
+}
+
+TEST_F(TitleScreenTest, TappingANewlyUnlockedCellSelectsItAndForgetsItsMark) {
+    OpenTitleWith([](GameFile& f) {
+        f.unlockedCharacterList.push_back("02 qi");
+        f.unlockedLevelList.push_back("02 level two");
+        f.remindStuffList = {"02 qi", "02 level two"};
+    });
+    CharacterChooseContainer* qi = CharacterCell("02 qi");
+    ASSERT_TRUE(Marked(qi));
+    Tap(qi->gameObject());
+    Tap(LevelCell("02 level two")->gameObject());
+    EXPECT_EQ(Save().currentCharacter, "02 qi");
+    EXPECT_EQ(Save().currentLevel, "02 level two");
+    EXPECT_TRUE(Save().remindStuffList.empty());
+    EXPECT_NE(Stored().find(R"("currentCharacter":"02 qi")"), std::string::npos);
+    EXPECT_EQ(CharacterChoosePanel::instance->currentChoosedContainer.Get(), qi);
+    EXPECT_EQ(Text(kTitle + "characterCard/desc").substr(0, 6), "绮罗");
+    CharacterChoosePanel::instance->SpawnContainers();
+    EXPECT_FALSE(Marked(CharacterCell("02 qi")));
+}
+
+TEST_F(TitleScreenTest, ASelectionThatNamesNothingPlayableFallsBackAndTheRunHasACharacterAndLevel) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> unlocked;
+        std::string character, level;
+        std::vector<std::string> training;
+        std::string expectedCharacter, expectedLevel;
+    };
+    const Case cases[] = {
+        {"empty character", {"01 tan"}, "", "01 level one", {}, "01 tan", "01 level one"},
+        {"removed character",
+         {"01 tan", "02 qi"},
+         "99 removed",
+         "01 level one",
+         {},
+         "01 tan",
+         "01 level one"},
+        {"locked character", {"01 tan"}, "03 zhu", "01 level one", {}, "01 tan", "01 level one"},
+        {"training character",
+         {"01 tan", "02 qi"},
+         "01 tan",
+         "01 level one",
+         {"01 tan"},
+         "02 qi",
+         "01 level one"},
+        {"empty level", {"01 tan"}, "01 tan", "", {}, "01 tan", "01 level one"},
+        {"removed level", {"01 tan"}, "01 tan", "09 nowhere", {}, "01 tan", "01 level one"},
+        {"nothing unlocked exists", {"99 removed"}, "99 removed", "09 nowhere", {}, "01 tan", "01 level one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFile f;
+        f.unlockedCharacterList = c.unlocked;
+        f.currentCharacter = c.character;
+        f.currentLevel = c.level;
+        f.trainingCharacterList = c.training;
+        // Training ends as the title starts; a trainee sent during this visit is what stays.
+        const RunChoice choice = TitleChecks::ChooseRun(f, {"01 tan", "02 qi", "03 zhu", "04 dou"},
+                                                        {"01 level one", "02 level two", "03 level three"});
+        EXPECT_EQ(choice.character, c.expectedCharacter);
+        EXPECT_EQ(choice.level, c.expectedLevel);
+
+        OpenTitle(f.ToJsonText());
+        ASSERT_TRUE(CharacterChoosePanel::instance->currentChoosedContainer);
+        ASSERT_TRUE(LevelChoosePanel::instance->currentChooseLevelContainer);
+        Tap(kTitle + "startButton");
+        Run(2);
+        ASSERT_EQ(World().SceneName(), "game");
+        ASSERT_TRUE(PlayerCharacterController::instance);
+        ASSERT_TRUE(PlayerCharacterController::instance->currentCharacterDataSO);
+        ASSERT_TRUE(MonsterManager::instance && MonsterManager::instance->levelDataSO);
+        EXPECT_TRUE(TitleCells::Contains(Save().unlockedCharacterList, Save().currentCharacter));
+        EXPECT_NE(Stored().find("\"currentLevel\":\"" + Save().currentLevel + "\""), std::string::npos);
+        scenario.reset();
+        GameFileManager::instance = nullptr;
+    }
+}
+
+TEST_F(TitleScreenTest, TheTreeSellsExactlyWhatTheFeathersCoverAndBrightensDependantsAtOnce) {
+    OpenTitleWith([](GameFile& f) { f.featherCount = 19; });
+    Open("upgradeButton");
+    UpgradeTreeContainer* a1 = Node("a1");
+    UpgradeTreeContainer* c2 = Node("c2"); // grows from a1
+    EXPECT_EQ(a1->contentText->text,
+              "生命上限 : 0-><color=green>2</color>\n<color=black>10羽毛</color>(0/10)");
+    EXPECT_EQ(c2->contentText->text, UpgradeTreeContainer::kLockedText);
+    EXPECT_EQ(c2->GetComponent<engine::ui::Image>()->color, (engine::Color{0.1f, 0.1f, 0.1f, 1}));
+
+    Tap(a1->gameObject()); // 19 of 10: bought, 9 left
+    EXPECT_EQ(a1->level, 1);
+    EXPECT_EQ(MoneyManager::instance->featherCount, 9);
+    EXPECT_EQ(Feathers(), "9");
+    EXPECT_NE(c2->contentText->text, UpgradeTreeContainer::kLockedText);
+    EXPECT_EQ(c2->GetComponent<engine::ui::Image>()->color, engine::Color::Gray()); // 30 wanted
+
+    Tap(a1->gameObject()); // one short of 20... by 11: nothing spent
+    EXPECT_EQ(a1->level, 1);
+    EXPECT_EQ(Save().featherCount, 9);
+
+    MoneyManager::instance->featherCount = 20;
+    UpgradeTreePanel::instance->RefreshPanel();
+    Tap(a1->gameObject()); // exactly enough
+    EXPECT_EQ(a1->level, 2);
+    EXPECT_EQ(Save().featherCount, 0);
+    EXPECT_EQ(Feathers(), "0");
+    EXPECT_EQ(GameFileManager::instance->GetUpgradeTreeBranchLevel("a1 life max"), 2);
+    EXPECT_NE(Stored().find(R"("featherCount":0)"), std::string::npos);
+}
+
+TEST_F(TitleScreenTest, TheNodeThatUnlocksACharacterUnlocksAndMarksIt) {
+    OpenTitleWith([](GameFile& f) { f.featherCount = 29; });
+    Open("upgradeButton");
+    UpgradeTreeContainer* d1 = Node("d1");
+    EXPECT_EQ(d1->contentText->text, "解锁：绮罗\n<color=black>30羽毛</color>(0/1)");
+    Tap(d1->gameObject());
+    EXPECT_FALSE(TitleCells::Contains(Save().unlockedCharacterList, "02 qi")); // one short
+    MoneyManager::instance->featherCount = 30;
+    UpgradeTreePanel::instance->RefreshPanel();
+    Tap(d1->gameObject());
+    EXPECT_TRUE(TitleCells::Contains(Save().unlockedCharacterList, "02 qi"));
+    EXPECT_TRUE(TitleCells::Contains(Save().remindStuffList, "02 qi"));
+    EXPECT_EQ(d1->contentText->text, "解锁：绮罗"); // at its top level: no price line
+    Tap(d1->gameObject());
+    EXPECT_EQ(d1->level, 1);
+
+    Tap("TitleCanvas/upgradeTreePanel/closeButton");
+    Run(0.4);
+    CharacterChooseContainer* qi = CharacterCell("02 qi");
+    EXPECT_TRUE(qi->unlocked);
+    EXPECT_TRUE(Marked(qi));
+}
+
+TEST_F(TitleScreenTest, AFreshSavesTrainingSlotIsGreyAndIgnoresTaps) {
+    OpenTitle();
+    Open("trainingButton");
+    auto* slot = TrainingPanel::instance->trainingSlotList.at(0).Get();
+    EXPECT_EQ(slot->contentText->text, "选择");
+    EXPECT_EQ(slot->GetComponent<engine::ui::Image>()->color, engine::Color::Gray());
+    Tap(slot->gameObject());
+    EXPECT_FALSE(Chooser()->ActiveSelf());
+}
+
+TEST_F(TitleScreenTest, TheChooserClosesWithoutSendingAnyoneThenTrainingEndsAndIsAnnounced) {
+    OpenTitleWith([](GameFile& f) { f.unlockedCharacterList.push_back("02 qi"); });
+    Open("trainingButton");
+    engine::GameObject* slot = TrainingPanel::instance->trainingSlotList.at(0)->gameObject();
+    EXPECT_EQ(slot->GetComponent<engine::ui::Image>()->color, engine::Color::White());
+    // The close button, a tap outside the card and Escape each close it; nobody is sent.
+    for (int way = 0; way < 3; ++way) {
+        Tap(slot);
+        ASSERT_TRUE(Chooser()->ActiveSelf()) << way;
+        if (way == 0) Tap(kTraining + "chooser/card/closeButton");
+        if (way == 1) {
+            engine::ui::EventSystem::PointerDown(0, {540, 1850});
+            engine::ui::EventSystem::PointerUp(0, {540, 1850});
+            Run(0.1);
+        }
+        if (way == 2) Press(Key::Escape);
+        EXPECT_FALSE(Chooser()->ActiveSelf()) << way;
+        EXPECT_TRUE(Save().trainingCharacterList.empty()) << way;
+        EXPECT_TRUE(At(kTraining.substr(0, kTraining.size() - 1))->ActiveSelf()) << "still in the house";
+    }
+
+    // Sending the selected character moves the selection to the other one.
+    Tap(slot);
+    engine::GameObject* tanCell = nullptr;
+    for (engine::GameObject* child : At(kTraining + "chooser/card/list")->Children())
+        if (auto* c = child->GetComponent<TrainingCharacterChooseContainer>(); c && child->ActiveSelf())
+            if (c->characterDataSO->name == "01 tan") tanCell = child;
+    ASSERT_TRUE(tanCell);
+    auto* tanChoice = tanCell->GetComponent<TrainingCharacterChooseContainer>();
+    EXPECT_EQ(tanChoice->contentText->text,
+              "炭十 " + tanChoice->characterDataSO->BreathUnlockProcessString());
+    Tap(tanCell);
+    EXPECT_FALSE(Chooser()->ActiveSelf());
+    EXPECT_EQ(Save().trainingCharacterList, std::vector<std::string>{"01 tan"});
+    EXPECT_EQ(Save().currentCharacter, "02 qi");
+    EXPECT_EQ(TrainingPanel::instance->trainingSlotList.at(0)->contentText->text, "炭十训练中");
+    Tap(kTraining + "closeButton");
+    Run(0.4);
+    EXPECT_TRUE(CharacterCell("01 tan")->training);
+    EXPECT_EQ(CharacterChoosePanel::instance->currentChoosedContainer.Get(), CharacterCell("02 qi"));
+
+    // The title again (as after a run): training ends, the house is marked, the breath announced.
+    GameManager::instance->BackToTitle();
+    Run(2);
+    ASSERT_EQ(World().SceneName(), "title");
+    EXPECT_TRUE(Save().trainingCharacterList.empty());
+    EXPECT_EQ(Save().trainingResultList, std::vector<std::string>{"water 6"});
+    EXPECT_TRUE(Marked(At(kTitle + "trainingButton")->GetComponent<ContainerBase>()));
+    Open("trainingButton");
+    UnlockNewStuffPanel* panel = UnlockNewStuffPanel::instance.Get();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->titleText->text, UnlockNewStuffPanel::kBreathTitle);
+    EXPECT_FALSE(TitleCells::Contains(Save().unlockedBreathList, "water 6")); // not before it is confirmed
+    Tap(panel->CurrentContainer()->confirmButton.Get());
+    EXPECT_TRUE(TitleCells::Contains(Save().unlockedBreathList, "water 6"));
+    EXPECT_TRUE(Save().trainingResultList.empty());
+    Run(0.5);
+    EXPECT_FALSE(UnlockNewStuffPanel::instance);
+}
+
+TEST_F(TitleScreenTest, AnAnnouncementIsModalAndEachCellConfirmsOnceToItsOwnPanel) {
+    OpenTitleWith([](GameFile& f) { f.trainingResultList = {"water 6", "no such breath", "water 7"}; });
+    Open("trainingButton");
+    UnlockNewStuffPanel* panel = UnlockNewStuffPanel::instance.Get();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->unlockUpgradeDataSOList.size(), 2u); // the key without a record is skipped
+    // Its backdrop takes the presses behind it: the house's close button is out of reach, and the
+    // training results cannot be queued a second time.
+    EXPECT_NE(engine::ui::EventSystem::ObjectAt({165, 190}), At(kTraining + "closeButton"));
+    TitleCanvas::instance->TrainingButtonClick();
+    EXPECT_EQ(UnlockNewStuffPanel::instance.Get(), panel);
+    EXPECT_EQ(panel->unlockUpgradeDataSOList.size(), 2u);
+
+    NewStuffContainer* first = panel->CurrentContainer();
+    engine::GameObject* confirm = first->confirmButton.Get();
+    Tap(confirm);
+    first->ConfirmButtonClick(); // the same cell again, as a second tap while it goes
+    NewStuffContainer* second = panel->CurrentContainer();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->upgradeDataSO->name, "water 7");
+    EXPECT_EQ(std::count(Save().unlockedBreathList.begin(), Save().unlockedBreathList.end(), "water 6"), 1);
+    Tap(second->confirmButton.Get());
+    EXPECT_EQ(Save().trainingResultList, std::vector<std::string>{"no such breath"}); // stays pending
+    Run(0.5);
+    EXPECT_FALSE(UnlockNewStuffPanel::instance);
+}
+
+TEST_F(TitleScreenTest, ADamagedSaveIsToldOnceOnTheTitleScreen) {
+    prefs->SetString("gameFile", "{\"roundIndex\": 3");
+    engine::SetLogQuiet(true);
+    OpenTitle();
+    engine::GameObject* notice = At("TitleCanvas/notice");
+    ASSERT_TRUE(notice && notice->ActiveSelf());
+    EXPECT_EQ(notice->GetComponent<engine::ui::Text>()->text.rfind("存档已损坏", 0), 0u);
+    GameManager::instance->BackToTitle();
+    Run(2);
+    EXPECT_FALSE(World().Find("notice")); // inactive on the second visit
+}
+
+TEST_F(TitleScreenTest, KeysAndAControllerAloneReachEveryScreenAndStartARun) {
+    OpenTitle();
+    auto scope = [&] { return engine::ui::FocusScope::Top(World()); };
+    Press(Key::Down); // the first press shows the focus, on the start button
+    EXPECT_EQ(scope()->Focused(), At(kTitle + "startButton"));
+    Press(Key::Tab);
+    EXPECT_EQ(scope()->Focused(), At(kTitle + "upgradeButton")); // next in reading order
+    PressShiftTab();
+    EXPECT_EQ(scope()->Focused(), At(kTitle + "startButton"));
+    Press(Key::Tab);
+    Press(Key::Return); // into the tree
+    Run(0.4);
+    EXPECT_TRUE(At("TitleCanvas/upgradeTreePanel")->ActiveSelf());
+    Press(Key::PadB); // back out
+    Run(0.4);
+    EXPECT_TRUE(At("TitleCanvas/titlePanel")->ActiveSelf());
+
+    EXPECT_EQ(scope()->Focused(), At(kTitle + "upgradeButton")); // where it was
+    Press(Key::PadRight);
+    EXPECT_EQ(scope()->Focused(), At(kTitle + "trainingButton"));
+    Press(Key::PadUp);
+    EXPECT_EQ(scope()->Focused(), At(kTitle + "startButton"));
+    Press(Key::PadA);
+    Run(2);
+    EXPECT_EQ(World().SceneName(), "game");
+    EXPECT_EQ(Save().roundIndex, 1);
 }

@@ -5,13 +5,17 @@
 #include "SaveTestSupport.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/save/GameFile.h"
 #include "game/scenario/Scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +41,35 @@ struct TitleFixture : ScratchSaveFixture {
         ASSERT_TRUE(scenario->Load("title"));
         Run(0.5);
     }
-    void Run(double seconds) { scenario->RunSeconds(seconds); }
+    // Opens the title over a fresh save changed by `change`.
+    void OpenTitleWith(const std::function<void(game::GameFile&)>& change) {
+        game::GameFile f;
+        change(f);
+        OpenTitle(f.ToJsonText());
+    }
+    // Frames as a platform runs them: the world's frame, then the interface's layout.
+    void Frames(uint64_t frames, const std::function<void()>& beforeFrame = {}) {
+        for (uint64_t i = 0; i < frames; ++i) {
+            if (beforeFrame) beforeFrame();
+            scenario->Runner().RunFrames(1);
+            engine::ui::UiSystem::UpdateLayout(World());
+        }
+    }
+    void Run(double seconds) { Frames(static_cast<uint64_t>(seconds * 60 + 0.5)); }
+    // A key (or controller button) pressed for one frame.
+    void Press(engine::Key key) {
+        Frames(1, [key] { engine::Input::State().pressed[static_cast<int>(key)] = true; });
+        engine::Input::EndFrame();
+    }
+    // Tab held with Shift for one frame.
+    void PressShiftTab() {
+        Frames(1, [] {
+            engine::Input::State().held[static_cast<int>(engine::Key::Shift)] = true;
+            engine::Input::State().pressed[static_cast<int>(engine::Key::Tab)] = true;
+        });
+        engine::Input::EndFrame();
+        engine::Input::State().held[static_cast<int>(engine::Key::Shift)] = false;
+    }
     engine::World& World() { return scenario->World(); }
     game::GameFile& Save() { return game::GameFileManager::instance->currentGameFile; }
 
@@ -63,7 +95,7 @@ struct TitleFixture : ScratchSaveFixture {
             << "nothing to press on " << go->name;
         engine::ui::EventSystem::PointerDown(0, at);
         engine::ui::EventSystem::PointerUp(0, at);
-        scenario->RunFrames(1);
+        Frames(1);
     }
     void Tap(const std::string& path) { Tap(At(path)); }
 };

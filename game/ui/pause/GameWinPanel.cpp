@@ -8,6 +8,7 @@
 #include "game/save/GameFileManager.h"
 #include "game/ui/GameCanvas.h"
 #include "game/ui/pause/GameSettlePanel.h"
+#include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
 #include "game/util/Prefabs.h"
 
 #include <algorithm>
@@ -44,9 +45,12 @@ void GameWinPanel::CheckUnlockNewStuff() {
     const GameFileManager* save = GameFileManager::Live();
     if (!mm || !save) return;
     const Unlocks unlocks = UnlocksOf(mm->levelDataSO.get(), save->currentGameFile);
-    // Recording and announcing the unlocks belong to the announcement panel; without it there is
-    // nothing to show.
-    (void)unlocks;
+    if (!unlocks.Any()) return;
+    // The announcement records each unlock as the player confirms it.
+    UnlockNewStuffPanel* panel = UnlockNewStuffPanel::NewUnlockNewStuffPanel();
+    if (!panel) return;
+    if (unlocks.character) panel->AddNewUnlockCharacter(unlocks.character);
+    if (unlocks.level) panel->AddNewUnlockLevel(unlocks.level);
 }
 
 void GameWinPanel::RestartButtonClick() {

@@ -1,7 +1,14 @@
 #include "game/ui/title/TitleCanvas.h"
 
+#include "engine/ContentStore.h"
 #include "game/manager/GameManager.h"
+#include "game/save/GameFileManager.h"
+#include "game/save/TitleChecks.h"
 #include "game/ui/title/OptionsPanel.h"
+#include "game/ui/title/TitlePanel.h"
+#include "game/ui/title/training/TrainingPanel.h"
+#include "game/ui/title/upgradeTree/UpgradeTreePanel.h"
+#include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
 
 namespace game {
 
@@ -9,24 +16,52 @@ GAME_REGISTER_COMPONENT(TitleCanvas);
 
 engine::Ref<TitleCanvas> TitleCanvas::instance;
 
+namespace {
+template <class T>
+engine::GameObject* ObjectOf(const engine::Ref<T>& ref) {
+    T* c = ref.Get();
+    return c ? c->gameObject() : nullptr;
+}
+} // namespace
+
 void TitleCanvas::VisitFields(engine::FieldVisitor& v) {
     v.Field("titlePanel", titlePanel);
     v.Field("upgradeTreePanel", upgradeTreePanel);
     v.Field("trainingPanel", trainingPanel);
     v.Field("libraryPanel", libraryPanel);
+    v.Field("noticeText", noticeText);
 }
 
 void TitleCanvas::Awake() {
     instance = this;
 }
 
+void TitleCanvas::Start() {
+    engine::ui::Text* notice = noticeText.Get();
+    if (!notice) return;
+    GameFileManager* save = GameFileManager::Live();
+    // Told once: the line is spent when shown, so later visits of the title stay quiet.
+    notice->text = save ? save->recoveryNotice : "";
+    notice->gameObject()->SetActive(!notice->text.empty());
+    if (save) save->recoveryNotice.clear();
+}
+
 void TitleCanvas::StartButtonClick() {
-    if (GameManager* gm = GameManager::instance.Get()) gm->RestartGame();
+    if (started_) return;
+    GameManager* gm = GameManager::instance.Get();
+    GameFileManager* save = GameFileManager::Live();
+    engine::ContentStore* store = engine::ContentStore::Current();
+    if (!gm || !save || !store) return;
+    // A run without a character or a level would never end: settle the choice first, and start
+    // nothing when no character or level can be played at all.
+    if (!TitleChecks::SettleRunChoice(*save, *store)) return;
+    started_ = true;
+    gm->RestartGame();
 }
 
 void TitleCanvas::HideOtherPanels() {
     for (engine::GameObject* panel :
-         {titlePanel.Get(), upgradeTreePanel.Get(), trainingPanel.Get(), libraryPanel.Get()})
+         {ObjectOf(titlePanel), ObjectOf(upgradeTreePanel), ObjectOf(trainingPanel), libraryPanel.Get()})
         if (panel) panel->SetActive(false);
 }
 
@@ -36,19 +71,23 @@ void TitleCanvas::Show(engine::GameObject* panel) {
 }
 
 void TitleCanvas::UpgradeButtonClick() {
-    Show(upgradeTreePanel.Get());
+    Show(ObjectOf(upgradeTreePanel));
+    if (UpgradeTreePanel* tree = upgradeTreePanel.Get()) tree->RefreshPanel();
 }
 
 void TitleCanvas::UpgradePanelCloseButtonClick() {
-    Show(titlePanel.Get());
+    Show(ObjectOf(titlePanel));
+    if (TitlePanel* title = titlePanel.Get()) title->RefreshPanels();
 }
 
 void TitleCanvas::TrainingButtonClick() {
-    Show(trainingPanel.Get());
+    Show(ObjectOf(trainingPanel));
+    ShowTrainingResult();
 }
 
 void TitleCanvas::LibraryButtonClick() {
-    Show(libraryPanel.Get());
+    // Without a library screen the title panel stays rather than leaving an empty canvas.
+    if (libraryPanel) Show(libraryPanel.Get());
 }
 
 void TitleCanvas::OptionsButtonClick() {
@@ -57,6 +96,25 @@ void TitleCanvas::OptionsButtonClick() {
 
 void TitleCanvas::BackToTitlePanel() {
     UpgradePanelCloseButtonClick();
+}
+
+void TitleCanvas::ShowTrainingResult() {
+    const GameFileManager* save = GameFileManager::Live();
+    if (!save || save->currentGameFile.trainingResultList.empty()) return;
+    // The open announcement already holds these results; a second copy could be confirmed twice.
+    if (UnlockNewStuffPanel::IsOpen()) return;
+    UnlockNewStuffPanel* panel = UnlockNewStuffPanel::NewUnlockNewStuffPanel();
+    if (!panel) return;
+    for (const std::string& key : save->currentGameFile.trainingResultList)
+        panel->AddNewUpgradeDataSO(GetUpgradeDataSOByString(key));
+}
+
+std::shared_ptr<const UpgradeDataSO> TitleCanvas::GetUpgradeDataSOByString(const std::string& name) {
+    engine::ContentStore* store = engine::ContentStore::Current();
+    if (!store) return nullptr;
+    for (const auto& record : store->LoadAll<UpgradeDataSO>(UpgradeDataSO::kFolder))
+        if (record->name == name) return record;
+    return nullptr;
 }
 
 } // namespace game

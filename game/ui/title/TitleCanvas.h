@@ -1,23 +1,36 @@
 #pragma once
 // The hub between runs: one canvas holding the four screens of the title scene (the title panel
 // with the choosers, the upgrade tree, the training house, the library), of which at most one
-// shows at a time. Its buttons switch screens and start a run.
+// shows at a time. Its buttons switch screens and start a run. Escape (a controller's B) goes back
+// one step through each screen's focus scope: out of the training chooser, then to the title panel;
+// an announcement has no way back but its confirmation.
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/data/UpgradeDataSO.h"
+
+#include <memory>
+#include <string>
 
 namespace game {
 
-class TitleCanvas : public engine::ComponentT<TitleCanvas> {
+class TitlePanel;
+class TrainingPanel;
+class UpgradeTreePanel;
+
+class TitleCanvas : public engine::Component {
 public:
     GAME_COMPONENT(TitleCanvas)
 
     static engine::Ref<TitleCanvas> instance;
 
-    engine::Ref<engine::GameObject> titlePanel;
-    engine::Ref<engine::GameObject> upgradeTreePanel;
-    engine::Ref<engine::GameObject> trainingPanel;
-    engine::Ref<engine::GameObject> libraryPanel;
+    engine::Ref<TitlePanel> titlePanel;
+    engine::Ref<UpgradeTreePanel> upgradeTreePanel;
+    engine::Ref<TrainingPanel> trainingPanel;
+    engine::Ref<engine::GameObject> libraryPanel; // the library screen, when the scene has one
+    // One plain line for news the player must hear once (a save recovered from damage).
+    engine::Ref<engine::ui::Text> noticeText;
 
     void StartButtonClick();
     void UpgradeButtonClick();
@@ -27,8 +40,11 @@ public:
     void OptionsButtonClick();
     void BackToTitlePanel();
     void HideOtherPanels();
+    void ShowTrainingResult();
+    static std::shared_ptr<const UpgradeDataSO> GetUpgradeDataSOByString(const std::string& name);
 
     void Awake() override;
+    void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(TitleCanvas, StartButtonClick), GAME_OP(TitleCanvas, UpgradeButtonClick),
@@ -38,6 +54,7 @@ public:
 
 private:
     void Show(engine::GameObject* panel);
+    bool started_ = false; // a run is on its way: further presses of Start do nothing
 };
 
 } // namespace game

@@ -1,0 +1,72 @@
+#include "game/ui/title/characterChoose/CharacterChooseContainer.h"
+
+#include "engine/World.h"
+#include "game/manager/ColorManager.h"
+#include "game/manager/DebugManager.h"
+#include "game/save/GameFileManager.h"
+#include "game/ui/title/TitleCells.h"
+#include "game/ui/title/characterChoose/CharacterChoosePanel.h"
+#include "game/util/GameEngine.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(CharacterChooseContainer);
+
+void CharacterChooseContainer::VisitFields(engine::FieldVisitor& v) {
+    v.Field("containerImage", containerImage);
+    v.Field("characterIconImage", characterIconImage);
+    v.Field("characterDataSO", characterDataSO);
+}
+
+void CharacterChooseContainer::SetCharacterDataSO(std::shared_ptr<const CharacterDataSO> record) {
+    characterDataSO = std::move(record);
+    ShowContainer();
+}
+
+void CharacterChooseContainer::ShowContainer() {
+    const GameFileManager* save = GameFileManager::Live();
+    if (!characterDataSO || !save) return;
+    const GameFile& f = save->currentGameFile;
+    const std::string& key = characterDataSO->name;
+    unlocked =
+        TitleCells::Contains(f.unlockedCharacterList, key) || DebugManager::On(&DebugManager::allUnlocked);
+    TitleCells::ShowIcon(characterIconImage.Get(), characterDataSO->iconSprite,
+                         TitleCells::kChooserIconLength,
+                         unlocked ? engine::Color::White() : engine::Color::Black());
+    showRemindMark = TitleCells::Contains(f.remindStuffList, key);
+    if (showRemindMark) ShowRemindMark();
+    if (TitleCells::Contains(f.trainingCharacterList, key)) {
+        training = true;
+        if (!trainingText) {
+            if (TextSingle* label = TextSingle::NewTextSingle()) {
+                label->gameObject()->SetParent(gameObject(), false);
+                label->gameObject()->localPosition = {0, 0, 0};
+                label->gameObject()->localScale = {1, 1, 1};
+                label->ShowText("训练中");
+                trainingText = label;
+            }
+        }
+        if (TextSingle* label = trainingText.Get()) label->gameObject()->SetActive(true);
+        return;
+    }
+    training = false;
+    if (TextSingle* label = trainingText.Get()) engine::World::Current().Destroy(label->gameObject());
+    trainingText = nullptr;
+}
+
+void CharacterChooseContainer::SetChoose(bool choosed) {
+    containerImage = GetComponent<engine::ui::Image>();
+    TitleCells::SetChooseColor(containerImage.Get(), choosed);
+}
+
+void CharacterChooseContainer::OnPointerDown() {
+    if (showRemindMark && characterDataSO)
+        if (GameFileManager* save = GameFileManager::Live()) save->CheckRemindStuff(characterDataSO->name);
+    if (training) return;
+    ContainerBase::OnPointerDown();
+    if (unlocked)
+        if (CharacterChoosePanel* panel = CharacterChoosePanel::instance.Get())
+            panel->ChooseCharacterChooseContainer(this);
+}
+
+} // namespace game

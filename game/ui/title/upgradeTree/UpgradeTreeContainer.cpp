@@ -1,0 +1,113 @@
+#include "game/ui/title/upgradeTree/UpgradeTreeContainer.h"
+
+#include "engine/GameObject.h"
+#include "game/data/CharacterDataSO.h"
+#include "game/data/LevelDataSO.h"
+#include "game/manager/MoneyManager.h"
+#include "game/save/GameFileManager.h"
+#include "game/ui/title/TitleCells.h"
+#include "game/ui/title/upgradeTree/UpgradeTreePanel.h"
+#include "game/ui/title/upgradeTree/UpgradeTreePointsContainer.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(UpgradeTreeContainer);
+
+namespace {
+constexpr float kIconLength = 100;
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kDark{0.1f, 0.1f, 0.1f, 1};
+// Where the level points sit under the node's middle, in the node's own pixels.
+constexpr engine::Vector3 kPointsPosition{0, -105, 0};
+} // namespace
+
+void UpgradeTreeContainer::VisitFields(engine::FieldVisitor& v) {
+    v.Field("upgradeTreeDataSO", upgradeTreeDataSO);
+    v.Field("iconImage", iconImage);
+    v.Field("contentText", contentText);
+    v.Field("rootContainer", rootContainer);
+}
+
+UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, int level, int featherCount,
+                                               const int* rootLevel) {
+    UpgradeTreeNodeView view;
+    view.price = (level + 1) * record.price;
+    view.moneyEnough = featherCount >= view.price;
+    if (const CharacterDataSO* character = record.unlockCharacterDataSO.get()) {
+        view.iconSprite = character->iconSprite;
+        view.text = "解锁：" + character->characterNameCH;
+    } else if (const LevelDataSO* unlockLevel = record.unlockLevelDataSO.get()) {
+        view.iconSprite = unlockLevel->levelIcon;
+        view.text = "解锁：" + unlockLevel->levelNameCH;
+    } else {
+        view.iconSprite = record.upgradeIcon;
+        view.text = record.upgradeNameCH + " : " + record.GetUpgradeDataString(level);
+    }
+    if (level < record.levelMax)
+        view.text += "\n<color=black>" + std::to_string(view.price) + "羽毛</color>(" +
+                     std::to_string(level) + "/" + std::to_string(record.levelMax) + ")";
+    view.unlocked = !rootLevel || *rootLevel > 0;
+    if (!view.unlocked) {
+        view.background = kDark;
+        view.icon = engine::Color::Black();
+        view.text = kLockedText;
+    } else {
+        view.background = view.icon = view.moneyEnough ? engine::Color::White() : kGrey;
+    }
+    return view;
+}
+
+void UpgradeTreeContainer::SetUpgradeTreeDataSO(std::shared_ptr<const UpgradeTreeDataSO> record) {
+    upgradeTreeDataSO = std::move(record);
+    ShowContainer();
+}
+
+void UpgradeTreeContainer::ShowContainer() {
+    if (!upgradeTreeDataSO) return;
+    const GameFileManager* save = GameFileManager::Live();
+    const MoneyManager* money = MoneyManager::instance.Get();
+    level = save ? save->GetUpgradeTreeBranchLevel(upgradeTreeDataSO->name) : 0;
+    const UpgradeTreeContainer* root = rootContainer.Get();
+    const UpgradeTreeNodeView view =
+        Draw(*upgradeTreeDataSO, level, money ? money->featherCount : 0, root ? &root->level : nullptr);
+    price = view.price;
+    moneyEnough = view.moneyEnough;
+    unlocked = view.unlocked;
+    if (engine::ui::Text* t = contentText.Get()) t->text = view.text;
+    TitleCells::ShowIcon(iconImage.Get(), view.iconSprite, kIconLength, view.icon);
+    containerImage = GetComponent<engine::ui::Image>();
+    if (engine::ui::Image* background = containerImage.Get()) background->color = view.background;
+    if (!upgradeTreePointsContainer) {
+        if (UpgradeTreePointsContainer* points =
+                UpgradeTreePointsContainer::NewUpgradeTreePointsContainer()) {
+            points->gameObject()->SetParent(gameObject(), false);
+            points->gameObject()->localPosition = kPointsPosition;
+            points->gameObject()->localScale = {1, 1, 1};
+            upgradeTreePointsContainer = points;
+        }
+    }
+    if (UpgradeTreePointsContainer* points = upgradeTreePointsContainer.Get())
+        points->ShowPoints(upgradeTreeDataSO->levelMax, level);
+}
+
+void UpgradeTreeContainer::OnPointerDown() {
+    ContainerBase::OnPointerDown();
+    MoneyManager* money = MoneyManager::instance.Get();
+    if (!upgradeTreeDataSO || !money) return;
+    if (!CanBuy(unlocked, price, level, upgradeTreeDataSO->levelMax, money->featherCount)) return;
+    money->SpentFeather(price);
+    Upgrade();
+}
+
+void UpgradeTreeContainer::Upgrade() {
+    GameFileManager* save = GameFileManager::Live();
+    if (!save || !upgradeTreeDataSO) return;
+    // Hold the record: the refresh below may redraw this node from it.
+    const std::shared_ptr<const UpgradeTreeDataSO> record = upgradeTreeDataSO;
+    save->UpgradeTree(record->name);
+    if (UpgradeTreePanel* panel = UpgradeTreePanel::instance.Get()) panel->RefreshPanel();
+    if (record->unlockCharacterDataSO) save->UnlockNewCharacter(record->unlockCharacterDataSO->name);
+    if (record->unlockLevelDataSO) save->UnlockNewLevel(record->unlockLevelDataSO->name);
+}
+
+} // namespace game

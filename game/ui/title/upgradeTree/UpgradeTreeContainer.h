@@ -1,0 +1,63 @@
+#pragma once
+// One node of the upgrade tree: its icon, its text with the next level's price, its level points,
+// bright when it can be bought, grey when the feathers fall short, dark and unread until the node
+// it grows from has a level. A tap buys one level.
+
+#include "engine/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/UpgradeTreeDataSO.h"
+#include "game/ui/ContainerBase.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class UpgradeTreePointsContainer;
+
+// How a node is drawn, from its record, its bought level, the feathers and its root.
+struct UpgradeTreeNodeView {
+    int price = 0;
+    bool moneyEnough = false;
+    bool unlocked = false;
+    std::string iconSprite;
+    std::string text;
+    engine::Color background;
+    engine::Color icon;
+};
+
+class UpgradeTreeContainer : public ContainerBase {
+public:
+    GAME_COMPONENT(UpgradeTreeContainer)
+
+    static constexpr const char* kLockedText = "???\n?????";
+
+    std::shared_ptr<const UpgradeTreeDataSO> upgradeTreeDataSO;
+    engine::Ref<engine::ui::Image> containerImage;
+    engine::Ref<engine::ui::Image> iconImage;
+    engine::Ref<engine::ui::Text> contentText;
+    int level = 0;
+    int price = 0;
+    engine::Ref<UpgradeTreeContainer> rootContainer; // none for a first node
+    bool unlocked = false;
+    bool moneyEnough = false;
+    engine::Ref<UpgradeTreePointsContainer> upgradeTreePointsContainer;
+
+    // `rootLevel` is the root's level as last drawn; nullptr for a node without a root.
+    static UpgradeTreeNodeView Draw(const UpgradeTreeDataSO& record, int level, int featherCount,
+                                    const int* rootLevel);
+    // A tap buys only an unlocked, affordable node below its top level.
+    static bool CanBuy(bool unlocked, int price, int level, int levelMax, int featherCount) {
+        return unlocked && price <= featherCount && level < levelMax;
+    }
+
+    void SetUpgradeTreeDataSO(std::shared_ptr<const UpgradeTreeDataSO> record);
+    void ShowContainer();
+    void OnPointerDown() override;
+    void Upgrade();
+
+    void VisitFields(engine::FieldVisitor& v) override;
+};
+
+} // namespace game

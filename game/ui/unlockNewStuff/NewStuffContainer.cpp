@@ -1,0 +1,59 @@
+#include "game/ui/unlockNewStuff/NewStuffContainer.h"
+
+#include "game/manager/AudioManager.h"
+#include "game/ui/title/TitleCells.h"
+#include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(NewStuffContainer);
+
+namespace {
+constexpr float kIconLength = 240; // the announcement is the one thing on screen
+}
+
+void NewStuffContainer::VisitFields(engine::FieldVisitor& v) {
+    v.Field("iconImage", iconImage);
+    v.Field("contentText", contentText);
+    v.Field("confirmButton", confirmButton);
+}
+
+void NewStuffContainer::Start() {
+    FadeIn();
+    AudioManager::PlayClip("unlock");
+}
+
+void NewStuffContainer::SetCharacterDataSO(std::shared_ptr<const CharacterDataSO> record) {
+    characterDataSO = std::move(record);
+    ShowContainer();
+}
+
+void NewStuffContainer::SetLevelDataSO(std::shared_ptr<const LevelDataSO> record) {
+    levelDataSO = std::move(record);
+    ShowContainer();
+}
+
+void NewStuffContainer::SetUpgradeDataSO(std::shared_ptr<const UpgradeDataSO> record) {
+    upgradeDataSO = std::move(record);
+    ShowContainer();
+}
+
+void NewStuffContainer::ShowContainer() {
+    std::string sprite, name;
+    if (characterDataSO) sprite = characterDataSO->iconSprite, name = characterDataSO->characterNameCH;
+    if (levelDataSO) sprite = levelDataSO->levelIcon, name = levelDataSO->levelNameCH;
+    if (upgradeDataSO) sprite = upgradeDataSO->upgradeIcon, name = upgradeDataSO->upgradeNameCH;
+    if (engine::ui::Text* t = contentText.Get()) t->text = name;
+    TitleCells::ShowIcon(iconImage.Get(), sprite, kIconLength, engine::Color::White());
+}
+
+void NewStuffContainer::ConfirmButtonClick() {
+    if (confirmed_) return;
+    // The panel this cell lies in, never "the latest" one.
+    UnlockNewStuffPanel* panel = PanelOf<UnlockNewStuffPanel>();
+    if (!panel) return;
+    confirmed_ = true;
+    panel->NewStuffContainerConfirm(this);
+}
+
+} // namespace game
