@@ -74,14 +74,18 @@ bool Audio::ClipVoiceFree(std::string_view key) {
     return std::any_of(std::begin(v.ends), std::end(v.ends), [now](double end) { return end <= now; });
 }
 
+void Audio::TakeVoice(std::string_view key, float seconds) {
+    const World* world = World::CurrentOrNull();
+    if (!world) return;
+    const double now = world->time.unscaledTime;
+    Context::ClipVoices& v = VoicesOf(key, *world);
+    *std::min_element(std::begin(v.ends), std::end(v.ends)) = now + seconds;
+    v.lastStart = now;
+}
+
 void Audio::PlayClip(std::string_view key, float volume) {
     if (!ClipVoiceFree(key)) return;
-    if (const World* world = World::CurrentOrNull()) {
-        const double now = world->time.unscaledTime;
-        Context::ClipVoices& v = VoicesOf(key, *world);
-        *std::min_element(std::begin(v.ends), std::end(v.ends)) = now + backend().ClipLength(key);
-        v.lastStart = now;
-    }
+    TakeVoice(key, backend().ClipLength(key));
     backend().PlayClip(key, Clamp01(volume) * state().effectsLevel);
 }
 

@@ -40,6 +40,9 @@ public:
     static void PlayClip(std::string_view key, float volume = 1);
     // Whether PlayClip would start the clip now, so callers can skip the work around a dropped one.
     static bool ClipVoiceFree(std::string_view key);
+    // Counts a voice of `seconds` against a key, as PlayClip does for the clip it starts; a group
+    // of clips (the variants of one sound) shares one cap by taking voices under the group's key.
+    static void TakeVoice(std::string_view key, float seconds);
     static float ClipLength(std::string_view key);
 
     // The player's own levels, 0..1, applied on top of every clip's and the music's volume.

@@ -83,7 +83,14 @@ void AudioManager::PlayRandomClip(std::string_view folder) {
     if (!am) return;
     const std::vector<AudioClip>& clips = am->FolderClips(folder);
     int index = RandomIndex(static_cast<int>(clips.size()));
-    if (index >= 0) PlayClip(clips[static_cast<size_t>(index)]);
+    if (index < 0) return;
+    // The variants share the folder's voices: four splashes are still one sound to cap.
+    const AudioClip& clip = clips[static_cast<size_t>(index)];
+    am->folderKey_.assign(kClipFolder);
+    am->folderKey_ += folder;
+    if (!SoundSwitchOn() || !engine::Audio::ClipVoiceFree(am->folderKey_)) return;
+    engine::Audio::TakeVoice(am->folderKey_, engine::Audio::ClipLength(clip.key));
+    PlayClip(clip);
 }
 
 void AudioManager::PlayClip(const AudioClip& clip) {

@@ -51,6 +51,7 @@ private:
     // Looked up once per name: content never changes while the game runs.
     std::map<std::string, std::optional<AudioClip>, std::less<>> clips_;
     std::map<std::string, std::vector<AudioClip>, std::less<>> folders_;
+    std::string folderKey_; // reused, so that a death's splash does not allocate
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -32,10 +33,33 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(engine::ContentStore& content, std:
     int channels = 0;
     Mix_QuerySpec(&audio->frequency_, &format, &channels);
     audio->bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    // The limiter works on 16-bit samples, the format asked for; another format is mixed as it is.
+    if (format == AUDIO_S16SYS) Mix_SetPostMix(&MixerAudio::PostMix, nullptr);
+    audio->headroom_ = format == AUDIO_S16SYS ? kMixHeadroom : 1.0f;
     return audio;
 }
 
+float MixerAudio::Limit(float x) {
+    const float a = std::fabs(x);
+    if (a <= kLimiterKnee) return x;
+    const float room = 1 - kLimiterKnee;
+    const float bent = kLimiterKnee + room * std::tanh((a - kLimiterKnee) / room);
+    return x < 0 ? -bent : bent;
+}
+
+// Runs on the mixer's thread: it touches nothing but the buffer it is given.
+void MixerAudio::PostMix(void*, Uint8* stream, int len) {
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const int count = len / 2;
+    const float makeUp = 1 / kMixHeadroom;
+    for (int i = 0; i < count; ++i) {
+        const float x = Limit(static_cast<float>(samples[i]) / 32768.0f * makeUp);
+        samples[i] = static_cast<Sint16>(std::lround(std::clamp(x, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+    }
+}
+
 MixerAudio::~MixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [key, chunk] : ownedClips_)
@@ -90,7 +114,7 @@ void MixerAudio::PlayClip(std::string_view key, float volume) {
     // the clip at the volume of whatever that channel played last.
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * headroom_ * MIX_MAX_VOLUME)));
     Mix_PlayChannel(channel, chunk, 0);
 }
 
@@ -115,7 +139,7 @@ void MixerAudio::StopMusic() {
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
-    Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(volume * headroom_ * MIX_MAX_VOLUME)));
 }
 
 bool MixerAudio::MusicPlaying() const {

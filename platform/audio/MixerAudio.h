@@ -4,6 +4,8 @@
 
 #include "engine/Audio.h"
 
+#include <SDL_stdinc.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +36,14 @@ public:
     void SetPaused(bool paused) override;
 
     static constexpr int kChannels = 32; // one-shots at once; more are dropped in a busy fight
+    // Every voice and the music are mixed at this fraction of their volume, and the finished mix is
+    // brought back up through a soft limiter: a pile-up of loud sounds bends smoothly instead of
+    // clipping in the mixer's sums.
+    static constexpr float kMixHeadroom = 0.5f;
+    // The limiter leaves samples below this level untouched and eases the rest towards full scale.
+    static constexpr float kLimiterKnee = 0.8f;
+    // The limiter's curve for one sample in -1..1 of full scale (after the make-up gain).
+    static float Limit(float x);
 
 private:
     explicit MixerAudio(engine::ContentStore& content) : content_(content) {}
@@ -47,6 +57,9 @@ private:
     std::map<std::string, Mix_Music*, std::less<>> music_;
     std::map<std::string, Mix_Chunk*> ownedClips_;
     std::map<std::string, Mix_Music*> ownedMusic_;
+    static void PostMix(void* unused, Uint8* stream, int len);
+
+    float headroom_ = 1; // kMixHeadroom while the limiter runs
     int frequency_ = 0;
     int bytesPerFrame_ = 0;
 };

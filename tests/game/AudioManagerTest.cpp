@@ -106,6 +106,17 @@ TEST_F(AudioManagerTest, RandomClipsAreEvenlyDrawnAndAnEmptyFolderPlaysNothing) 
     for (const auto& [clip, n] : picks)
         EXPECT_NEAR(n, draws / 3, 110) << clip; // four standard deviations
 
+    // A burst of deaths: the variants share one cap, so at most three splashes ring at once.
+    sound.audio.clips.clear();
+    for (int i = 0; i < 20; ++i) {
+        AudioManager::PlayRandomClip("blood");
+        Run(0.05);
+    }
+    // One second of 0.25 s splashes, three at a time: twelve, where the three variants' own caps
+    // alone would let all twenty through.
+    EXPECT_EQ(sound.audio.clips.size(), 12u);
+    Run(0.3);
+
     sound.audio.clips.clear();
     AudioManager::PlayRandomClip("empty"); // a folder whose only file is no clip
     AudioManager::PlayRandomClip("none");

@@ -37,6 +37,20 @@ void WriteWav(const std::filesystem::path& file, int rate, float seconds) {
 
 } // namespace
 
+TEST(AudioMixer, TheLimiterPassesQuietSamplesAndBendsLoudOnesBelowFullScale) {
+    using platform::MixerAudio;
+    EXPECT_EQ(MixerAudio::Limit(0.5f), 0.5f);
+    EXPECT_EQ(MixerAudio::Limit(-MixerAudio::kLimiterKnee), -MixerAudio::kLimiterKnee);
+    float last = MixerAudio::kLimiterKnee;
+    for (float x = 0.85f; x < 1.6f; x += 0.05f) { // rising, never reaching full scale
+        const float y = MixerAudio::Limit(x);
+        EXPECT_GT(y, last) << x;
+        EXPECT_LT(y, 1) << x;
+        EXPECT_EQ(MixerAudio::Limit(-x), -y);
+        last = y;
+    }
+}
+
 // Runs on SDL's dummy sound device, so no speaker is needed.
 TEST(AudioMixer, ClipsLoadByKeyAndMissingOnesAreReportedOnce) {
     std::filesystem::path root = testsupport::ScratchDir("breathroad-audio-test");
@@ -57,7 +71,7 @@ TEST(AudioMixer, ClipsLoadByKeyAndMissingOnesAreReportedOnce) {
         audio->PlayClip("Audio/hit", 0.7f);
     EXPECT_EQ(Mix_Playing(-1), platform::MixerAudio::kChannels);
     for (int c = 0; c < platform::MixerAudio::kChannels; ++c)
-        EXPECT_EQ(Mix_Volume(c, -1), 90) << c;
+        EXPECT_EQ(Mix_Volume(c, -1), 45) << c; // 0.7 of full, mixed at half for the limiter's headroom
     Mix_HaltChannel(-1);
 
     engine::SetLogQuiet(true);

@@ -115,7 +115,9 @@ TEST(AudioRecording, FightMusicAndFiftyHitsInOneFrameStayBelowFullScale) {
     std::printf("recording: %.1f s, peak %.1f dBFS (%d), around the fifty hits %.1f dBFS\n",
                 static_cast<double>(frames) / kRate, 20 * std::log10(peak / 32768.0), peak,
                 20 * std::log10(hitPeak / 32768.0));
-    EXPECT_LT(peak, 32000) << "the mix reached full scale";
+    // Well below full scale, and below the limiter's knee: it had nothing to bend.
+    EXPECT_LT(peak, static_cast<int>(platform::MixerAudio::kLimiterKnee * 32768))
+        << "the mix came near full scale";
 
     // Where the loop begins again, the step between samples is one the music takes anyway.
     size_t firstSound = 0;

@@ -487,7 +487,7 @@ Track BlowSound(const Blow& b, float peak, Rng& rng) {
 
 // A muffled blade on flesh. Fires on every hit, so it is short, soft and without a sharp top.
 Track Hit(Rng& rng) {
-    return BlowSound({0.11f, 90, 160, 0.015f, 0.035f, 1400, 0.9f, 0.02f, 1.3f, 0}, 0.22f, rng);
+    return BlowSound({0.11f, 90, 160, 0.015f, 0.035f, 1400, 0.9f, 0.02f, 1.3f, 0}, 0.15f, rng);
 }
 
 // A small glassy blip, a touch higher at its end, for each soul collected.
@@ -503,7 +503,7 @@ Track Experience() {
             (std::sin(p) + 0.25f * std::sin(2 * p)) * std::exp(-s / 0.035f) * std::min(1.0f, s / 0.003f);
         t.Add(i, v, 0);
     }
-    return Finish(t, 0.14f);
+    return Finish(t, 0.1f);
 }
 
 // An airy rising pair of notes over a breath of wind for a feather.
@@ -536,7 +536,7 @@ Track Unlock() {
 
 // The player takes a blow: a low dull thud and a crunch.
 Track PlayerHitted(Rng& rng) {
-    return BlowSound({0.28f, 55, 110, 0.04f, 0.09f, 700, 1.5f, 0.05f, 2.5f, 1.5f}, 0.45f, rng);
+    return BlowSound({0.28f, 55, 110, 0.04f, 0.09f, 700, 1.5f, 0.05f, 2.5f, 1.5f}, 0.38f, rng);
 }
 
 // A wet splash for a demon's death; each variant is its own draw of the noise, pitch and drops.
@@ -562,7 +562,7 @@ Track Blood(int variant) {
             t.Add(at + i, std::sin(static_cast<float>(phase)) * std::exp(-s / 0.012f) * 0.25f, 0);
         }
     }
-    return Finish(t, 0.24f);
+    return Finish(t, 0.15f);
 }
 
 // ---------------------------------------------------------------------------------------------
