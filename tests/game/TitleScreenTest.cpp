@@ -4,6 +4,8 @@
 
 #include "TitleTestSupport.h"
 
+#include "engine/LaunchOptions.h"
+#include "engine/Random.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "game/player/PlayerCharacterController.h"
 #include "game/save/TitleChecks.h"
 #include "game/ui/MoneyPanel.h"
+#include "game/ui/pause/GameWinPanel.h"
 #include "game/ui/title/TitleCanvas.h"
 #include "game/ui/title/TitleCells.h"
 #include "game/ui/title/characterChoose/CharacterChooseContainer.h"
@@ -391,5 +394,58 @@ TEST_F(TitleScreenTest, KeysAndAControllerAloneReachEveryScreenAndStartARun) {
     Press(Key::PadA);
     Run(2);
     EXPECT_EQ(World().SceneName(), "game");
+    EXPECT_EQ(Save().roundIndex, 1);
+}
+
+TEST_F(TitleScreenTest, AFirstWinFromAFreshSaveIsAnnouncedConfirmedAndShownBackOnTheTitle) {
+    auto& switches = engine::LaunchOptions::Current().debugSwitches;
+    const auto saved = switches;
+    switches = {"shortLevel", "monsterOntHitDead"};
+    engine::Random::Seed(1);
+    OpenTitle();
+    Tap(CharacterCell("01 tan")->gameObject());
+    Tap(LevelCell("01 level one")->gameObject());
+    Tap(kTitle + "startButton");
+    Run(2);
+    ASSERT_EQ(World().SceneName(), "game");
+
+    // The run: the boss, the empty road, the win panel, and half a second later its announcement.
+    GameWinPanel* win = nullptr;
+    for (int second = 0; second < 120 && !UnlockNewStuffPanel::IsOpen(); ++second) {
+        Run(1);
+        for (engine::Component* c : World().Components())
+            if (auto* w = dynamic_cast<GameWinPanel*>(c); w && w->IsAlive()) win = w;
+    }
+    switches = saved;
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(UnlockNewStuffPanel::IsOpen());
+    const int catchOfTheRun = MoneyManager::instance->featherCount;
+    EXPECT_EQ(Save().featherCount, catchOfTheRun);
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 10 && UnlockNewStuffPanel::IsOpen(); ++i) {
+        UnlockNewStuffPanel* panel = UnlockNewStuffPanel::instance.Get();
+        NewStuffContainer* cell = panel->CurrentContainer();
+        ASSERT_TRUE(cell);
+        shown.push_back(panel->titleText->text + " " + cell->contentText->text);
+        Tap(cell->confirmButton.Get());
+        Run(0.3);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"解锁新人物 绮罗", "解锁新关卡 蛛丝山",
+                                               "训练完成 解锁新呼吸法 雷之呼吸 壹之型 天雷柱",
+                                               "训练完成 解锁新呼吸法 雷之呼吸 贰之型 电火花"}));
+    EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
+
+    Tap(win->gameObject()->Find("card/backButton"));
+    Run(2);
+    ASSERT_EQ(World().SceneName(), "title");
+    Run(0.5);
+    EXPECT_TRUE(CharacterCell("02 qi")->unlocked);
+    EXPECT_TRUE(Marked(CharacterCell("02 qi")));
+    EXPECT_TRUE(LevelCell("02 level two")->unlocked);
+    EXPECT_TRUE(Marked(LevelCell("02 level two")));
+    EXPECT_TRUE(TitleCells::Contains(Save().unlockedBreathList, "lightning 1"));
+    EXPECT_EQ(Save().featherCount, catchOfTheRun); // credited once
+    EXPECT_EQ(Feathers(), std::to_string(catchOfTheRun));
     EXPECT_EQ(Save().roundIndex, 1);
 }

@@ -79,8 +79,9 @@ def cell():
 
 
 def dot():
-    """One level point: white (tinted lit or dark) inside an ink ring."""
-    return svg(32, 32, circle(16, 16, 15, fill=INK) + circle(16, 16, 10, fill=WHITE))
+    """One level point: a gold bead in an ink ring, as it shows lit (untinted); tinted black when not."""
+    return svg(32, 32, circle(16, 16, 15, fill=INK) + circle(16, 16, 10, fill="#e0a030") +
+               circle(13, 13, 3.5, fill="#fff3c8"))
 
 
 def house(rng):

@@ -17,6 +17,8 @@ namespace {
 constexpr float kIconLength = 100;
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kDark{0.1f, 0.1f, 0.1f, 1};
+constexpr engine::Color kInk{0.118f, 0.106f, 0.094f, 1};
+constexpr engine::Color kPaleText{0.62f, 0.6f, 0.56f, 1};
 // Where the level points sit under the node's middle, in the node's own pixels.
 constexpr engine::Vector3 kPointsPosition{0, -105, 0};
 } // namespace
@@ -51,8 +53,10 @@ UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, 
         view.background = kDark;
         view.icon = engine::Color::Black();
         view.text = kLockedText;
+        view.textColor = kPaleText;
     } else {
         view.background = view.icon = view.moneyEnough ? engine::Color::White() : kGrey;
+        view.textColor = kInk;
     }
     return view;
 }
@@ -73,7 +77,10 @@ void UpgradeTreeContainer::ShowContainer() {
     price = view.price;
     moneyEnough = view.moneyEnough;
     unlocked = view.unlocked;
-    if (engine::ui::Text* t = contentText.Get()) t->text = view.text;
+    if (engine::ui::Text* t = contentText.Get()) {
+        t->text = view.text;
+        t->color = view.textColor;
+    }
     TitleCells::ShowIcon(iconImage.Get(), view.iconSprite, kIconLength, view.icon);
     containerImage = GetComponent<engine::ui::Image>();
     if (engine::ui::Image* background = containerImage.Get()) background->color = view.background;

@@ -25,6 +25,7 @@ struct UpgradeTreeNodeView {
     std::string text;
     engine::Color background;
     engine::Color icon;
+    engine::Color textColor; // pale on a locked node's dark card, ink otherwise
 };
 
 class UpgradeTreeContainer : public ContainerBase {
