@@ -369,9 +369,20 @@ TEST_F(TitleScreenTest, ADamagedSaveIsToldOnceOnTheTitleScreen) {
     EXPECT_FALSE(World().Find("notice")); // inactive on the second visit
 }
 
-TEST_F(TitleScreenTest, KeysAndAControllerAloneReachEveryScreenAndStartARun) {
+TEST_F(TitleScreenTest, KeysAndAControllerAloneGoFromTheTitleToARunAndBack) {
     OpenTitle();
     auto scope = [&] { return engine::ui::FocusScope::Top(World()); };
+    auto backToTitle = [&](Key down, Key press) {
+        Press(Key::Escape); // a controller's Start counts as Escape: the pause panel
+        Run(0.4);
+        for (int i = 0; i < 5 && !(scope()->Focused() && scope()->Focused()->name == "backButton"); ++i)
+            Press(down); // the first press shows the focus on "resume"
+        ASSERT_TRUE(scope()->Focused());
+        ASSERT_EQ(scope()->Focused()->name, "backButton");
+        Press(press);
+        Run(2);
+        ASSERT_EQ(World().SceneName(), "title");
+    };
     Press(Key::Down); // the first press shows the focus, on the start button
     EXPECT_EQ(scope()->Focused(), At(kTitle + "startButton"));
     Press(Key::Tab);
@@ -382,19 +393,34 @@ TEST_F(TitleScreenTest, KeysAndAControllerAloneReachEveryScreenAndStartARun) {
     Press(Key::Return); // into the tree
     Run(0.4);
     EXPECT_TRUE(At("TitleCanvas/upgradeTreePanel")->ActiveSelf());
-    Press(Key::PadB); // back out
+    Press(Key::Escape); // back out
     Run(0.4);
     EXPECT_TRUE(At("TitleCanvas/titlePanel")->ActiveSelf());
-
     EXPECT_EQ(scope()->Focused(), At(kTitle + "upgradeButton")); // where it was
-    Press(Key::PadRight);
+    Press(Key::Tab);
+    Press(Key::Space); // the training house, and out again by B
+    Run(0.4);
+    EXPECT_TRUE(At("TitleCanvas/trainingPanel")->ActiveSelf());
+    Press(Key::PadB);
+    Run(0.4);
     EXPECT_EQ(scope()->Focused(), At(kTitle + "trainingButton"));
-    Press(Key::PadUp);
+    Press(Key::Up);
+    ASSERT_EQ(scope()->Focused(), At(kTitle + "startButton"));
+    Press(Key::Return);
+    Run(2);
+    ASSERT_EQ(World().SceneName(), "game");
+    Run(1);
+    backToTitle(Key::Down, Key::Return);
+
+    // The controller alone: the D-pad shows the focus, A starts, and back through the pause panel.
+    Press(Key::PadDown); // shows the focus on the start button
     EXPECT_EQ(scope()->Focused(), At(kTitle + "startButton"));
     Press(Key::PadA);
     Run(2);
-    EXPECT_EQ(World().SceneName(), "game");
-    EXPECT_EQ(Save().roundIndex, 1);
+    ASSERT_EQ(World().SceneName(), "game");
+    Run(1);
+    backToTitle(Key::PadDown, Key::PadA);
+    EXPECT_EQ(Save().roundIndex, 2);
 }
 
 TEST_F(TitleScreenTest, AFirstWinFromAFreshSaveIsAnnouncedConfirmedAndShownBackOnTheTitle) {
