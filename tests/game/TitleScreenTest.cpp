@@ -343,10 +343,11 @@ TEST_F(TitleScreenTest, AnAnnouncementIsModalAndEachCellConfirmsOnceToItsOwnPane
     EXPECT_EQ(UnlockNewStuffPanel::instance.Get(), panel);
     EXPECT_EQ(panel->unlockUpgradeDataSOList.size(), 2u);
 
-    NewStuffContainer* first = panel->CurrentContainer();
+    const engine::Ref<NewStuffContainer> first = panel->CurrentContainer();
     engine::GameObject* confirm = first->confirmButton.Get();
     Tap(confirm);
-    first->ConfirmButtonClick(); // the same cell again, as a second tap while it goes
+    // The same cell again, as a second tap while it goes (a handle: the cell may be gone already).
+    if (NewStuffContainer* again = first.Get()) again->ConfirmButtonClick();
     NewStuffContainer* second = panel->CurrentContainer();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->upgradeDataSO->name, "water 7");
