@@ -26,6 +26,10 @@ std::string ChooseOne(const std::string& current, const std::vector<std::string>
     if (playable(current) && (everythingUnlocked || Contains(unlockedList, current))) return current;
     for (const std::string& key : unlockedList)
         if (playable(key)) return key;
+    // Unlocked records that all train leave nothing to play; only a list that names no record at
+    // all (removed content, a damaged save) gets the fresh save's first record back.
+    for (const std::string& key : unlockedList)
+        if (Contains(records, key)) return {};
     for (const std::string& key : records)
         if (playable(key)) {
             unlocked = true;

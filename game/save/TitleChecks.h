@@ -33,8 +33,9 @@ public:
     static void CheckLostBreath(GameFileManager& save, engine::ContentStore& store);
 
     // The selection kept when it names an existing, unlocked (for characters, not training) record;
-    // otherwise the first unlocked key that is; otherwise the first record of the store (not
-    // training), unlocked again, as a fresh save would have it. Record keys in store order;
+    // otherwise the first unlocked key that is; otherwise, when no unlocked key names a record at
+    // all, the first record of the store (not training), unlocked again as a fresh save has it;
+    // otherwise nothing (every unlocked character trains). Record keys in store order;
     // `everythingUnlocked` (the designers' switch) counts every record as unlocked.
     static RunChoice ChooseRun(const GameFile& file, const std::vector<std::string>& characters,
                                const std::vector<std::string>& levels, bool everythingUnlocked = false);

@@ -177,6 +177,13 @@ TEST_F(TitleScreenTest, ASelectionThatNamesNothingPlayableFallsBackAndTheRunHasA
         {"removed level", {"01 tan"}, "01 tan", "09 nowhere", {}, "01 tan", "01 level one"},
         {"nothing unlocked exists", {"99 removed"}, "99 removed", "09 nowhere", {}, "01 tan", "01 level one"},
     };
+    {
+        // Every unlocked character training (a hand-made save; the training slots never allow it)
+        // leaves nothing to play rather than handing out a locked character.
+        GameFile f;
+        f.unlockedCharacterList = f.trainingCharacterList = {"01 tan", "02 qi"};
+        EXPECT_FALSE(TitleChecks::ChooseRun(f, {"01 tan", "02 qi", "03 zhu"}, {"01 level one"}).Playable());
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameFile f;
