@@ -62,7 +62,16 @@ file(GLOB_RECURSE game_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/conte
 game_web_pack(content FILES ${game_content_files} MAP ${CMAKE_SOURCE_DIR}/content@/content)
 game_web_pack(font FILES ${GAME_WEB_FONT} MAP ${GAME_WEB_FONT}@/fonts/wqy-microhei.ttc)
 
-# The page and what it loads, copied as they are.
-foreach(page_file index.html page.js)
+# The page and what it loads, copied as they are; with the benchmarks, the page that runs them.
+set(page_files index.html page.js)
+if(GAME_BUILD_BENCH)
+    list(APPEND page_files bench.html)
+else()
+    file(GLOB bench_page_files ${GAME_WEB_DIR}/bench.html ${GAME_WEB_DIR}/bench_*)
+    if(bench_page_files)
+        file(REMOVE ${bench_page_files})
+    endif()
+endif()
+foreach(page_file ${page_files})
     configure_file(${CMAKE_SOURCE_DIR}/platform/web/${page_file} ${GAME_WEB_DIR}/${page_file} COPYONLY)
 endforeach()

@@ -12,7 +12,7 @@ function showStatus(text) {
 // The page's address may carry some of the game's flags: ?scene=game&seed=7&debug=allUnlocked
 // starts like `breathroad --scene game --seed 7 --debug allUnlocked`.
 function argumentsFromAddress(search) {
-    var allowed = ['scene', 'seed', 'debug', 'run-unfocused'];
+    var allowed = ['scene', 'seed', 'debug', 'breaths', 'sample', 'autoplay', 'run-unfocused'];
     var args = [];
     new URLSearchParams(search).forEach(function (value, name) {
         if (allowed.indexOf(name) < 0) {

@@ -43,7 +43,7 @@ function drawnShare(image) {
 
 // Where the swordsman is: the middle of the pixels of his green checked coat, which nothing else
 // on the road shares (the grass is a duller, yellower green).
-function swordsman(image) {
+function swordsman(image, pixelRatio = phone.viewport.deviceScaleFactor) {
     let sumX = 0, sumY = 0, count = 0;
     for (let y = 0; y < image.height; y += 2)
         for (let x = 0; x < image.width; x += 2) {
@@ -56,7 +56,7 @@ function swordsman(image) {
             }
         }
     if (count < 50) return null;
-    return { x: sumX / count / phone.viewport.deviceScaleFactor, y: sumY / count / phone.viewport.deviceScaleFactor };
+    return { x: sumX / count / pixelRatio, y: sumY / count / pixelRatio };
 }
 
 const server = await serve(webDir);
@@ -96,6 +96,12 @@ try {
         const moved = after.x - before.x;
         if (moved < 25) throw new Error(`he moved ${moved.toFixed(0)} px to the right, expected at least 25`);
         return `${moved.toFixed(0)} px to the right`;
+    });
+
+    // (Headless Chromium lets audio run before any gesture, so only the after is checked.)
+    await check("the game's sound runs after a touch", async () => {
+        const state = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'without an audio context');
+        if (state !== 'running') throw new Error(`after a touch the game's audio is ${state}`);
     });
 
     await check('a key held down steers him too', async () => {
@@ -143,6 +149,33 @@ try {
         for (const name of Object.keys(written))
             if (kept[name] !== written[name]) throw new Error(`${name} changed or vanished across the reload`);
         return `${Object.keys(kept).join(', ')} kept`;
+    });
+
+    await check('on a desktop browser a mouse drag steers him', async () => {
+        const desktop = await openPage(browser, { viewport: { width: 1280, height: 800 }, userAgent: phone.userAgent.replace(/ Mobile/, '') });
+        try {
+            await desktop.page.goto(server.url + '?scene=game', { waitUntil: 'load' });
+            await waitFor(desktop.page, 'the first frame', () => Module.firstFrameMs, 20);
+            await sleep(1000);
+            const find = async () => swordsman(decodePng(Buffer.from(await desktop.page.screenshot())), 1);
+            const before = await find();
+            await desktop.page.mouse.move(640, 500);
+            await desktop.page.mouse.down();
+            for (let step = 1; step <= 10; ++step) {
+                await desktop.page.mouse.move(640, 500 - step * 6);
+                await sleep(16);
+            }
+            await sleep(800);
+            const after = await find();
+            await desktop.page.mouse.up();
+            if (!before || !after) throw new Error('the swordsman is not on the screen');
+            const moved = before.y - after.y;
+            if (moved < 25) throw new Error(`he moved ${moved.toFixed(0)} px up, expected at least 25`);
+            problems.push(...desktop.problems);
+            return `${moved.toFixed(0)} px up`;
+        } finally {
+            await desktop.page.close();
+        }
     });
 
     await check('no console error, uncaught exception or failed request', async () => {
