@@ -75,9 +75,17 @@ try {
         return `first frame after ${Math.round(ms)} ms; ${frame.colours} colours`;
     });
 
+    await check("a tap on the title's start button starts a run", async () => {
+        // The button sits low in the middle of the 1080 x 1920 canvas, letterboxed into the screen.
+        const { width, height } = phone.viewport;
+        const scale = Math.min(width / 1080, height / 1920);
+        const at = { x: width / 2, y: (height - 1920 * scale) / 2 + 1500 * scale };
+        await page.touchscreen.tap(at.x, at.y);
+        await sleep(2500); // the scene change
+        if (!swordsman(await screenshot(page, 'run-start.png'))) throw new Error('no run started: the swordsman is not on the screen');
+    });
+
     await check('a touch drag steers the swordsman', async () => {
-        await page.goto(server.url + '?scene=game', { waitUntil: 'load' });
-        await waitFor(page, 'the first frame', () => Module.firstFrameMs, 20);
         await sleep(1000);
         const before = swordsman(await screenshot(page, 'fight-before.png'));
         if (!before) throw new Error('the swordsman is not on the screen');
