@@ -350,11 +350,18 @@ TEST_F(TitleScreenTest, AnAnnouncementIsModalAndEachCellConfirmsOnceToItsOwnPane
     EXPECT_EQ(UnlockNewStuffPanel::instance.Get(), panel);
     EXPECT_EQ(panel->unlockUpgradeDataSOList.size(), 2u);
 
-    const engine::Ref<NewStuffContainer> first = panel->CurrentContainer();
-    engine::GameObject* confirm = first->confirmButton.Get();
-    Tap(confirm);
-    // The same cell again, as a second tap while it goes (a handle: the cell may be gone already).
-    if (NewStuffContainer* again = first.Get()) again->ConfirmButtonClick();
+    // A double tap on the confirm button: the next cell grows in from nothing, so the second tap
+    // meets the backdrop and only the first entry is confirmed.
+    const engine::ui::UiRect r =
+        panel->CurrentContainer()->confirmButton->GetComponent<engine::ui::RectTransform>()->Rect();
+    const engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::ui::EventSystem::PointerDown(0, at);
+        engine::ui::EventSystem::PointerUp(0, at);
+    }
+    Frames(1);
+    EXPECT_EQ(Save().trainingResultList.size(), 2u);
+    Run(0.3);
     NewStuffContainer* second = panel->CurrentContainer();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->upgradeDataSO->name, "water 7");

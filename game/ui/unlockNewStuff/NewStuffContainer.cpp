@@ -18,8 +18,13 @@ void NewStuffContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("confirmButton", confirmButton);
 }
 
-void NewStuffContainer::Start() {
+void NewStuffContainer::OnEnable() {
+    // Grows in from nothing at once, so a second tap meant for the cell just confirmed cannot
+    // land on this one before the player has seen it.
     FadeIn();
+}
+
+void NewStuffContainer::Start() {
     AudioManager::PlayClip("unlock");
 }
 

@@ -33,6 +33,7 @@ public:
     // True once confirmed: a second press of the same cell does nothing.
     bool Confirmed() const { return confirmed_; }
 
+    void OnEnable() override;
     void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
