@@ -7,6 +7,9 @@
 //   ... the work to measure ...
 //   uint64_t n = bench::Allocations::Count();
 //   bench::Allocations::PrintTopSites(stdout, 5); // after SetRecordSites(true)
+//
+// In a Google Benchmark loop, a PerStep around the loop puts "allocs/step" (the mean) and
+// "allocsMaxStep" (the worst single step) on the state's counters.
 
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -70,6 +73,34 @@ public:
             std::fprintf(out, "  %6d x %s\n", sorted[i].first, sorted[i].second.c_str());
         recordSites_ = was;
     }
+
+    // Per-step counts of a benchmark loop: Step() after each step, Report() once at the end.
+    template <class State>
+    class PerStep {
+    public:
+        explicit PerStep(State& state) : state_(state), start_(Count()), last_(start_) {}
+        void Step() {
+            const uint64_t now = Count();
+            if (now - last_ > max_) max_ = now - last_;
+            last_ = now;
+            ++steps_;
+        }
+        // What happened off the clock since the last step is left out.
+        void Skip() {
+            const uint64_t now = Count();
+            start_ += now - last_;
+            last_ = now;
+        }
+        void Report() {
+            state_.counters["allocs/step"] =
+                steps_ ? static_cast<double>(last_ - start_) / static_cast<double>(steps_) : 0.0;
+            state_.counters["allocsMaxStep"] = static_cast<double>(max_);
+        }
+
+    private:
+        State& state_;
+        uint64_t start_, last_, max_ = 0, steps_ = 0;
+    };
 
 private:
     struct Sites {

@@ -6,6 +6,8 @@
 // A new breath family adds a row to kBreathSets; the benchmark is registered once per row and case.
 // BM_BossBurstStrike times the demon king's burst striking a whole crowd at once.
 
+#include "CountingAllocator.h"
+
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
@@ -120,14 +122,18 @@ void BM_BreathsStep(benchmark::State& state) {
     putBack();
     const int64_t before = damageDealt();
     int64_t step = 0;
+    bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         if (inCrowd && ++step % 25 == 0) {
             state.PauseTiming();
             putBack();
             state.ResumeTiming();
+            allocations.Skip();
         }
         world.Tick(engine::TimeState::kFixedDeltaTime);
+        allocations.Step();
     }
+    allocations.Report();
     // Every hit shows one damage number, which lives one scaled second (50 steps).
     int numbers = 0;
     for (engine::GameObject* root : world.RootObjects())
@@ -146,6 +152,7 @@ void BM_BossBurstStrike(benchmark::State& state) {
     constexpr int kAfter = 50;
     double laterSum = 0, laterMax = 0;
     int64_t runs = 0;
+    uint64_t strikeAllocations = 0, laterAllocations = 0;
     for (auto _ : state) {
         engine::Random::Seed(1);
         Scenario scenario;
@@ -180,14 +187,17 @@ void BM_BossBurstStrike(benchmark::State& state) {
         for (int i = 0; i < 12; ++i)
             step();
         using Clock = std::chrono::steady_clock;
+        const uint64_t a0 = bench::Allocations::Count();
         const auto t0 = Clock::now();
         step();
         const auto t1 = Clock::now();
+        strikeAllocations += bench::Allocations::Count() - a0;
         if (!live || live->attakIndex != BossDeadBullet::kStrikeAllFrom || !mm.monsterList.empty()) {
             state.SkipWithError("the strike did not come at the expected step");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        const uint64_t a1 = bench::Allocations::Count();
         for (int i = 0; i < kAfter; ++i) {
             const auto a = Clock::now();
             step();
@@ -195,11 +205,16 @@ void BM_BossBurstStrike(benchmark::State& state) {
             laterSum += ms;
             laterMax = std::max(laterMax, ms);
         }
+        laterAllocations += bench::Allocations::Count() - a1;
         ++runs;
     }
     state.counters["laterStepMeanMs"] = runs ? laterSum / static_cast<double>(runs * kAfter) : 0;
     state.counters["laterStepMaxMs"] = laterMax;
     state.counters["struck"] = kMonsters;
+    state.counters["allocsStrikeStep"] =
+        runs ? static_cast<double>(strikeAllocations) / static_cast<double>(runs) : 0;
+    state.counters["allocs/laterStep"] =
+        runs ? static_cast<double>(laterAllocations) / static_cast<double>(runs * kAfter) : 0;
 }
 BENCHMARK(BM_BossBurstStrike)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 // The cost of a fixed step in a crowded fight: 2,000 live monsters on the road and 300 live bullets
 // whose shapes keep ticking (box, circle and cone queries with hits), on the shipped content.
 
+#include "CountingAllocator.h"
+
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -84,8 +86,12 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
         return sum;
     };
     const int64_t before = damageDealt();
-    for (auto _ : state)
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
         world.Tick(engine::TimeState::kFixedDeltaTime);
+        allocations.Step();
+    }
+    allocations.Report();
     state.counters["hitsPerStep"] =
         static_cast<double>(damageDealt() - before) / static_cast<double>(state.iterations());
     state.counters["monsters"] = static_cast<double>(mm->monsterList.size());

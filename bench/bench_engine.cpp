@@ -1,6 +1,8 @@
 // Costs of the engine's core loop: fixed steps over many objects, cloning templates, and resuming
 // waiting timed sequences.
 
+#include "CountingAllocator.h"
+
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/World.h"
@@ -46,8 +48,12 @@ void BM_FixedStep10kObjects(benchmark::State& state) {
     }
     // A frame of exactly one fixed step.
     world.Tick(TimeState::kFixedDeltaTime);
-    for (auto _ : state)
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
         world.Tick(TimeState::kFixedDeltaTime);
+        allocations.Step();
+    }
+    allocations.Report();
     state.SetLabel("one frame = one fixed step, 20,000 components");
 }
 BENCHMARK(BM_FixedStep10kObjects)->Unit(benchmark::kMicrosecond);
@@ -61,12 +67,15 @@ void BM_CloneAndDestroyFiveObjectTemplate(benchmark::State& state) {
         child->AddComponentInternal(std::make_unique<Counter>());
     }
     int n = 0;
+    bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         GameObject* copy = world.Instantiate(root);
         world.Destroy(copy);
         // Free at the end of a frame, as the loop would, every so often.
         if (++n % 64 == 0) world.Tick(0);
+        allocations.Step();
     }
+    allocations.Report();
 }
 BENCHMARK(BM_CloneAndDestroyFiveObjectTemplate)->Unit(benchmark::kMicrosecond);
 
@@ -77,8 +86,12 @@ void BM_Resume10kSequences(benchmark::State& state) {
         w->StartCoroutine(w->LoopIE());
     }
     // Frames of zero length: no fixed steps, only the sequences resuming.
-    for (auto _ : state)
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
         world.Tick(0);
+        allocations.Step();
+    }
+    allocations.Report();
     state.SetLabel("10,000 sequences resumed per frame");
 }
 BENCHMARK(BM_Resume10kSequences)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,11 @@
 // Cost of one fixed step of a crowd chasing the player: every monster's behaviour, the crowd
 // separation after the frame, and 50 circle queries as the breaths and bullets make them.
+//
+// The crowd closes on the player as it runs, so each case times a fixed number of steps from the
+// same start (kSteps, with the same seed and placement); the figure then does not depend on how
+// many iterations the library would pick. Every case also counts the heap allocations per step.
+
+#include "CountingAllocator.h"
 
 #include "engine/ContentStore.h"
 #include "engine/Random.h"
@@ -14,34 +20,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-} // namespace
-
-// Counting every heap allocation shows whether a steady step touches the heap.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace game;
 using engine::Vector3;
 
 namespace {
+
+constexpr int kSteps = 120; // two seconds of play
 
 // A battle scene with `count` monsters spread around the player at about two per square unit, the
 // spawner stopped and the player unhurt, so the crowd keeps its size.
@@ -84,54 +71,68 @@ struct Crowd {
     }
 };
 
+void Finish(benchmark::State& state, bench::Allocations::PerStep<benchmark::State>& allocations) {
+    allocations.Report();
+    state.counters["monsters"] = static_cast<double>(Monster::AllMonsters().size());
+    state.counters["timePerMonster"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+}
+
 void BM_MonsterStep(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
+    bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         crowd.scenario.World().Tick(engine::TimeState::kFixedDeltaTime); // one fixed step and one frame
         crowd.Queries();
+        allocations.Step();
     }
-    state.counters["monsters"] = static_cast<double>(Monster::AllMonsters().size());
-    state.SetComplexityN(state.range(0));
+    Finish(state, allocations);
 }
-BENCHMARK(BM_MonsterStep)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// The separation and the queries alone, with the heap allocations they make per step.
+// The separation and the queries alone.
 void BM_SeparationAndQueries(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     auto* repel = crowd.mm->GetComponent<MonsterHashGridRepel>();
     repel->Repel(Monster::AllMonsters(), 0.02f);
-    const uint64_t before = allocations.load();
+    bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         repel->Repel(Monster::AllMonsters(), 0.02f);
         crowd.Queries();
+        allocations.Step();
     }
-    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                       static_cast<double>(state.iterations()));
-    state.SetComplexityN(state.range(0));
+    Finish(state, allocations);
 }
-BENCHMARK(BM_SeparationAndQueries)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
 
 void BM_Separation(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     auto* repel = crowd.mm->GetComponent<MonsterHashGridRepel>();
-    for (auto _ : state)
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
         repel->Repel(Monster::AllMonsters(), 0.02f);
-    state.SetComplexityN(state.range(0));
+        allocations.Step();
+    }
+    Finish(state, allocations);
 }
-BENCHMARK(BM_Separation)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Queries(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
         crowd.Queries();
-    state.SetComplexityN(state.range(0));
+        allocations.Step();
+    }
+    Finish(state, allocations);
 }
-BENCHMARK(BM_Queries)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void Cases(benchmark::internal::Benchmark* b) {
+    b->Arg(500)->Arg(2000)->Arg(10000)->Iterations(kSteps)->Unit(benchmark::kMillisecond)->Complexity();
+}
+BENCHMARK(BM_MonsterStep)->Apply(Cases);
+BENCHMARK(BM_SeparationAndQueries)->Apply(Cases);
+BENCHMARK(BM_Separation)->Apply(Cases);
+BENCHMARK(BM_Queries)->Apply(Cases);
 
 } // namespace
 

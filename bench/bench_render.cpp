@@ -2,6 +2,8 @@
 // world numbers that change every frame, through FrameRenderer, against a bare loop that hands the
 // same 4,000 textured quads straight to SDL_RenderCopyF. Run it under a display (xvfb-run on CI).
 
+#include "CountingAllocator.h"
+
 #include "engine/ContentStore.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -101,6 +103,7 @@ void BM_FrameRenderer(benchmark::State& state) {
     char buf[16];
     int frameNo = 0;
     platform::FrameRenderer::Stats last;
+    bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         ++frameNo;
         for (int i = 0; i < kTexts; ++i) {
@@ -110,7 +113,9 @@ void BM_FrameRenderer(benchmark::State& state) {
         frame.Draw(world, nullptr);
         SDL_RenderPresent(w.renderer);
         last = frame.LastStats();
+        allocations.Step();
     }
+    allocations.Report();
     state.counters["sprites"] = last.sprites;
     state.counters["texts"] = last.texts;
     state.counters["glyphsRasterisedLastFrame"] = last.glyphsRasterised;
@@ -144,6 +149,7 @@ void BM_BareSdlLoop(benchmark::State& state) {
     SDL_SetTextureAlphaMod(shadow, 102);
     auto places = Places();
     const float ppu = 192; // canvas pixels per world unit at the default camera size
+    bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(w.renderer, 237, 230, 212, 255);
         SDL_RenderClear(w.renderer);
@@ -158,7 +164,9 @@ void BM_BareSdlLoop(benchmark::State& state) {
             SDL_RenderCopyF(w.renderer, tex[i % 2], nullptr, &r);
         }
         SDL_RenderPresent(w.renderer);
+        allocations.Step();
     }
+    allocations.Report();
     for (SDL_Texture* t : {tex[0], tex[1], shadow})
         SDL_DestroyTexture(t);
 }
