@@ -11,8 +11,14 @@
 // In a Google Benchmark loop, a PerStep around the loop puts "allocs/step" (the mean) and
 // "allocsMaxStep" (the worst single step) on the state's counters.
 
+// Call stacks where the C library can take them (not in the browser build).
+#if __has_include(<execinfo.h>)
 #include <cxxabi.h>
 #include <execinfo.h>
+#define BENCH_CALL_STACKS 1
+#else
+#define BENCH_CALL_STACKS 0
+#endif
 
 #include <algorithm>
 #include <array>
@@ -42,11 +48,13 @@ public:
 
     static void Note() {
         count_.fetch_add(1, std::memory_order_relaxed);
-        if (!recordSites_ || inside_) return;
+        if (!BENCH_CALL_STACKS || !recordSites_ || inside_) return;
         inside_ = true; // backtrace may allocate on its first call
         if (sites_.used < Sites::kMax) {
             Stack s{};
+#if BENCH_CALL_STACKS
             backtrace(s.data(), kDepth);
+#endif
             sites_.stacks[sites_.used++] = s;
         }
         inside_ = false;
@@ -104,12 +112,16 @@ public:
 
 private:
     struct Sites {
-        static constexpr size_t kMax = 1 << 16;
+        static constexpr size_t kMax = BENCH_CALL_STACKS ? 1 << 16 : 1;
         Stack stacks[kMax];
         size_t used; // zero from static storage
     };
 
     static std::string Describe(const Stack& stack) {
+#if !BENCH_CALL_STACKS
+        (void)stack;
+        return "(no call stacks here)";
+#else
         char** names = backtrace_symbols(stack.data(), kDepth);
         std::string first, game;
         for (int f = 2; f < kDepth && names; ++f) {
@@ -124,9 +136,11 @@ private:
         }
         std::free(names);
         return !game.empty() && game != first ? first + " < ... < " + game : first;
+#endif
     }
 
     // "binary(_ZN4game7Monster5Fixed...+0x1c) [0x...]" -> "game::Monster::Fixed..."
+#if BENCH_CALL_STACKS
     static std::string Demangled(const char* symbol) {
         const char* open = std::strchr(symbol, '(');
         const char* plus = open ? std::strchr(open, '+') : nullptr;
@@ -138,6 +152,7 @@ private:
         std::free(text);
         return out;
     }
+#endif
 
     static inline std::atomic<uint64_t> count_{0};
     static inline bool recordSites_ = false;
