@@ -36,7 +36,7 @@ void AddMonster(engine::World& world, MonsterManager& mm, Vector3 pos) {
     m->scrollSpeed = 0;
     life->lifeMax = kNeverDies;
     life->lifeCurrent = kNeverDies;
-    mm.monsterList.push_back(m);
+    mm.Track(m);
 }
 
 void AddBullet(engine::World& world, Vector3 pos, int kind) {

@@ -55,7 +55,7 @@ struct Crowd {
                              p.y + engine::Random::Range(-halfHeight, halfHeight), 0);
             engine::GameObject* go = scenario.World().Instantiate(original, mm->gameObject());
             go->SetPosition(at);
-            mm->monsterList.push_back(go->GetComponent<Monster>());
+            mm->Track(go->GetComponent<Monster>());
         }
         found.reserve(static_cast<size_t>(count));
         scenario.RunSeconds(1); // past the first strikes and start-up work

@@ -14,6 +14,7 @@
 #include "game/ui/LevelProgressPanel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace game {
@@ -99,7 +100,7 @@ void MonsterManager::SpawnMonster() {
         go->SetPosition({c.x + r1 * r, c.y + 10 + r2 * r, 0});
         Monster* m = go->GetComponent<Monster>();
         if (!m) continue;
-        monsterList.push_back(m);
+        Track(m);
         tickMonsters.push_back(m);
         if (bossWave) m->BecomeBoss();
     }
@@ -163,12 +164,72 @@ void MonsterManager::BossMonsterDead() {
         if (GameManager* gm = GameManager::instance.Get()) gm->GameWin();
 }
 
+void MonsterManager::Track(Monster* _monster) {
+    if (_monster) monsterList.push_back(_monster);
+}
+
 void MonsterManager::Forget(Monster* _monster) {
     auto it = std::find(monsterList.begin(), monsterList.end(), _monster);
     if (it != monsterList.end()) monsterList.erase(it);
 }
 
 // ---- target queries ----
+
+namespace {
+
+// Where the listed monsters stand, read without the full transform walk per monster: they hang
+// under the manager's object, which neither turns nor scales, and for such a chain the walk only
+// adds the ancestors' offsets (a zero turn and a unit scale leave the point as it is). Adding the
+// same offsets in the same order gives the same floats. A parent chain that turns or scales, or is
+// deeper than kDepth, takes the full walk.
+class ListPositions {
+public:
+    engine::Vector3 Of(const engine::GameObject* go) {
+        const engine::GameObject* parent = go->Parent();
+        if (!parent) return go->localPosition;
+        if (parent != parent_) Follow(parent);
+        if (!plain_) return go->Position();
+        engine::Vector3 p = go->localPosition;
+        for (int i = 0; i < depth_; ++i)
+            p = p + offsets_[i];
+        return p;
+    }
+
+private:
+    static constexpr int kDepth = 4;
+    void Follow(const engine::GameObject* parent) {
+        parent_ = parent;
+        plain_ = true;
+        depth_ = 0;
+        for (const engine::GameObject* a = parent; a; a = a->Parent()) {
+            if (depth_ == kDepth || a->localRotation != 0 || !(a->localScale == engine::Vector3::One())) {
+                plain_ = false;
+                return;
+            }
+            offsets_[depth_++] = a->localPosition;
+        }
+    }
+    const engine::GameObject* parent_ = nullptr;
+    bool plain_ = false;
+    int depth_ = 0;
+    engine::Vector3 offsets_[kDepth];
+};
+
+// The cone's edge as a cosine: the smallest float c for which acos(c), in degrees as the cone has
+// always measured it, is below 45. acos falls as c grows, so c passes exactly when it is at least
+// this one, and the test needs no acos per monster. Found once by halving over the floats of
+// [0, 1], whose bit patterns are ordered as their values.
+float ConeEdgeCosine() {
+    auto inside = [](float c) { return std::acos(c) * 57.29578f < 45; };
+    uint32_t outsideBits = std::bit_cast<uint32_t>(0.0f), insideBits = std::bit_cast<uint32_t>(1.0f);
+    while (insideBits - outsideBits > 1) {
+        const uint32_t mid = outsideBits + (insideBits - outsideBits) / 2;
+        (inside(std::bit_cast<float>(mid)) ? insideBits : outsideBits) = mid;
+    }
+    return std::bit_cast<float>(insideBits);
+}
+
+} // namespace
 
 bool MonsterManager::InCircle(engine::Vector3 d, float radius) {
     return d.SqrMagnitude() < radius * radius;
@@ -189,19 +250,20 @@ bool MonsterManager::InBox(engine::Vector3 d, engine::Vector2 size, float angle)
 }
 
 bool MonsterManager::InCone(engine::Vector3 d, float radius) {
+    static const float edge = ConeEdgeCosine();
     if (d.SqrMagnitude() >= radius * radius) return false;
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     if (len < 1e-15f) return true;
-    const float dot = engine::Clamp(d.y / len, -1, 1);
-    return std::acos(dot) * 57.29578f < 45;
+    return d.y / len >= edge; // within 45 degrees of straight up the road
 }
 
 Monster* MonsterManager::GetCloestMonsterInRange(engine::Vector3 center, float radius) const {
     Monster* best = nullptr;
     float bestD2 = 0;
     const float r2 = radius * radius;
+    ListPositions positions;
     for (Monster* m : monsterList) {
-        const float d2 = (m->gameObject()->Position() - center).SqrMagnitude();
+        const float d2 = (positions.Of(m->gameObject()) - center).SqrMagnitude();
         if (d2 >= r2) continue;
         if (!best || !best->IsAlive() || bestD2 > d2) {
             best = m;
@@ -211,11 +273,22 @@ Monster* MonsterManager::GetCloestMonsterInRange(engine::Vector3 center, float r
     return best;
 }
 
+template <class Inside>
+void MonsterManager::Collect(engine::Vector3 center, bool liveAndActiveOnly, Inside inside,
+                             std::vector<Monster*>& out) const {
+    out.clear();
+    ListPositions positions;
+    for (Monster* m : monsterList) {
+        const engine::GameObject* go = m->gameObject();
+        if (liveAndActiveOnly && (!m->IsAlive() || !go->ActiveInHierarchy())) continue;
+        if (inside(positions.Of(go) - center)) out.push_back(m);
+    }
+}
+
 void MonsterManager::GetMonstersInCircle(engine::Vector3 center, float radius,
                                          std::vector<Monster*>& out) const {
-    out.clear();
-    for (Monster* m : monsterList)
-        if (InCircle(m->gameObject()->Position() - center, radius)) out.push_back(m);
+    Collect(
+        center, false, [radius](engine::Vector3 d) { return InCircle(d, radius); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInCircle(engine::Vector3 center, float radius) const {
@@ -226,9 +299,8 @@ std::vector<Monster*> MonsterManager::GetMonstersInCircle(engine::Vector3 center
 
 void MonsterManager::GetMonstersInRing(engine::Vector3 center, float radius, float width,
                                        std::vector<Monster*>& out) const {
-    out.clear();
-    for (Monster* m : monsterList)
-        if (InRing(m->gameObject()->Position() - center, radius, width)) out.push_back(m);
+    Collect(
+        center, false, [radius, width](engine::Vector3 d) { return InRing(d, radius, width); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInRing(engine::Vector3 center, float radius,
@@ -240,12 +312,10 @@ std::vector<Monster*> MonsterManager::GetMonstersInRing(engine::Vector3 center, 
 
 void MonsterManager::GetMonstersInBox(engine::Vector3 center, engine::Vector2 size, float angle,
                                       std::vector<Monster*>& out) const {
-    out.clear();
-    for (Monster* m : monsterList) {
-        const engine::GameObject* go = m->gameObject();
-        if (!m->IsAlive() || !go->ActiveInHierarchy()) continue;
-        if (InBox(go->Position() - center, size, angle)) out.push_back(m);
-    }
+    // Deliberately unlike the other shapes: the box passes over monsters that are switched off or
+    // on their way out, as the slashes that use it always have.
+    Collect(
+        center, true, [size, angle](engine::Vector3 d) { return InBox(d, size, angle); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInBox(engine::Vector3 center, engine::Vector2 size,
@@ -257,9 +327,8 @@ std::vector<Monster*> MonsterManager::GetMonstersInBox(engine::Vector3 center, e
 
 void MonsterManager::GetMonstersInCone(engine::Vector3 center, float radius,
                                        std::vector<Monster*>& out) const {
-    out.clear();
-    for (Monster* m : monsterList)
-        if (InCone(m->gameObject()->Position() - center, radius)) out.push_back(m);
+    Collect(
+        center, false, [radius](engine::Vector3 d) { return InCone(d, radius); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInCone(engine::Vector3 center, float radius) const {

@@ -40,6 +40,8 @@ public:
     int32_t GetSpawnCount() const;
     const engine::GameObject* GetMonsterPrefab() const;
     void SpawnMonster();
+    // Starts keeping a monster on the live list (the spawner's, a sample fight's, a test's own).
+    void Track(Monster* _monster);
     // Drops a monster from the live list without the death's consequences (destroyed, not killed).
     void Forget(Monster* _monster);
 
@@ -60,7 +62,8 @@ public:
     std::vector<Monster*> GetMonstersInCone(engine::Vector3 center, float radius) const;
     void GetMonstersInCone(engine::Vector3 center, float radius, std::vector<Monster*>& out) const;
 
-    // The shape tests themselves, on an offset (monster position minus the shape's centre).
+    // The shape tests themselves, on an offset (monster position minus the shape's centre). All are
+    // strict at their edges except the box, which keeps monsters on its edge.
     static bool InCircle(engine::Vector3 d, float radius);
     static bool InRing(engine::Vector3 d, float radius, float width);
     static bool InBox(engine::Vector3 d, engine::Vector2 size, float angle);
@@ -77,6 +80,11 @@ private:
         engine::Ref<engine::GameObject> original;
     };
     void LoadMonsterTemplates();
+    // The one loop behind the shape queries: out gets the listed monsters whose offset from
+    // `center` passes `inside`, in list order.
+    template <class Inside>
+    void Collect(engine::Vector3 center, bool liveAndActiveOnly, Inside inside,
+                 std::vector<Monster*>& out) const;
 
     float spawnTimer = 0;
     std::vector<MonsterTemplate> monsterTemplates; // "Prefab/Monster" in store order, read once

@@ -38,7 +38,7 @@ std::vector<Monster*> PlaceCrowd(const CrowdOptions& o) {
                 life->lifeCurrent = o.life;
             }
         }
-        mm->monsterList.push_back(m);
+        mm->Track(m);
         placed.push_back(m);
     }
     return placed;

@@ -44,7 +44,7 @@ struct BattleScene : ::testing::Test {
         engine::GameObject* go = scenario.World().Instantiate(original, mm->gameObject());
         go->SetPosition(pos);
         game::Monster* m = go->GetComponent<game::Monster>();
-        mm->monsterList.push_back(m);
+        mm->Track(m);
         return m;
     }
     game::CharacterLife& PlayerLife() { return *game::Player::instance->GetComponent<game::CharacterLife>(); }

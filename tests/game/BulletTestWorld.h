@@ -23,7 +23,7 @@ inline engine::Ref<Monster> PlaceMonster(engine::World& world, MonsterManager& m
     go->AddComponent<CharacterLife>();
     Monster* m = go->AddComponent<Monster>();
     m->lifeMax = lifeMax;
-    monsters.monsterList.push_back(m);
+    monsters.Track(m);
     return m;
 }
 

@@ -105,7 +105,7 @@ TEST(PreferencesInBattle, HitFlashAndDamageNumbersFollowTheirSwitches) {
             scenario.Content().LoadTemplate("Prefab/Monster/m1 lesser demon"), mm->gameObject());
         go->SetPosition({3, 3, 0});
         game::Monster* m = go->GetComponent<game::Monster>();
-        mm->monsterList.push_back(m);
+        mm->Track(m);
         scenario.RunFrames(1);
         int numbers = 0;
         for (engine::Component* c : scenario.World().Components())

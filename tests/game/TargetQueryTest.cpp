@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 using engine::Vector2;
 using engine::Vector3;
 using namespace game;
@@ -50,7 +54,7 @@ struct QueryWorld : ::testing::Test {
         engine::GameObject* go = world.CreateGameObject("monster", mm->gameObject());
         go->SetPosition(p);
         Monster* m = go->AddComponent<Monster>();
-        mm->monsterList.push_back(m);
+        mm->Track(m);
         return m;
     }
 };
@@ -108,4 +112,123 @@ TEST(CrowdSeparation, PairsArePushedFromBothSidesAndVeryClosePairsLeftAlone) {
     // A disabled monster leaves the list the separation walks.
     far->gameObject()->SetActive(false);
     EXPECT_EQ(Monster::AllMonsters().size(), 4u);
+}
+
+namespace {
+
+// The plain scan the target queries must always agree with: every listed monster in list order,
+// each read through the full transform walk, the cone judged by its angle.
+namespace scan {
+
+bool InCone(Vector3 d, float radius) {
+    if (d.SqrMagnitude() >= radius * radius) return false;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    if (len < 1e-15f) return true;
+    const float dot = engine::Clamp(d.y / len, -1, 1);
+    return std::acos(dot) * 57.29578f < 45;
+}
+
+template <class Inside>
+std::vector<Monster*> Collect(const MonsterManager& mm, Vector3 center, bool liveAndActiveOnly,
+                              Inside inside) {
+    std::vector<Monster*> out;
+    for (Monster* m : mm.monsterList) {
+        const engine::GameObject* go = m->gameObject();
+        if (liveAndActiveOnly && (!m->IsAlive() || !go->ActiveInHierarchy())) continue;
+        if (inside(go->Position() - center)) out.push_back(m);
+    }
+    return out;
+}
+
+Monster* Closest(const MonsterManager& mm, Vector3 center, float radius) {
+    Monster* best = nullptr;
+    float bestD2 = 0;
+    for (Monster* m : mm.monsterList) {
+        const float d2 = (m->gameObject()->Position() - center).SqrMagnitude();
+        if (d2 >= radius * radius) continue;
+        if (!best || !best->IsAlive() || bestD2 > d2) {
+            best = m;
+            bestD2 = d2;
+        }
+    }
+    return best;
+}
+
+} // namespace scan
+
+} // namespace
+
+TEST(TargetShapes, ConeByCosineAgreesWithConeByAngleAcrossItsEdge) {
+    // Every float slope near 45 degrees, at several distances: the cosine test must keep each
+    // verdict the angle gave.
+    int checked = 0;
+    for (float x : {1.0f, 0.37f, 2.5f, 1e-3f}) {
+        for (float y = x * 0.999f; y <= x * 1.001f; y = std::nextafter(y, 2 * x)) {
+            for (float sx : {x, -x}) {
+                const Vector3 d(sx, y, 0);
+                ASSERT_EQ(MonsterManager::InCone(d, 10), scan::InCone(d, 10)) << sx << ", " << y;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000);
+}
+
+// Random crowds under a manager (most placed plainly, some under a turned or scaled parent or with
+// no parent at all, some switched off) and random shapes on a quarter-unit lattice, so monsters
+// land exactly on edges and tie for the nearest: every query lists the same monsters in the same
+// order as the plain scan, and the nearest is the same one.
+TEST(TargetQueries, AgreeWithThePlainScanOnRandomCrowdsAndShapes) {
+    std::mt19937 rng(20261223);
+    auto lattice = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25f; };
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+    constexpr int kCrowds = 120, kShapesPerCrowd = 100;
+    int cases = 0;
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        engine::World world;
+        engine::GameObject* holder = world.CreateGameObject("Monsters");
+        MonsterManager* mm = holder->AddComponent<MonsterManager>();
+        holder->localPosition = Vector3(lattice(-8, 8), lattice(-8, 8), 0);
+        engine::GameObject* turned = world.CreateGameObject("turned", holder);
+        turned->localRotation = 30;
+        turned->localScale = Vector3(1.5f, 1, 1);
+        const int count = std::uniform_int_distribution<int>(0, 60)(rng);
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* parent = chance(80) ? holder : chance(50) ? turned : nullptr;
+            engine::GameObject* go = world.CreateGameObject("monster", parent);
+            go->SetPosition(Vector3(lattice(-16, 16), lattice(-16, 16), chance(10) ? lattice(-4, 4) : 0));
+            if (chance(5)) go->localPosition = Vector3::Zero(); // on its parent's origin
+            mm->Track(go->AddComponent<Monster>());
+            if (chance(10)) go->SetActive(false);
+        }
+        std::vector<Monster*> got;
+        for (int s = 0; s < kShapesPerCrowd; ++s, ++cases) {
+            const Vector3 c(lattice(-16, 16), lattice(-16, 16), 0);
+            const float r = lattice(0, 24), w = lattice(0, 16);
+            const Vector2 size(lattice(0, 24), lattice(0, 32));
+            const float angle = chance(50)   ? 0.0f
+                                : chance(50) ? 90.0f
+                                             : std::uniform_real_distribution<float>(-180, 180)(rng);
+            SCOPED_TRACE(testing::Message() << "crowd " << crowd << " shape " << s);
+
+            mm->GetMonstersInCircle(c, r, got);
+            ASSERT_EQ(got, scan::Collect(*mm, c, false, [r](Vector3 d) { return d.SqrMagnitude() < r * r; }));
+            mm->GetMonstersInRing(c, r, w, got);
+            ASSERT_EQ(got, scan::Collect(*mm, c, false, [r, w](Vector3 d) {
+                          const float d2 = d.SqrMagnitude();
+                          return d2 < r * r && d2 > (r - w) * (r - w);
+                      }));
+            mm->GetMonstersInBox(c, size, angle, got);
+            ASSERT_EQ(got, scan::Collect(*mm, c, true, [size, angle](Vector3 d) {
+                          const float a = angle * -0.017453292f;
+                          const float u = d.x * std::cos(a) - d.y * std::sin(a);
+                          const float v = d.x * std::sin(a) + d.y * std::cos(a);
+                          return std::fabs(u) <= size.x / 2 && std::fabs(v) <= size.y / 2;
+                      }));
+            mm->GetMonstersInCone(c, r, got);
+            ASSERT_EQ(got, scan::Collect(*mm, c, false, [r](Vector3 d) { return scan::InCone(d, r); }));
+            ASSERT_EQ(mm->GetCloestMonsterInRange(c, r), scan::Closest(*mm, c, r));
+        }
+    }
+    EXPECT_EQ(cases, kCrowds * kShapesPerCrowd);
 }
