@@ -4,7 +4,11 @@
 #include "engine/Time.h"
 #include "game/monster/Monster.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace game {
 
@@ -62,8 +66,68 @@ MonsterHashGridRepel::Cell& MonsterHashGridRepel::InsertCell(int32_t x, int32_t 
 void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt) {
     const size_t n = monsters.size();
     if (n == 0 || cellSize <= 0) return;
+    positions.resize(n);
+    cellX.resize(n);
+    cellY.resize(n);
+    moved.assign(n, 0);
+    _grid.resize(n);
+    cellOfMonster.resize(n);
+    int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    for (size_t i = 0; i < n; ++i) {
+        const Monster* m = monsters[i];
+        if (!m->IsAlive()) {
+            cellOfMonster[i] = UINT32_MAX;
+            continue;
+        }
+        cellOfMonster[i] = 0;
+        positions[i] = m->gameObject()->Position();
+        CellOf(positions[i], cellX[i], cellY[i]);
+        minX = std::min(minX, cellX[i]);
+        maxX = std::max(maxX, cellX[i]);
+        minY = std::min(minY, cellY[i]);
+        maxY = std::max(maxY, cellY[i]);
+    }
+    if (minX > maxX) return; // nobody alive
+    // A dense grid while it stays within a few cells per monster.
+    const int64_t width = int64_t{maxX} - minX + 1, height = int64_t{maxY} - minY + 1;
+    const int64_t limit = std::max<int64_t>(4 * static_cast<int64_t>(n), 4096);
+    if (width <= limit && height <= limit && width * height <= limit)
+        RepelDense(monsters, dt, minX, minY, static_cast<int32_t>(width), static_cast<int32_t>(height));
+    else
+        RepelHashed(monsters, dt);
+    for (size_t i = 0; i < n; ++i)
+        if (moved[i]) monsters[i]->gameObject()->SetPosition(positions[i]);
+}
 
-    // Build. The table keeps at least twice as many slots as monsters, so probes stay short; it only
+void MonsterHashGridRepel::RepelDense(const std::vector<Monster*>& monsters, float dt, int32_t minX,
+                                      int32_t minY, int32_t width, int32_t height) {
+    const size_t n = monsters.size();
+    const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+    cellStart.assign(cellCount + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (cellOfMonster[i] == UINT32_MAX) continue;
+        const uint32_t c = static_cast<uint32_t>((cellY[i] - minY) * width + (cellX[i] - minX));
+        cellOfMonster[i] = c;
+        ++cellStart[c + 1];
+    }
+    for (size_t c = 0; c < cellCount; ++c)
+        cellStart[c + 1] += cellStart[c];
+    cellFill.assign(cellStart.begin(), cellStart.end() - 1);
+    // Filled in list order, so each cell lists its monsters as they come in the monster list.
+    for (size_t i = 0; i < n; ++i)
+        if (cellOfMonster[i] != UINT32_MAX) _grid[cellFill[cellOfMonster[i]]++] = static_cast<uint32_t>(i);
+    PushApart(monsters, dt, [&](int32_t x, int32_t y) -> std::pair<uint32_t, uint32_t> {
+        // Coordinates as 64-bit, so a cell beyond the bounds is never mistaken for one inside.
+        const int64_t col = int64_t{x} - minX, row = int64_t{y} - minY;
+        if (col < 0 || col >= width || row < 0 || row >= height) return {0, 0};
+        const size_t c = static_cast<size_t>(row * width + col);
+        return {cellStart[c], cellStart[c + 1]};
+    });
+}
+
+void MonsterHashGridRepel::RepelHashed(const std::vector<Monster*>& monsters, float dt) {
+    const size_t n = monsters.size();
+    // The table keeps at least twice as many slots as monsters, so probes stay short; it only
     // grows, and is emptied slot by slot.
     for (uint32_t i : usedCells)
         cells[i].used = false;
@@ -72,20 +136,9 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
     while (want < n * 2)
         want *= 2;
     if (cells.size() < want) cells.assign(want, Cell{});
-    positions.resize(n);
-    cellOfMonster.resize(n);
-    moved.assign(n, 0);
-    _grid.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        const Monster* m = monsters[i];
-        if (!m->IsAlive()) {
-            cellOfMonster[i] = UINT32_MAX;
-            continue;
-        }
-        positions[i] = m->gameObject()->Position();
-        int32_t cx, cy;
-        CellOf(positions[i], cx, cy);
-        Cell& c = InsertCell(cx, cy);
+        if (cellOfMonster[i] == UINT32_MAX) continue;
+        Cell& c = InsertCell(cellX[i], cellY[i]);
         ++c.count;
         cellOfMonster[i] = static_cast<uint32_t>(&c - cells.data());
     }
@@ -95,15 +148,22 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
         cells[i].fill = 0;
         start += cells[i].count;
     }
-    // Filled in list order, so each cell lists its monsters as they come in the monster list.
     for (size_t i = 0; i < n; ++i) {
         if (cellOfMonster[i] == UINT32_MAX) continue;
         Cell& c = cells[cellOfMonster[i]];
         _grid[c.start + c.fill++] = static_cast<uint32_t>(i);
     }
+    PushApart(monsters, dt, [this](int32_t x, int32_t y) -> std::pair<uint32_t, uint32_t> {
+        const Cell* c = FindCell(x, y);
+        return c ? std::pair{c->start, c->start + c->count} : std::pair{0u, 0u};
+    });
+}
 
-    // Repel. Positions are followed in `positions` and written back once at the end; the grid keeps
-    // the positions of the start of the pass.
+template <class CellRun>
+void MonsterHashGridRepel::PushApart(const std::vector<Monster*>& monsters, float dt, CellRun cellRun) {
+    // Positions are followed in `positions` and written back once at the end; the grid keeps the
+    // positions of the start of the pass.
+    const size_t n = monsters.size();
     const float r2 = repelRadius * repelRadius;
     const float step = dt * repelForce * 0.5f;
     for (size_t a = 0; a < n; ++a) {
@@ -113,9 +173,8 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
         CellOf(p, cx, cy);
         for (int32_t ox = -1; ox <= 1; ++ox)
             for (int32_t oy = -1; oy <= 1; ++oy) {
-                const Cell* c = FindCell(cx + ox, cy + oy);
-                if (!c) continue;
-                for (uint32_t k = c->start, end = c->start + c->count; k < end; ++k) {
+                const auto [begin, end] = cellRun(cx + ox, cy + oy);
+                for (uint32_t k = begin; k < end; ++k) {
                     const uint32_t b = _grid[k];
                     if (b == a) continue;
                     const engine::Vector3 q = positions[b];
@@ -131,8 +190,6 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
                 }
             }
     }
-    for (size_t i = 0; i < n; ++i)
-        if (moved[i]) monsters[i]->gameObject()->SetPosition(positions[i]);
 }
 
 } // namespace game

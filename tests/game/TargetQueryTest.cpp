@@ -232,3 +232,41 @@ TEST(TargetQueries, AgreeWithThePlainScanOnRandomCrowdsAndShapes) {
     }
     EXPECT_EQ(cases, kCrowds * kShapesPerCrowd);
 }
+
+// The dense grid and the fallback hash (taken when one straggler stretches the crowd's bounds far
+// beyond a dense grid) push the same pairs in the same order: the crowd ends on the same floats.
+TEST(CrowdSeparation, DenseGridAndFallbackHashMoveTheCrowdAlike) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> x(-2.5f, 2.5f), y(-6, 6);
+    std::vector<Vector3> start(400);
+    for (Vector3& p : start)
+        p = Vector3(x(rng), y(rng), 0);
+    auto separate = [&](bool withStraggler) {
+        engine::World world;
+        auto* repel = world.CreateGameObject("repel")->AddComponent<MonsterHashGridRepel>();
+        std::vector<Monster*> crowd;
+        for (Vector3 p : start) {
+            engine::GameObject* go = world.CreateGameObject("monster");
+            go->SetPosition(p);
+            crowd.push_back(go->AddComponent<Monster>());
+        }
+        if (withStraggler) {
+            engine::GameObject* go = world.CreateGameObject("straggler");
+            go->SetPosition(Vector3(0, 1e6f, 0));
+            crowd.push_back(go->AddComponent<Monster>());
+        }
+        for (int step = 0; step < 5; ++step)
+            repel->Repel(crowd, 0.02f);
+        std::vector<Vector3> end;
+        for (size_t i = 0; i < start.size(); ++i)
+            end.push_back(crowd[i]->gameObject()->Position());
+        return end;
+    };
+    const std::vector<Vector3> dense = separate(false), hashed = separate(true);
+    int movedCount = 0;
+    for (size_t i = 0; i < start.size(); ++i) {
+        ASSERT_EQ(dense[i], hashed[i]) << i;
+        movedCount += dense[i] != start[i];
+    }
+    EXPECT_GT(movedCount, 100); // the crowd is dense enough for many pairs to push
+}
