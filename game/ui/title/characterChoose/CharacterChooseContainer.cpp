@@ -1,12 +1,10 @@
 #include "game/ui/title/characterChoose/CharacterChooseContainer.h"
 
 #include "engine/World.h"
-#include "game/manager/ColorManager.h"
 #include "game/manager/DebugManager.h"
 #include "game/save/GameFileManager.h"
 #include "game/ui/title/TitleCells.h"
 #include "game/ui/title/characterChoose/CharacterChoosePanel.h"
-#include "game/util/GameEngine.h"
 
 namespace game {
 
