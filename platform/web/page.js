@@ -28,9 +28,12 @@ function argumentsFromAddress(search) {
 var Module = {
     canvas: document.getElementById('canvas'),
     arguments: argumentsFromAddress(location.search),
-    // Milliseconds from the start of the page to the end of the game's first frame.
+    // Milliseconds from the start of the page to the end of the game's first frame, and the turns
+    // of the game's loop so far.
     firstFrameMs: null,
+    turns: 0,
     postMainLoop: function () {
+        ++Module.turns;
         if (Module.firstFrameMs !== null) return;
         Module.firstFrameMs = performance.now();
         showStatus('');

@@ -112,6 +112,22 @@ try {
         if (state !== 'running') throw new Error(`after a touch the game's audio is ${state}`);
     });
 
+    await check('a hidden tab holds the game and its sound', async () => {
+        const other = await browser.newPage();
+        await other.bringToFront();
+        await sleep(300);
+        const held = await page.evaluate(() => ({ turns: Module.turns, sound: Module.SDL2.audioContext.state }));
+        await sleep(1000);
+        const turns = await page.evaluate(() => Module.turns);
+        await page.bringToFront();
+        await other.close();
+        await sleep(500);
+        const back = await page.evaluate(() => ({ turns: Module.turns, sound: Module.SDL2.audioContext.state }));
+        if (turns !== held.turns) throw new Error(`the game ran ${turns - held.turns} turns while hidden`);
+        if (held.sound !== 'suspended') throw new Error(`its sound was ${held.sound} while hidden`);
+        if (back.turns <= turns || back.sound !== 'running') throw new Error('it did not come back: ' + JSON.stringify(back));
+    });
+
     await check('a key held down steers him too', async () => {
         const before = swordsman(await screenshot(page));
         await page.keyboard.down('ArrowLeft');
