@@ -18,6 +18,8 @@ target_link_libraries(sdl_libs INTERFACE SDL2_mixer::SDL2_mixer-static SDL2_ttf:
 # their standard names (and the compiler's note that the old names are going away is expected).
 include_directories(BEFORE ${CMAKE_CURRENT_LIST_DIR}/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Warnings are the desktop compiler's to enforce; this older clang's own extra ones only show.
+add_compile_options(-Wno-error)
 
 # Exceptions stay on as on the desktop: the content loader reports bad JSON through them. The
 # timed sequences hand over from one coroutine to the next with tail calls, which this compiler
