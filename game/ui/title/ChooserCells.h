@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "game/ui/title/TitleCells.h"
 
 #include <memory>
 #include <string>
@@ -58,7 +59,7 @@ public:
                           std::shared_ptr<const Record> Cell::*record, engine::ui::Text* desc) {
         for (const auto& cell : cells)
             if (Cell* c = cell.Get()) c->SetChoose(c == chosen);
-        if (desc && chosen && chosen->*record) desc->text = (chosen->*record)->GetDesc();
+        if (desc && chosen && chosen->*record) desc->text = TitleCells::DescOf(*(chosen->*record));
     }
 };
 

@@ -1,7 +1,10 @@
 #include "game/ui/title/TitleCells.h"
 
 #include "engine/ui/Image.h"
+#include "game/data/CharacterDataSO.h"
+#include "game/data/LevelDataSO.h"
 #include "game/manager/ColorManager.h"
+#include "game/save/Preferences.h"
 #include "game/util/GameEngine.h"
 
 namespace game {
@@ -20,6 +23,18 @@ void TitleCells::SetChooseColor(engine::ui::Image* background, bool chosen) {
     const ColorManager fallback;
     const ColorManager& table = colors ? *colors : fallback;
     background->color = chosen ? table.chooseColor : table.notChooseColor;
+}
+
+std::string TitleCells::Say(const std::string& chinese, const std::string& english) {
+    return Preferences::Text(chinese, english);
+}
+
+std::string TitleCells::DescOf(const CharacterDataSO& character) {
+    return Say(character.GetDesc(), character.characterName + "\n" + character.characterDesc);
+}
+
+std::string TitleCells::DescOf(const LevelDataSO& level) {
+    return Say(level.GetDesc(), level.levelName + "\n" + level.levelDesc);
 }
 
 } // namespace game

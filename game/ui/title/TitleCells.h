@@ -14,6 +14,9 @@ class Image;
 
 namespace game {
 
+class CharacterDataSO;
+class LevelDataSO;
+
 class TitleCells {
 public:
     // The longer side of a chooser cell's picture, in canvas pixels: a thumb's width on a phone.
@@ -28,6 +31,11 @@ public:
                          engine::Color color);
     // The chooser's highlight: the colour table's chosen or other colour on the cell's background.
     static void SetChooseColor(engine::ui::Image* background, bool chosen);
+    // The text in the player's language: the Chinese one unless English is chosen and given.
+    static std::string Say(const std::string& chinese, const std::string& english);
+    // A record's name and description as the choosers show them, in the player's language.
+    static std::string DescOf(const CharacterDataSO& character);
+    static std::string DescOf(const LevelDataSO& level);
 };
 
 } // namespace game

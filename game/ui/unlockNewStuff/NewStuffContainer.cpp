@@ -45,9 +45,15 @@ void NewStuffContainer::SetUpgradeDataSO(std::shared_ptr<const UpgradeDataSO> re
 
 void NewStuffContainer::ShowContainer() {
     std::string sprite, name;
-    if (characterDataSO) sprite = characterDataSO->iconSprite, name = characterDataSO->characterNameCH;
-    if (levelDataSO) sprite = levelDataSO->levelIcon, name = levelDataSO->levelNameCH;
-    if (upgradeDataSO) sprite = upgradeDataSO->upgradeIcon, name = upgradeDataSO->upgradeNameCH;
+    if (characterDataSO)
+        sprite = characterDataSO->iconSprite,
+        name = TitleCells::Say(characterDataSO->characterNameCH, characterDataSO->characterName);
+    if (levelDataSO)
+        sprite = levelDataSO->levelIcon,
+        name = TitleCells::Say(levelDataSO->levelNameCH, levelDataSO->levelName);
+    if (upgradeDataSO)
+        sprite = upgradeDataSO->upgradeIcon,
+        name = TitleCells::Say(upgradeDataSO->upgradeNameCH, upgradeDataSO->upgradeName);
     if (engine::ui::Text* t = contentText.Get()) t->text = name;
     TitleCells::ShowIcon(iconImage.Get(), sprite, kIconLength, engine::Color::White());
 }

@@ -7,6 +7,7 @@
 #include "game/save/GameFileManager.h"
 #include "game/ui/GameCanvas.h"
 #include "game/ui/title/TitleCanvas.h"
+#include "game/ui/title/TitleCells.h"
 #include "game/ui/unlockNewStuff/NewStuffContainer.h"
 #include "game/util/Prefabs.h"
 
@@ -98,7 +99,10 @@ void UnlockNewStuffPanel::CheckIfNewStuff() {
     else
         cell->SetUpgradeDataSO(unlockUpgradeDataSOList.front());
     current_ = cell;
-    if (engine::ui::Text* t = titleText.Get()) t->text = title;
+    if (engine::ui::Text* t = titleText.Get())
+        t->text = TitleCells::Say(title, title == kCharacterTitle ? "New character"
+                                         : title == kLevelTitle   ? "New level"
+                                                                  : "Training done: a new breath");
     // Return or a controller's A confirms at once: the only thing to do here is to confirm.
     if (auto* scope = GetComponent<engine::ui::FocusScope>()) scope->Focus(cell->confirmButton.Get());
 }

@@ -40,7 +40,7 @@ void CharacterChooseContainer::ShowContainer() {
                 label->gameObject()->SetParent(gameObject(), false);
                 label->gameObject()->localPosition = {0, 0, 0};
                 label->gameObject()->localScale = {1, 1, 1};
-                label->ShowText("训练中");
+                label->ShowText(TitleCells::Say("训练中", "Training"));
                 trainingText = label;
             }
         }

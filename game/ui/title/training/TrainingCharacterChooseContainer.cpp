@@ -29,8 +29,9 @@ void TrainingCharacterChooseContainer::ShowContainer() {
         save && TitleCells::Contains(save->currentGameFile.trainingCharacterList, characterDataSO->name);
     TitleCells::ShowIcon(iconImage.Get(), characterDataSO->iconSprite, kIconLength, engine::Color::White());
     if (engine::ui::Text* t = contentText.Get()) {
-        t->text = characterDataSO->characterNameCH + " " + characterDataSO->BreathUnlockProcessString();
-        if (training) t->text += "  训练中";
+        t->text = TitleCells::Say(characterDataSO->characterNameCH, characterDataSO->characterName) + " " +
+                  characterDataSO->BreathUnlockProcessString();
+        if (training) t->text += TitleCells::Say("  训练中", "  training");
     }
 }
 

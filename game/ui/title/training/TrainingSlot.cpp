@@ -33,11 +33,13 @@ void TrainingSlot::ShowSlot() {
         hasEmptyTrainingSlot = false;
         TitleCells::ShowIcon(iconImage.Get(), characterDataSO->iconSprite, kIconLength,
                              engine::Color::White());
-        if (text) text->text = characterDataSO->characterNameCH + "训练中";
+        if (text)
+            text->text = TitleCells::Say(characterDataSO->characterNameCH + "训练中",
+                                         characterDataSO->characterName + " training");
         return;
     }
     if (engine::ui::Image* icon = iconImage.Get()) icon->sprite.clear(), icon->color = engine::Color::Clear();
-    if (text) text->text = "选择";
+    if (text) text->text = TitleCells::Say("选择", "Choose");
     const GameFileManager* save = GameFileManager::Live();
     hasEmptyTrainingSlot = save && CanSendAnother(save->currentGameFile.trainingCharacterList.size(),
                                                   save->currentGameFile.unlockedCharacterList.size());

@@ -37,17 +37,19 @@ UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, 
     view.moneyEnough = featherCount >= view.price;
     if (const CharacterDataSO* character = record.unlockCharacterDataSO.get()) {
         view.iconSprite = character->iconSprite;
-        view.text = "解锁：" + character->characterNameCH;
+        view.text =
+            TitleCells::Say("解锁：" + character->characterNameCH, "Unlock: " + character->characterName);
     } else if (const LevelDataSO* unlockLevel = record.unlockLevelDataSO.get()) {
         view.iconSprite = unlockLevel->levelIcon;
-        view.text = "解锁：" + unlockLevel->levelNameCH;
+        view.text = TitleCells::Say("解锁：" + unlockLevel->levelNameCH, "Unlock: " + unlockLevel->levelName);
     } else {
         view.iconSprite = record.upgradeIcon;
-        view.text = record.upgradeNameCH + " : " + record.GetUpgradeDataString(level);
+        view.text = TitleCells::Say(record.upgradeNameCH, record.upgradeName) + " : " +
+                    record.GetUpgradeDataString(level);
     }
     if (level < record.levelMax)
-        view.text += "\n<color=black>" + std::to_string(view.price) + "羽毛</color>(" +
-                     std::to_string(level) + "/" + std::to_string(record.levelMax) + ")";
+        view.text += "\n<color=black>" + std::to_string(view.price) + TitleCells::Say("羽毛", " feathers") +
+                     "</color>(" + std::to_string(level) + "/" + std::to_string(record.levelMax) + ")";
     view.unlocked = !rootLevel || *rootLevel > 0;
     if (!view.unlocked) {
         view.background = kDark;
