@@ -131,6 +131,13 @@ int main(int argc, char** argv) {
     // A recorded run needs its seed written down, so one is drawn here if none was given.
     const uint64_t seed = launch.seed.value_or(ClockSeed());
     engine::Random::Seed(seed);
+    // A run without a player (headless, or the automatic player's) must never stall on a choice panel.
+    const bool unattended = launch.headless || launch.autoplay;
+    const std::string choose =
+        launch.autoChoose.empty() ? (unattended ? "random" : "off") : launch.autoChoose;
+    engine::LaunchOptions::Current().autoChoose = choose == "first"    ? engine::AutoChoose::First
+                                                  : choose == "random" ? engine::AutoChoose::Random
+                                                                       : engine::AutoChoose::Off;
 
     engine::Session session(contentRoot, DataFolder(launch));
     engine::ContentStore& content = session.Content();

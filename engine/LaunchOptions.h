@@ -1,6 +1,7 @@
 #pragma once
-// What the command line asked of the game itself: the debug switches and the breath levels a run
-// starts with. The rest of the command line belongs to the platform layer that runs the loop.
+// What the command line asked of the game itself: the debug switches, the breath levels a run
+// starts with and how choice panels are answered without a player. The rest of the command line
+// belongs to the platform layer that runs the loop.
 
 #include <cstdint>
 #include <functional>
@@ -11,10 +12,16 @@
 
 namespace engine {
 
+// How runs without a player answer the choice panels: Unset leaves it to the runner (headless runs
+// and scenarios choose Random), Off waits for presses, First takes the top cell, Random a seeded
+// random cell.
+enum class AutoChoose { Unset, Off, First, Random };
+
 struct LaunchOptions {
     std::set<std::string, std::less<>> debugSwitches; // DebugManager field names
     // Breath keys with the level each run's upgrade register starts at (checked against the content).
     std::vector<std::pair<std::string, int32_t>> breathLevels;
+    AutoChoose autoChoose = AutoChoose::Unset;
 
     static LaunchOptions& Current();
 };

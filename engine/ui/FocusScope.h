@@ -32,7 +32,7 @@
 
 namespace engine::ui {
 
-class FocusScope : public ComponentT<FocusScope> {
+class FocusScope : public Component {
 public:
     GAME_COMPONENT(FocusScope)
 

@@ -2,6 +2,7 @@
 
 #include "game/breath/BreathController.h"
 #include "game/manager/TempDataManager.h"
+#include "game/ui/choice/RelicDisplayPanel.h"
 #include "game/util/CountedList.h"
 
 namespace game {
@@ -26,8 +27,7 @@ int32_t BreathOverallUpgradeManager::GetBreathOverallUpgradeLevel(std::string_vi
 }
 
 void BreathOverallUpgradeManager::ShowRelicDisplay() {
-    // Overall upgrades show in the battle screen's relic display, which rebuilds itself here once it
-    // exists.
+    RelicDisplayPanel::ShowIfPresent();
 }
 
 } // namespace game

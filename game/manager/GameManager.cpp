@@ -2,6 +2,7 @@
 
 #include "engine/ContentStore.h"
 #include "engine/Input.h"
+#include "engine/LaunchOptions.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/logic/SceneChangeLogic.h"
@@ -44,9 +45,12 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    choicePanels.AutoChoose(engine::LaunchOptions::Current().autoChoose);
     // Escape, P and the controller's Start (which arrives as Escape) open the pause panel, and on
-    // the open panel they mean resume.
+    // the open panel they mean resume. Under a choice panel they do nothing: resuming would run
+    // the game under it.
     if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::P)) return;
+    if (choicePanels.AnyOpen()) return;
     if (PausePanel* open = PausePanel::instance.Get())
         open->ResumeButtonClick();
     else if (GameCanvas* canvas = GameCanvas::instance.Get())
@@ -72,15 +76,17 @@ void GameManager::GameUnpause() {
 void GameManager::PlayerLevelUp() {
     if (const MonsterManager* mm = MonsterManager::instance.Get(); mm && mm->bossKilled) return;
     if (thisGameState != GameState::Idle) return;
-    // No upgrade panel exists yet to resume the game, so the time scale stays at 1 for now.
+    choicePanels.Request(ChoiceKind::Upgrade);
 }
 
 void GameManager::GetRelic() {
     if (const MonsterManager* mm = MonsterManager::instance.Get(); mm && mm->bossKilled) return;
-    // No relic panel exists yet to resume the game, so the time scale stays at 1 for now.
+    choicePanels.Request(ChoiceKind::Relic);
 }
 
-void GameManager::GetBreathOverallUpgrade() {}
+void GameManager::GetBreathOverallUpgrade(const std::string& breathKey) {
+    choicePanels.Request(ChoiceKind::BreathOverallUpgrade, breathKey);
+}
 
 void GameManager::ActiveDemonMarks() {
     if (TempDataManager* tm = TempDataManager::instance.Get()) tm->ActiveDemonMarks();

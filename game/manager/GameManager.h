@@ -3,6 +3,7 @@
 // scale, and the moves between the "title" and "game" scenes. One lives in each scene.
 
 #include "engine/Component.h"
+#include "game/ui/choice/ChoicePanelQueue.h"
 
 #include <string>
 
@@ -18,12 +19,16 @@ public:
 
     GameState thisGameState = GameState::Idle;
     float gameTimer = 0; // scaled seconds since the scene began or the last restart
+    // The run's choice panels, one at a time; the game resumes when none is left.
+    ChoicePanelQueue choicePanels;
 
     void GamePause();
     void GameUnpause();
     void PlayerLevelUp();
     void GetRelic();
-    void GetBreathOverallUpgrade();
+    // The overall offer for the type of the breath `breathKey` (empty: the breath that last
+    // reached its top level).
+    void GetBreathOverallUpgrade(const std::string& breathKey = {});
     void ActiveDemonMarks();
     void GameWin();
     void GameWinEvent();
@@ -40,7 +45,8 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    // The pause keys open and close the pause panel of the battle scene.
+    // The pause keys open and close the pause panel of the battle scene, except under a choice
+    // panel; runs without a player answer the choice panels here.
     void Update() override;
     void VisitFields(engine::FieldVisitor& v) override;
 

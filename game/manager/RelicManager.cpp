@@ -3,6 +3,7 @@
 #include "game/breath/BreathController.h"
 #include "game/manager/TempDataManager.h"
 #include "game/player/Player.h"
+#include "game/ui/choice/RelicDisplayPanel.h"
 #include "game/util/CountedList.h"
 
 namespace game {
@@ -36,7 +37,7 @@ int32_t RelicManager::GetElementLevel(std::string_view key) const {
 }
 
 void RelicManager::ShowRelicDisplay() {
-    // The battle screen's relic display rebuilds itself from the register here, once it exists.
+    RelicDisplayPanel::ShowIfPresent();
 }
 
 } // namespace game

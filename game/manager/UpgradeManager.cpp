@@ -4,6 +4,7 @@
 #include "engine/LaunchOptions.h"
 #include "game/breath/BreathController.h"
 #include "game/data/UpgradeDataSO.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/TempDataManager.h"
 
 #include <charconv>
@@ -63,14 +64,13 @@ void UpgradeManager::ReachedMaxLevel() {
 }
 
 engine::Co UpgradeManager::ReachedMaxLevelUpgradeIE() {
+    // The breath is taken now: another may reach the top level before the offer opens.
+    const UpgradeSingle* reached = currentReachedMaxLevelUpgradeSingle();
+    const std::string key = reached ? reached->upgradeString : std::string();
     // Real time: the choice panel has closed and the game runs again meanwhile.
     co_await engine::WaitRealSeconds(0.25f);
-    OpenBreathOverallUpgradePanel();
-}
-
-void UpgradeManager::OpenBreathOverallUpgradePanel() {
-    // The overall-upgrade panel opens here and pauses the game. Until that panel exists nothing
-    // opens, and the game is not paused, since nothing would resume it.
+    // The run's choice queue opens the offer and pauses the game (or queues it behind another panel).
+    if (GameManager* gm = GameManager::instance.Get()) gm->GetBreathOverallUpgrade(key);
 }
 
 void UpgradeManager::Preset(const std::vector<std::pair<std::string, int32_t>>& levels) {

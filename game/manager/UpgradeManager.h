@@ -59,7 +59,6 @@ public:
 
 private:
     engine::Co ReachedMaxLevelUpgradeIE();
-    void OpenBreathOverallUpgradePanel();
     int32_t currentReachedMaxLevelIndex_ = -1; // into upgradeSingleList
 };
 

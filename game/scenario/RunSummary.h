@@ -5,8 +5,9 @@
 
 namespace game {
 
-// "run: time=SECONDS kills=N level=N feathers=N state=Idle|Win|Lose", read from the live managers
-// (0 and Idle for any that is missing).
+// "run: time=SECONDS kills=N level=N feathers=N state=Idle|Win|Lose breaths={KEY:LEVEL, ...}
+// relics={KEY:COUNT, ...}", read from the live managers (0, Idle and {} for any that is missing).
+// The relics list holds relics, elements and overall upgrades, as the battle screen shows them.
 std::string RunSummaryLine();
 
 } // namespace game

@@ -3,7 +3,7 @@
 // the cell and clicks, and a cell can carry a small "new" marker (the remind mark) near its upper
 // right corner. The animations run on real time, so they play while the game is paused.
 //
-// A cell class derives from ComponentT<MyCell, ContainerBase> and overrides OnPointerDown() with
+// A cell class derives from ContainerBase (with GAME_COMPONENT) and overrides OnPointerDown() with
 // its action, calling ContainerBase::OnPointerDown() for the base reaction where its design says
 // (most call it first). Presses arrive through the event system, so a mouse click, a tap, the
 // keyboard focus (FocusScope) and the automatic chooser of headless runs all take the same road.
@@ -43,6 +43,9 @@ public:
     void HideRemindMark();
     // Scale from 0 to 1 over 0.15 s on real time, without a wobble.
     void FadeIn();
+    // Whether a press now would act (a choice cell is not choosable during its first half second);
+    // the automatic chooser of headless runs waits for it. The press reaction plays either way.
+    virtual bool AcceptsPress() const { return true; }
 
     // The nearest component P on this object or above it, e.g. the panel a cell belongs to.
     template <class P>

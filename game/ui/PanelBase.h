@@ -3,7 +3,7 @@
 // scale from nothing with a wobble) and shrinks away when it is closed. Both animations run on
 // real time, so they play while the game is paused, which is when the choice panels are open.
 //
-// A panel class derives from ComponentT<MyPanel, PanelBase> and fills itself in Start(), which
+// A panel class derives from PanelBase (with GAME_COMPONENT) and fills itself in Start(), which
 // runs once after the creating code has returned (the creator sets fields first) and after the
 // pop-in has begun. It closes with FadeOut(). From the moment FadeOut() is called the panel takes
 // no more presses (a second tap while it shrinks does nothing) and its FocusScope, if it has one,

@@ -56,6 +56,15 @@ const std::vector<CommandLineFlag> flags = {
          }
          return any ? std::string() : std::string("--debug needs at least one switch name");
      }},
+    {"--auto-choose", "first|random|off",
+     "answer the choice panels without a player: the top cell or a seeded random one (default random "
+     "when headless or with --autoplay, off otherwise)",
+     [](CommandLine& o, std::string_view v) {
+         if (v != "first" && v != "random" && v != "off")
+             return "--auto-choose: '" + std::string(v) + "' is not first, random or off";
+         o.autoChoose.assign(v);
+         return std::string();
+     }},
     {"--breaths", "KEY=LEVEL,...", "start every run with these breath levels, e.g. \"water 1=3,water 8=2\"",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--breaths", v, o.breaths); }},
     {"--sample", "NAME",

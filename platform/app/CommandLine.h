@@ -24,6 +24,7 @@ struct CommandLine {
     std::string replay;                     // play this recording instead of the player's input
     bool autoplay = false;                  // the automatic player plays the run
     bool untilEnd = false;                  // stop once the run is won or lost
+    std::string autoChoose;                 // "first", "random" or "off"; empty: random when headless
     bool runUnfocused = false;
     bool checkContent = false;
     bool help = false;

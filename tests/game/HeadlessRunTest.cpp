@@ -1,11 +1,12 @@
-// A whole headless run on the first level, the player standing still and fighting with the base
-// attack alone, and the summary line it ends with.
+// Whole headless runs on the first level, the player standing still, the choice panels answered by
+// the seeded automatic chooser, and the summary line they end with.
 
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/manager/UpgradeManager.h"
 #include "game/player/PlayerLevelController.h"
 #include "game/save/GameFileManager.h"
 #include "game/scenario/RunSummary.h"
@@ -19,7 +20,10 @@
 
 using namespace game;
 
-TEST(HeadlessRun, BaseAttackAloneKillsMonstersAndLevelsUp) {
+TEST(HeadlessRun, AMinuteOfPlayAnswersEveryLevelUpAndEndsWithItsSummaryLine) {
+    // The player stands still; every level-up and relic token pauses the game until the automatic
+    // chooser has picked a cell, so a minute of run time takes a little more than a minute of frames.
+    engine::Random::Seed(1);
     Scenario scenario;
     ASSERT_TRUE(scenario.Load("game"));
     scenario.RunFrames(3600);
@@ -28,20 +32,47 @@ TEST(HeadlessRun, BaseAttackAloneKillsMonstersAndLevelsUp) {
     ASSERT_TRUE(PlayerLevelController::instance);
     EXPECT_GT(TempDataManager::instance->killMonsterCount, 0);
     EXPECT_GE(PlayerLevelController::instance->level, 1);
+    ASSERT_TRUE(UpgradeManager::instance);
+    EXPECT_FALSE(UpgradeManager::instance->upgradeSingleList.empty()) << "level-ups were answered";
 
     const GameManager& gm = *GameManager::instance;
     const char* states[] = {"Idle", "Win", "Lose"};
     char expected[160];
-    std::snprintf(expected, sizeof expected, "run: time=%.2f kills=%d level=%d feathers=%d state=%s",
+    std::snprintf(expected, sizeof expected,
+                  "run: time=%.2f kills=%d level=%d feathers=%d state=%s breaths={",
                   static_cast<double>(gm.gameTimer), TempDataManager::instance->killMonsterCount,
                   PlayerLevelController::instance->level,
                   MoneyManager::instance ? MoneyManager::instance->featherCount : 0,
                   states[static_cast<int>(gm.thisGameState)]);
-    EXPECT_EQ(RunSummaryLine(), expected);
-    EXPECT_NEAR(gm.gameTimer, 60, 0.1);
+    const std::string line = RunSummaryLine();
+    EXPECT_EQ(line.rfind(expected, 0), 0u) << line;
+    const std::string& first = UpgradeManager::instance->upgradeSingleList.front().upgradeString;
+    EXPECT_NE(line.find(first + ":"), std::string::npos) << line;
+    EXPECT_NE(line.find(" relics={"), std::string::npos) << line;
+    EXPECT_GT(gm.gameTimer, 50);
+    EXPECT_LT(gm.gameTimer, 60);
 }
 
-TEST(HeadlessRun, AShortOneHitLevelIsWonWithTheBaseAttackAlone) {
+TEST(HeadlessRun, FiveMinutesWithTheAutomaticChooserNeverStallAndReplayTheSame) {
+    auto run = []() {
+        engine::Random::Seed(1);
+        Scenario scenario;
+        EXPECT_TRUE(scenario.Load("game"));
+        scenario.RunFrames(18000);
+        const GameManager* gm = GameManager::instance.Get();
+        EXPECT_TRUE(gm);
+        // A run still going has played on through every panel; a stalled one would stand at a panel.
+        if (gm && gm->thisGameState == GameManager::GameState::Idle) {
+            EXPECT_GE(gm->gameTimer, 280);
+        }
+        return RunSummaryLine();
+    };
+    const std::string first = run();
+    EXPECT_EQ(run(), first);
+    EXPECT_EQ(first.find("breaths={}"), std::string::npos) << first;
+}
+
+TEST(HeadlessRun, AShortOneHitLevelIsWon) {
     // The whole road of a win: waves, the boss, its death, the empty road, the win panel 2.5 s
     // later with the run's settlement, and the catch banked once.
     auto& switches = engine::LaunchOptions::Current().debugSwitches;
@@ -86,7 +117,11 @@ TEST(HeadlessRun, AllTenWaterBreathsKillClearlyMoreThanTheBaseAttackAndReplayThe
         Scenario scenario;
         EXPECT_TRUE(scenario.Load("game"));
         preset.clear();
-        scenario.RunFrames(3600);
+        // A quarter of a minute: the base run's first level-up, which would teach it a breath, comes
+        // later.
+        scenario.RunFrames(900);
+        EXPECT_TRUE(waterBreaths || UpgradeManager::instance->upgradeSingleList.empty())
+            << "base attack alone";
         return std::make_pair(TempDataManager::instance->killMonsterCount, RunSummaryLine());
     };
     const auto [baseKills, baseLine] = run(false);

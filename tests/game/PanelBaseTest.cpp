@@ -21,14 +21,14 @@ using engine::GameObject;
 
 namespace {
 
-class TestPanel : public engine::ComponentT<TestPanel, PanelBase> {
+class TestPanel : public PanelBase {
 public:
     GAME_COMPONENT(TestPanel)
     int starts = 0;
     void Start() override { ++starts; }
 };
 
-class TestCell : public engine::ComponentT<TestCell, ContainerBase> {
+class TestCell : public ContainerBase {
 public:
     GAME_COMPONENT(TestCell)
     int presses = 0;

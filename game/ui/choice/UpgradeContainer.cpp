@@ -1,0 +1,77 @@
+#include "game/ui/choice/UpgradeContainer.h"
+
+#include "engine/World.h"
+#include "game/breath/BreathController.h"
+#include "game/manager/RelicManager.h"
+#include "game/manager/SpriteManager.h"
+#include "game/ui/CellList.h"
+#include "game/ui/choice/UpgradeChoosePanel.h"
+#include "game/util/GameEngine.h"
+
+namespace game {
+
+GAME_REGISTER_COMPONENT(UpgradeContainer);
+
+void UpgradeContainer::VisitFields(engine::FieldVisitor& v) {
+    ContainerBase::VisitFields(v);
+    v.Field("containerImage", containerImage);
+    v.Field("icon", icon);
+    v.Field("descText", descText);
+    v.Field("upgradeDataSO", upgradeDataSO);
+    v.Field("canChoose", canChoose);
+    v.Field("pointPrefab", pointPrefab);
+    v.Field("pointList", pointList);
+    v.Field("levelMax", levelMax);
+}
+
+void UpgradeContainer::SetUpgradeData(const std::shared_ptr<const UpgradeDataSO>& record) {
+    upgradeDataSO = record;
+    ShowContainer();
+}
+
+int32_t UpgradeContainer::LevelOf(const UpgradeDataSO& record) {
+    if (record.thisUpgradeType == UpgradeType::Element) {
+        const RelicManager* rm = RelicManager::instance.Get();
+        return rm ? rm->GetElementLevel(record.name) : 0;
+    }
+    const BreathController* bc = BreathController::instance.Get();
+    return bc ? bc->GetUpgradeLevel(&record) : 0;
+}
+
+void UpgradeContainer::ShowContainer() {
+    if (!upgradeDataSO) return;
+    if (engine::ui::Image* image = icon.Get()) {
+        image->sprite = upgradeDataSO->upgradeIcon;
+        GameEngine::FixImage(image, kIconLength);
+    }
+    if (engine::ui::Text* text = descText.Get()) text->text = upgradeDataSO->GetDesc();
+
+    const int32_t level = LevelOf(*upgradeDataSO);
+    std::vector<int32_t> points;
+    for (int32_t i = 0; i < levelMax; ++i)
+        points.push_back(i);
+    RebuildCells(pointList, pointPrefab.Get(), points, [level](engine::ui::Image& point, int32_t i) {
+        point.color = PointLit(i, level) ? engine::Color::White() : engine::Color::Black();
+    });
+    if (engine::ui::Image* frame = containerImage.Get())
+        if (const SpriteManager* sm = SpriteManager::instance.Get())
+            frame->sprite = sm->GetBreathTypeContainerImageSprite(upgradeDataSO->thisBreathType);
+}
+
+void UpgradeContainer::Start() {
+    StartCoroutine(EnableIE());
+}
+
+engine::Co UpgradeContainer::EnableIE() {
+    co_await engine::WaitRealSeconds(kEnableSeconds);
+    canChoose = true;
+}
+
+void UpgradeContainer::OnPointerDown() {
+    ContainerBase::OnPointerDown();
+    if (!canChoose) return;
+    // The cell answers its own panel, not whichever panel is newest.
+    if (UpgradeChoosePanel* panel = PanelOf<UpgradeChoosePanel>()) panel->ChooseUpgradeContainer(this);
+}
+
+} // namespace game
