@@ -3,7 +3,7 @@
 #include "game/breath/BreathController.h"
 #include "game/manager/TempDataManager.h"
 #include "game/player/Player.h"
-#include "game/ui/choice/RelicDisplayPanel.h"
+#include "game/ui/relic/RelicDisplayPanel.h"
 #include "game/util/CountedList.h"
 
 namespace game {

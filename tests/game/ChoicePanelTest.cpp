@@ -24,10 +24,10 @@
 #include "game/ui/choice/ChoiceDraws.h"
 #include "game/ui/choice/RelicChooseContainer.h"
 #include "game/ui/choice/RelicChoosePanel.h"
-#include "game/ui/choice/RelicDisplayContainer.h"
-#include "game/ui/choice/RelicDisplayPanel.h"
 #include "game/ui/choice/UpgradeChoosePanel.h"
 #include "game/ui/choice/UpgradeContainer.h"
+#include "game/ui/relic/RelicDisplayContainer.h"
+#include "game/ui/relic/RelicDisplayPanel.h"
 
 #include <gtest/gtest.h>
 

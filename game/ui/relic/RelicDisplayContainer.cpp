@@ -1,11 +1,11 @@
 #include "game/ui/relic/RelicDisplayContainer.h"
 
 #include "engine/GameObject.h"
-#include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
+#include "game/ui/choice/RelicChooseContainer.h"
 #include "game/util/GameEngine.h"
 
-#include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -20,32 +20,60 @@ void RelicDisplayContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("picked", picked);
 }
 
+void RelicDisplayContainer::SetRelicDataSOWithCount(const RelicWithCount& entry) {
+    relicWithCount = entry;
+    ShowContainer();
+}
+
 void RelicDisplayContainer::SetRelicDataSO(std::shared_ptr<const RelicDataSO> relic) {
     relicDataSO = std::move(relic);
     ShowContainer();
 }
 
+void RelicDisplayContainer::SetBreathOverallUpgradeWithCount(const BreathOverallUpgradeWithCount& entry) {
+    breathOverallUpgradeWithCount = entry;
+    ShowContainer();
+}
+
+void RelicDisplayContainer::ShowCount(int32_t count) {
+    engine::ui::Text* text = countText.Get();
+    if (!text) return;
+    text->text = std::to_string(count);
+    if (engine::GameObject* badge = text->gameObject()->Parent()) badge->SetActive(count > 1);
+}
+
 void RelicDisplayContainer::ShowContainer() {
     if (!containerImage) containerImage = GetComponent<engine::ui::Image>();
-    const RelicDataSO* relic = relicDataSO.get();
-    if (!relic) return;
+    engine::ui::Image* icon = iconImage.Get();
+    if (relicWithCount.relicDataSO || relicWithCount.elementUpgradeDataSO) {
+        if (icon)
+            icon->sprite = relicWithCount.relicDataSO ? relicWithCount.relicDataSO->relicIcon
+                                                      : relicWithCount.elementUpgradeDataSO->upgradeIcon;
+        ShowCount(relicWithCount.count);
+    } else if (relicDataSO) {
+        ShowLibrary(*relicDataSO);
+    } else if (const auto& overall = breathOverallUpgradeWithCount.breathOverallUpgradeDataSO) {
+        if (icon) icon->sprite = overall->upgradeIcon;
+        ShowCount(breathOverallUpgradeWithCount.count);
+    }
+}
+
+void RelicDisplayContainer::ShowLibrary(const RelicDataSO& relic) {
     engine::ui::Image* icon = iconImage.Get();
     if (icon) {
-        icon->sprite = relic->relicIcon;
+        icon->sprite = relic.relicIcon;
         GameEngine::FixImage(icon, kLibraryIconLength);
     }
-    const GameFileManager* save = GameFileManager::Live();
-    const auto& list = save ? save->currentGameFile.pickedRelicList : std::vector<std::string>{};
-    picked = std::find(list.begin(), list.end(), relic->name) != list.end();
+    picked = RelicChooseContainer::PickedBefore(relic.name);
     engine::ui::Image* frame = containerImage.Get();
     engine::ui::Text* text = contentText.Get();
     if (picked) {
         if (frame) frame->color = engine::Color::White();
         if (icon) icon->color = engine::Color::White();
         if (text)
-            text->text = Preferences::Current().language == "en" && !relic->relicName.empty()
-                             ? relic->relicName + "\n" + relic->relicDesc
-                             : relic->GetDescTotal();
+            text->text = Preferences::Current().language == "en" && !relic.relicName.empty()
+                             ? relic.relicName + "\n" + relic.relicDesc
+                             : relic.GetDescTotal();
     } else {
         if (frame) frame->color = {0.2f, 0.2f, 0.2f, 1};
         if (icon) icon->color = {0, 0, 0, 1};

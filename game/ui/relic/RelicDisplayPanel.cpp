@@ -1,10 +1,10 @@
-#include "game/ui/choice/RelicDisplayPanel.h"
+#include "game/ui/relic/RelicDisplayPanel.h"
 
 #include "engine/World.h"
 #include "game/manager/BreathOverallUpgradeManager.h"
 #include "game/manager/RelicManager.h"
 #include "game/ui/CellList.h"
-#include "game/ui/choice/RelicDisplayContainer.h"
+#include "game/ui/relic/RelicDisplayContainer.h"
 
 namespace game {
 
