@@ -6,8 +6,10 @@
 #include "engine/World.h"
 #include "game/bullet/BossDeadBullet.h"
 #include "game/life/CharacterLife.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/manager/UpgradeManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
 
@@ -45,7 +47,14 @@ std::vector<Monster*> PlaceCrowd(const CrowdOptions& o) {
 }
 
 namespace {
-constexpr std::string_view kSamples[] = {"crowd", "burst"};
+constexpr std::string_view kSamples[] = {"crowd", "burst", "upgrades", "relics", "overall"};
+
+// The choice panels open two real seconds in, once the scene's mask has opened, so a screenshot can
+// catch the pop-in.
+engine::Co OpenChoiceIE(ChoiceKind kind, std::string breathKey) {
+    co_await engine::WaitRealSeconds(2);
+    if (GameManager* gm = GameManager::instance.Get()) gm->choicePanels.Request(kind, breathKey);
+}
 } // namespace
 
 bool IsSampleName(std::string_view name) {
@@ -62,6 +71,17 @@ std::string SampleNames() {
 }
 
 void StartSample(std::string_view name) {
+    if (name == "upgrades" || name == "relics" || name == "overall") {
+        GameManager* gm = GameManager::instance.Get();
+        if (!gm) return;
+        const ChoiceKind kind = name == "upgrades" ? ChoiceKind::Upgrade
+                                : name == "relics" ? ChoiceKind::Relic
+                                                   : ChoiceKind::BreathOverallUpgrade;
+        if (kind == ChoiceKind::BreathOverallUpgrade)
+            if (UpgradeManager* um = UpgradeManager::instance.Get()) um->Preset({{"water 1", 8}});
+        gm->StartCoroutine(OpenChoiceIE(kind, kind == ChoiceKind::BreathOverallUpgrade ? "water 1" : ""));
+        return;
+    }
     if (name == "burst") {
         // The road just after the demon king fell: demons all around and his death burst on the
         // swordsman, its rings sweeping out over them.

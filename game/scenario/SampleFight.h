@@ -26,8 +26,9 @@ struct CrowdOptions {
 // spawner, a swordsman or the template.
 std::vector<Monster*> PlaceCrowd(const CrowdOptions& options);
 
-// The named samples: "crowd" (45 sturdy demons closing in, and the demon marks) and "burst" (the
-// demon king's death burst on the swordsman in a crowd of 160).
+// The named samples: "crowd" (45 sturdy demons closing in, and the demon marks), "burst" (the
+// demon king's death burst on the swordsman in a crowd of 160), and "upgrades", "relics" and
+// "overall" (the level-up, relic and overall-upgrade offers, two real seconds in).
 bool IsSampleName(std::string_view name);
 std::string SampleNames();
 void StartSample(std::string_view name);

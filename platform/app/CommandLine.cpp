@@ -68,8 +68,8 @@ const std::vector<CommandLineFlag> flags = {
     {"--breaths", "KEY=LEVEL,...", "start every run with these breath levels, e.g. \"water 1=3,water 8=2\"",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--breaths", v, o.breaths); }},
     {"--sample", "NAME",
-     "set up a sample fight on the game scene: crowd (demons close in, demon marks on), burst (the demon "
-     "king's death burst over a crowd)",
+     "set up a sample on the game scene: crowd (demons close in, demon marks on), burst (the demon king's "
+     "death burst over a crowd), upgrades, relics or overall (that choice panel, two seconds in)",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--sample", v, o.sample); }},
     {"--record", "FILE", "record the run (seed, start save, every frame's input) into FILE when it ends",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--record", v, o.record); }},
