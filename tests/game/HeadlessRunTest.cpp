@@ -61,9 +61,17 @@ TEST(HeadlessRun, FiveMinutesWithTheAutomaticChooserNeverStallAndReplayTheSame) 
         scenario.RunFrames(18000);
         const GameManager* gm = GameManager::instance.Get();
         EXPECT_TRUE(gm);
-        // A run still going has played on through every panel; a stalled one would stand at a panel.
+        // A run still going has played on through every panel (each holds the run for a little over
+        // half a second, so 18,000 frames hold a little less than 300 s of run time); a stalled one
+        // would stand at a panel. It goes on to 300 s within a few more frames.
         if (gm && gm->thisGameState == GameManager::GameState::Idle) {
             EXPECT_GE(gm->gameTimer, 280);
+            for (int i = 0;
+                 i < 40 && gm->thisGameState == GameManager::GameState::Idle && gm->gameTimer < 300; ++i)
+                scenario.RunFrames(60);
+            if (gm->thisGameState == GameManager::GameState::Idle) {
+                EXPECT_GE(gm->gameTimer, 300);
+            }
         }
         return RunSummaryLine();
     };
