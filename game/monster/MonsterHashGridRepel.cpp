@@ -103,6 +103,15 @@ void MonsterHashGridRepel::RepelDense(const std::vector<Monster*>& monsters, flo
                                       int32_t minY, int32_t width, int32_t height) {
     const size_t n = monsters.size();
     const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+    // Grown by doubling, so a crowd whose bounds creep outward reaches its high-water mark in a few
+    // steps and then stops allocating.
+    if (cellStart.capacity() < cellCount + 1) {
+        size_t want = std::max<size_t>(64, 2 * cellStart.capacity());
+        while (want < cellCount + 1)
+            want *= 2;
+        cellStart.reserve(want);
+        cellFill.reserve(cellStart.capacity());
+    }
     cellStart.assign(cellCount + 1, 0);
     for (size_t i = 0; i < n; ++i) {
         if (cellOfMonster[i] == UINT32_MAX) continue;
