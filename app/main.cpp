@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
         launch.scene = h.scene;
         launch.debugSwitches = h.debugSwitches;
         launch.breaths = h.breaths;
+        launch.autoChoose = h.autoChoose.empty() ? "off" : h.autoChoose;
         replayFolder = platform::ReplayDataFolder();
         launch.dataDir = replayFolder.string();
         if (!h.saveText.empty()) engine::PrefStore(replayFolder).SetString("gameFile", h.saveText);
@@ -132,11 +133,13 @@ int main(int argc, char** argv) {
     const uint64_t seed = launch.seed.value_or(ClockSeed());
     engine::Random::Seed(seed);
     // A run without a player (headless, or the automatic player's) must never stall on a choice panel.
-    const bool unattended = launch.headless || launch.autoplay;
-    const std::string choose =
-        launch.autoChoose.empty() ? (unattended ? "random" : "off") : launch.autoChoose;
+    const std::string choose = !launch.autoChoose.empty() ? launch.autoChoose
+                               : launch.autoplay          ? "prefer"
+                               : launch.headless          ? "random"
+                                                          : "off";
     engine::LaunchOptions::Current().autoChoose = choose == "first"    ? engine::AutoChoose::First
                                                   : choose == "random" ? engine::AutoChoose::Random
+                                                  : choose == "prefer" ? engine::AutoChoose::Prefer
                                                                        : engine::AutoChoose::Off;
 
     engine::Session session(contentRoot, DataFolder(launch));
@@ -169,9 +172,12 @@ int main(int argc, char** argv) {
     std::string scene = launch.scene;
     if (scene.empty()) scene = content.FindFile("Scenes/title", {"json"}) ? "title" : "game";
     std::optional<engine::ReplayRecorder> recorder;
-    if (!launch.record.empty())
-        recorder.emplace(platform::RecordingHeader(launch, contentRoot.string(), seed, scene,
-                                                   session.Prefs()->GetString("gameFile").value_or("")));
+    if (!launch.record.empty()) {
+        engine::ReplayHeader header = platform::RecordingHeader(
+            launch, contentRoot.string(), seed, scene, session.Prefs()->GetString("gameFile").value_or(""));
+        header.autoChoose = choose; // as resolved, so the replay answers the panels the same way
+        recorder.emplace(header);
+    }
     if (!world.LoadSceneNow(scene)) {
         if (!launch.scene.empty()) {
             std::fprintf(stderr, "breathroad: cannot start in the scene '%s'; see --help\n", scene.c_str());

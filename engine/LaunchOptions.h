@@ -14,8 +14,9 @@ namespace engine {
 
 // How runs without a player answer the choice panels: Unset leaves it to the runner (headless runs
 // and scenarios choose Random), Off waits for presses, First takes the top cell, Random a seeded
-// random cell.
-enum class AutoChoose { Unset, Off, First, Random };
+// random cell, Prefer what the automatic player likes best (a breath it holds, then a new breath,
+// then an element; a seeded random one among equals).
+enum class AutoChoose { Unset, Off, First, Random, Prefer };
 
 struct LaunchOptions {
     std::set<std::string, std::less<>> debugSwitches; // DebugManager field names

@@ -1,5 +1,6 @@
 #include "game/autoplay/AttractMode.h"
 
+#include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -32,7 +33,10 @@ std::filesystem::path CopyOfFolder(const std::filesystem::path& from) {
 } // namespace
 
 AttractMode::~AttractMode() {
-    if (playing_) engine::PrefStore::SetCurrent(playerStore_);
+    if (playing_) {
+        engine::PrefStore::SetCurrent(playerStore_);
+        engine::LaunchOptions::Current().autoChoose = playerChoose_;
+    }
     std::error_code ec;
     if (!scratchFolder_.empty()) std::filesystem::remove_all(scratchFolder_, ec);
 }
@@ -69,6 +73,9 @@ void AttractMode::Enter() {
     scratch_ = std::make_unique<engine::PrefStore>(scratchFolder_);
     engine::PrefStore::SetCurrent(scratch_.get());
     playing_ = true;
+    // The demo's level-ups are answered as the automatic player likes; a person's run waits for them.
+    playerChoose_ = engine::LaunchOptions::Current().autoChoose;
+    engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Prefer;
     title->StartButtonClick(); // as a player pressing Start would
 }
 
@@ -78,6 +85,7 @@ void AttractMode::Leave() {
     engine::Time::SetTimeScale(0);
     engine::PrefStore::SetCurrent(playerStore_);
     if (GameFileManager* save = GameFileManager::Live()) save->LoadGameFile();
+    engine::LaunchOptions::Current().autoChoose = playerChoose_;
     playing_ = false;
     idle_ = 0;
     if (GameManager* gm = GameManager::instance.Get()) gm->BackToTitle();

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/LaunchOptions.h"
 #include "engine/PrefStore.h"
 #include "game/autoplay/AutoPlayer.h"
 
@@ -36,6 +37,7 @@ private:
     bool playing_ = false;
     AutoPlayer autoplay_;
     engine::PrefStore* playerStore_ = nullptr;
+    engine::AutoChoose playerChoose_ = engine::AutoChoose::Off;
     std::unique_ptr<engine::PrefStore> scratch_;
     std::filesystem::path scratchFolder_;
     engine::Ref<engine::GameObject> caption_;

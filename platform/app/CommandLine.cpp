@@ -56,12 +56,12 @@ const std::vector<CommandLineFlag> flags = {
          }
          return any ? std::string() : std::string("--debug needs at least one switch name");
      }},
-    {"--auto-choose", "first|random|off",
-     "answer the choice panels without a player: the top cell or a seeded random one (default random "
-     "when headless or with --autoplay, off otherwise)",
+    {"--auto-choose", "first|random|prefer|off",
+     "answer the choice panels without a player: the top cell, a seeded random one, or the automatic "
+     "player's liking (default prefer with --autoplay, random when headless, off otherwise)",
      [](CommandLine& o, std::string_view v) {
-         if (v != "first" && v != "random" && v != "off")
-             return "--auto-choose: '" + std::string(v) + "' is not first, random or off";
+         if (v != "first" && v != "random" && v != "prefer" && v != "off")
+             return "--auto-choose: '" + std::string(v) + "' is not first, random, prefer or off";
          o.autoChoose.assign(v);
          return std::string();
      }},

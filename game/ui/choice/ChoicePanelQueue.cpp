@@ -11,6 +11,9 @@
 #include "game/ui/choice/BreathOverallUpgradePanel.h"
 #include "game/ui/choice/RelicChoosePanel.h"
 #include "game/ui/choice/UpgradeChoosePanel.h"
+#include "game/ui/choice/UpgradeContainer.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -65,8 +68,23 @@ void ChoicePanelQueue::PanelClosed(const PanelBase* panel) {
         engine::Time::SetTimeScale(1);
 }
 
+namespace {
+
+// How much the automatic player likes a cell: raising a breath it holds keeps its build focused,
+// a new breath widens it, an element helps least. Relic and overall cells are all alike to it.
+int PreferenceOf(const ContainerBase& cell) {
+    const auto* upgrade = dynamic_cast<const UpgradeContainer*>(&cell);
+    if (!upgrade || !upgrade->upgradeDataSO) return 0;
+    if (upgrade->upgradeDataSO->thisUpgradeType != UpgradeType::Breath) return 1;
+    return UpgradeContainer::LevelOf(*upgrade->upgradeDataSO) > 0 ? 3 : 2;
+}
+
+} // namespace
+
 void ChoicePanelQueue::AutoChoose(engine::AutoChoose mode) {
-    if (mode != engine::AutoChoose::First && mode != engine::AutoChoose::Random) return;
+    if (mode != engine::AutoChoose::First && mode != engine::AutoChoose::Random &&
+        mode != engine::AutoChoose::Prefer)
+        return;
     PanelBase* panel = current_.Get();
     // A player presses what they can see: not a panel still popping in, nor one going away.
     if (!panel || panel->IsClosing() || panel->gameObject()->localScale.x < 1) return;
@@ -75,6 +93,12 @@ void ChoicePanelQueue::AutoChoose(engine::AutoChoose mode) {
     std::erase_if(cells,
                   [](const ContainerBase* c) { return !c->IsActiveAndEnabled() || !c->AcceptsPress(); });
     if (cells.empty()) return;
+    if (mode == engine::AutoChoose::Prefer) {
+        int best = 0;
+        for (const ContainerBase* c : cells)
+            best = std::max(best, PreferenceOf(*c));
+        std::erase_if(cells, [best](const ContainerBase* c) { return PreferenceOf(*c) < best; });
+    }
     const int pick =
         mode == engine::AutoChoose::First ? 0 : engine::Random::Range(0, static_cast<int>(cells.size()));
     engine::GameObject* cell = cells[static_cast<size_t>(pick)]->gameObject();
