@@ -29,6 +29,10 @@ constexpr float kPickupWeight = 0.7f;
 constexpr float kHomeBelowCamera = 2.5f;
 constexpr float kHomeWeight = 0.12f;
 constexpr float kEdgeMargin = 0.6f;
+// The band of the view the player keeps to: below it the way back up is blocked by the crowd that
+// pushed it there, above it the top of the screen hides what comes.
+constexpr float kLowestBelowCamera = 4.0f;
+constexpr float kHighestAboveCamera = 2.5f;
 constexpr float kStandStill = 0.12f;
 
 engine::Vector2 Flat(engine::Vector3 v) {
@@ -75,6 +79,9 @@ engine::Vector2 AutoPlayer::Steer(const AutoPlayView& view) {
     const float edge = view.roadWidthRadius - kEdgeMargin;
     if (p.x > edge) force.x -= (p.x - edge) * 2;
     if (p.x < -edge) force.x += (-edge - p.x) * 2;
+    const float lowest = view.cameraY - kLowestBelowCamera, highest = view.cameraY + kHighestAboveCamera;
+    if (p.y < lowest) force.y += (lowest - p.y) * 2;
+    if (p.y > highest) force.y -= (p.y - highest) * 2;
 
     const float length = force.Magnitude();
     if (length < kStandStill) return {};
