@@ -13,6 +13,7 @@
 
 #include "engine/HeadlessRunner.h"
 #include "engine/Input.h"
+#include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "engine/Session.h"
 #include "engine/Time.h"
@@ -65,12 +66,15 @@ Pass Soak(int minutes, uint64_t seed, bool recordSites) {
         engine::World& world = session.GetWorld();
         engine::Input::State() = {};
         engine::Time::SetTimeScale(1);
+        // Level-ups and relics are answered as the automatic player likes, or the hour stalls.
+        engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Prefer;
         world.LoadSceneNow("game");
         engine::HeadlessRunner runner(world, kFps);
         game::AutoPlayer autoplay;
         const uint64_t frames = static_cast<uint64_t>(minutes) * 60 * kFps;
-        uint64_t endedAt = 0;  // frame the current run ended on; 0 while it goes on
-        uint64_t loadedAt = 0; // frame of the last scene load
+        uint64_t endedAt = 0;                    // frame the current run ended on; 0 while it goes on
+        uint64_t loadedAt = 0;                   // frame of the last scene load
+        engine::Ref<game::GameManager> endedRun; // reads null once its scene is gone
         for (uint64_t f = 1; f <= frames; ++f) {
             autoplay.Fill(engine::Input::State());
             if (game::Player* p = game::Player::instance.Get())
@@ -92,14 +96,17 @@ Pass Soak(int minutes, uint64_t seed, bool recordSites) {
             engine::Input::EndFrame();
 
             game::GameManager* gm = game::GameManager::instance.Get();
-            if (gm && !game::GameManager::RunIsIdle() && !endedAt) endedAt = f;
+            if (gm && !game::GameManager::RunIsIdle() && !endedAt) {
+                endedAt = f;
+                endedRun = gm;
+            }
             if (endedAt && f == endedAt + static_cast<uint64_t>(kRestartAfter * kFps)) {
                 // As a player pressing Restart on the end panel would.
                 engine::Time::SetTimeScale(1);
                 if (gm) gm->RestartGame();
                 ++pass.runs;
             }
-            if (endedAt && game::GameManager::RunIsIdle() && game::GameManager::instance.Get() != gm) {
+            if (endedAt && !endedRun.Get() && gm && game::GameManager::RunIsIdle()) {
                 endedAt = 0;
                 loadedAt = f;
             }
