@@ -72,6 +72,12 @@ TweenRunner::Tween* TweenRunner::Find(uint64_t id) {
     return nullptr;
 }
 
+bool TweenRunner::AnyOnRealTime() const {
+    for (const Tween& t : tweens_)
+        if (t.realTime && !t.killed && (t.target.IsNull() || ResolveObject(t.target))) return true;
+    return false;
+}
+
 void TweenRunner::Advance(float scaledDelta, float realDelta) {
     // Callbacks may add tweens: walk by index over the ones that existed when the tick began.
     size_t count = tweens_.size();

@@ -80,6 +80,8 @@ public:
     void KillTarget(ObjectId target, bool complete = false);
     void KillAll() { tweens_.clear(); }
     size_t Count() const { return tweens_.size(); }
+    // True while a live tween runs on real time (it moves even while the game is paused).
+    bool AnyOnRealTime() const;
     Tween* Find(uint64_t id);
 
 private:

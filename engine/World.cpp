@@ -534,6 +534,16 @@ void World::RunTimers() {
     std::erase_if(timers_, [](const Timer& t) { return t.target.IsNull(); });
 }
 
+bool World::PausedAndStill() const {
+    if (time.timeScale != 0 || hasPendingScene_ || !pendingStarts_.empty() || tweens.AnyOnRealTime())
+        return false;
+    for (const Task& t : tasks_) {
+        if (t.cancelled || !t.handle) continue;
+        if (t.handle.promise().wait != WaitKind::Scaled) return false;
+    }
+    return true;
+}
+
 void World::RunCoroutines() {
     size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {

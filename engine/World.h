@@ -77,6 +77,11 @@ public:
     void InvokeLater(Component* owner, std::function<void(Component*)> call, float delay);
     void CancelInvokes(Component* owner);
     size_t RunningCoroutineCount() const { return tasks_.size(); }
+    // True while the game is paused and nothing moves on real time: no real-time tween, no
+    // sequence waiting real seconds or the next frame, no start or scene load to come. What a
+    // window shows can then change only through input, so it may wait for input instead of
+    // redrawing at the display's rate.
+    bool PausedAndStill() const;
     size_t LiveObjectCount() const { return liveObjects_; }
     // Every placed component in creation order; destroyed ones stay listed, marked not alive,
     // until the frame ends.

@@ -28,6 +28,10 @@ namespace {
 
 constexpr int kCanvasWidth = static_cast<int>(engine::kViewPixelWidth);
 constexpr int kCanvasHeight = static_cast<int>(engine::kViewPixelHeight);
+#ifndef __EMSCRIPTEN__
+// How often a paused, still game redraws without input (input redraws at once).
+constexpr int kStillRedrawMs = 1000;
+#endif
 
 // Starts SDL's video on a real display. Without one SDL would quietly fall back to a driver that
 // draws nowhere and the player would stare at nothing, so those count only when asked for by name
@@ -178,8 +182,13 @@ bool SdlApp::Turn() {
     bool quit = false;
     SDL_Event e;
 #ifndef __EMSCRIPTEN__
-    // A held game sleeps on its events instead of spinning (a browser stops calling instead).
-    if (held_ && SDL_WaitEventTimeout(&e, 100)) HandleEvent(e, quit);
+    // A held game sleeps on its events instead of spinning (a browser stops calling instead), and
+    // so, between slow redraws, does a paused game in which nothing moves: its next change can only
+    // come from input. A replay keeps its recorded pace.
+    if (held_ && SDL_WaitEventTimeout(&e, 100))
+        HandleEvent(e, quit);
+    else if (!held_ && !player_ && world_.PausedAndStill() && SDL_WaitEventTimeout(&e, kStillRedrawMs))
+        HandleEvent(e, quit);
 #endif
     while (SDL_PollEvent(&e))
         HandleEvent(e, quit);

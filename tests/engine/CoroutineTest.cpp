@@ -132,3 +132,22 @@ TEST_F(CoroutineTest, WhatASequenceMakesStartsBeforeItsFrameIsDrawn) {
     // Started in the frame that made it, with the maker's fields, before that frame is drawn.
     EXPECT_EQ(made->valueAtStart, 7);
 }
+
+TEST_F(CoroutineTest, APausedWorldIsStillOnlyWhenNothingRunsOnRealTime) {
+    runner.RunFrames(1);
+    EXPECT_FALSE(world.PausedAndStill()); // running: every frame shows something new
+    world.time.timeScale = 0;
+    EXPECT_TRUE(world.PausedAndStill());
+    seq->StartCoroutine(seq->ScaledIE(0.5f)); // frozen with the game
+    EXPECT_TRUE(world.PausedAndStill());
+    seq->StartCoroutine(seq->RealIE(0.5f));
+    EXPECT_FALSE(world.PausedAndStill());
+    runner.RunSeconds(0.6);
+    EXPECT_TRUE(world.PausedAndStill());
+    DOScale(seq->gameObject(), 2.0f, 0.3f); // a tween on game time waits too
+    EXPECT_TRUE(world.PausedAndStill());
+    DOScale(seq->gameObject(), 2.0f, 0.3f).SetUpdate(true);
+    EXPECT_FALSE(world.PausedAndStill());
+    runner.RunSeconds(0.4);
+    EXPECT_TRUE(world.PausedAndStill());
+}
