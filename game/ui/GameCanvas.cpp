@@ -28,8 +28,9 @@ bool GameCanvas::CloseAndResume(engine::Component* panel) {
 bool GameCanvas::CanPause() {
     // Without these guards a press under an open choice panel let Resume run the game beneath
     // it, and two presses made two pause panels.
+    const GameManager* gm = GameManager::instance.Get();
     return engine::Time::TimeScale() != 0 && !PausePanel::instance && GameManager::RunIsIdle() &&
-           !SceneChangeLogic::Changing();
+           !(gm && gm->choicePanels.AnyOpen()) && !SceneChangeLogic::Changing();
 }
 
 void GameCanvas::PauseButtonClick() {
