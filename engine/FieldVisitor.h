@@ -1,6 +1,11 @@
 #pragma once
 // Designer fields are declared once per class, in its VisitFields, and that one table serves
 // loading from JSON, remapping references after a clone and listing fields for the content check.
+//
+// A reference left out of the table is copied as it is on clone, not remapped: the copy keeps
+// pointing at the original's target. That is right for references outside the cloned tree (a
+// template, a manager, a target monster) and for those a hook sets again (GetComponent in Awake);
+// a reference into the object's own tree that no hook sets again must be in the table.
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -22,33 +27,35 @@ using ComponentCast = Object* (*)(GameObject*);
 template <class T>
 Object* CastComponentOf(GameObject* go);
 
+// Every kind of field has a no-op default (structs and lists are entered), so a visitor that
+// cares about two kinds overrides two.
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
 
-    virtual void Field(const char* name, float& v) = 0;
-    virtual void Field(const char* name, int& v) = 0;
-    virtual void Field(const char* name, bool& v) = 0;
-    virtual void Field(const char* name, std::string& v) = 0;
-    virtual void Field(const char* name, Vector2& v) = 0;
-    virtual void Field(const char* name, Vector3& v) = 0;
-    virtual void Field(const char* name, Color& v) = 0;
-    virtual void Field(const char* name, std::vector<std::string>& v) = 0;
-    virtual void Field(const char* name, std::vector<float>& v) = 0;
-    virtual void Field(const char* name, std::vector<int>& v) = 0;
+    virtual void Field(const char*, float&) {}
+    virtual void Field(const char*, int&) {}
+    virtual void Field(const char*, bool&) {}
+    virtual void Field(const char*, std::string&) {}
+    virtual void Field(const char*, Vector2&) {}
+    virtual void Field(const char*, Vector3&) {}
+    virtual void Field(const char*, Color&) {}
+    virtual void Field(const char*, std::vector<std::string>&) {}
+    virtual void Field(const char*, std::vector<float>&) {}
+    virtual void Field(const char*, std::vector<int>&) {}
     // A reference to a game object (cast == nullptr) or to a component found by cast.
-    virtual void RefField(const char* name, RefBase& ref, ComponentCast cast) = 0;
-    virtual void RefListField(const char* name, std::vector<RefBase>& refs, ComponentCast cast) = 0;
+    virtual void RefField(const char*, RefBase&, ComponentCast) {}
+    virtual void RefListField(const char*, std::vector<RefBase>&, ComponentCast) {}
     // A nested plain struct or list of them (a wave table row, a branch of the tree).
-    virtual bool BeginStruct(const char* name) = 0;
-    virtual void EndStruct() = 0;
-    virtual size_t BeginList(const char* name, size_t currentSize) = 0;
-    virtual bool BeginListItem(size_t index) = 0;
-    virtual void EndListItem() = 0;
-    virtual void EndList() = 0;
+    virtual bool BeginStruct(const char*) { return true; }
+    virtual void EndStruct() {}
+    virtual size_t BeginList(const char*, size_t currentSize) { return currentSize; }
+    virtual bool BeginListItem(size_t) { return true; }
+    virtual void EndListItem() {}
+    virtual void EndList() {}
     // A reference to a shared content record, by key.
-    virtual void RecordField(const char* name, std::shared_ptr<const Record>& rec, const char* folderHint,
-                             bool (*accepts)(const Record*)) = 0;
+    virtual void RecordField(const char*, std::shared_ptr<const Record>&, const char*,
+                             bool (*)(const Record*)) {}
 
     template <class E>
     requires std::is_enum_v<E>

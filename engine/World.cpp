@@ -279,29 +279,11 @@ class RemapVisitor final : public FieldVisitor {
 public:
     explicit RemapVisitor(const std::vector<std::pair<ObjectId, Object*>>& map) : map_(map) {}
 
-    void Field(const char*, float&) override {}
-    void Field(const char*, int&) override {}
-    void Field(const char*, bool&) override {}
-    void Field(const char*, std::string&) override {}
-    void Field(const char*, Vector2&) override {}
-    void Field(const char*, Vector3&) override {}
-    void Field(const char*, Color&) override {}
-    void Field(const char*, std::vector<std::string>&) override {}
-    void Field(const char*, std::vector<float>&) override {}
-    void Field(const char*, std::vector<int>&) override {}
     void RefField(const char*, RefBase& ref, ComponentCast) override { Remap(ref); }
     void RefListField(const char*, std::vector<RefBase>& refs, ComponentCast) override {
         for (auto& r : refs)
             Remap(r);
     }
-    bool BeginStruct(const char*) override { return true; }
-    void EndStruct() override {}
-    size_t BeginList(const char*, size_t n) override { return n; }
-    bool BeginListItem(size_t) override { return true; }
-    void EndListItem() override {}
-    void EndList() override {}
-    void RecordField(const char*, std::shared_ptr<const Record>&, const char*,
-                     bool (*)(const Record*)) override {}
 
 private:
     void Remap(RefBase& ref) {
@@ -650,29 +632,6 @@ void World::Tick(float realSeconds) {
         if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->LateUpdate();
     }
     EndOfFrame();
-}
-
-float Time::DeltaTime() {
-    World& w = World::Current();
-    return w.time.inFixedStep ? TimeState::kFixedDeltaTime : w.time.deltaTime;
-}
-float Time::UnscaledDeltaTime() {
-    return World::Current().time.unscaledDeltaTime;
-}
-float Time::TimeScale() {
-    return World::Current().time.timeScale;
-}
-void Time::SetTimeScale(float scale) {
-    World::Current().time.timeScale = scale < 0 ? 0 : scale;
-}
-double Time::Now() {
-    return World::Current().time.time;
-}
-double Time::RealNow() {
-    return World::Current().time.unscaledTime;
-}
-uint64_t Time::FrameCount() {
-    return World::Current().time.frameCount;
 }
 
 } // namespace engine
