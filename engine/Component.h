@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,19 @@ uint32_t ComponentTypeIndex() {
     return index;
 }
 
+class Component;
+inline constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+// A hook that no class between Component and T overrides names Component's own member.
+template <class T>
+constexpr uint8_t HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        hooks |= kFixedUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    return hooks;
+}
+
 class Component : public Object {
 public:
     Component() = default;
@@ -49,6 +63,9 @@ public:
     // A copy of this component with its designer fields; the world wires it into the clone.
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     virtual uint32_t TypeIndex() const = 0;
+    // Which of FixedUpdate, Update and LateUpdate the class overrides (kFixedUpdateHook | ...): the
+    // world calls each hook only on the components that have it.
+    virtual uint8_t Hooks() const = 0;
     virtual void VisitFields(FieldVisitor&) {}
     virtual const std::vector<NamedOperation>* Operations() const { return nullptr; }
 
@@ -139,6 +156,9 @@ struct ComponentRegistration {
     }                                                                                                        \
     uint32_t TypeIndex() const override {                                                                    \
         return ::engine::ComponentTypeIndex<T>();                                                            \
+    }                                                                                                        \
+    uint8_t Hooks() const override {                                                                         \
+        return ::engine::HooksOf<T>();                                                                       \
     }
 // In one .cpp of the component: GAME_REGISTER_COMPONENT(Monster)
 #define GAME_REGISTER_COMPONENT(T)                                                                           \

@@ -138,6 +138,10 @@ void World::Place(Component* c) {
     Register(c);
     c->placedOrder_ = ++placedCount_;
     behaviours_.push_back(c);
+    const uint8_t hooks = c->Hooks();
+    if (hooks & kFixedUpdateHook) fixedUpdates_.push_back(c);
+    if (hooks & kUpdateHook) updates_.push_back(c);
+    if (hooks & kLateUpdateHook) lateUpdates_.push_back(c);
 }
 
 void World::CallOnEnable(Component* c) {
@@ -571,7 +575,11 @@ void World::FreeDestroyed() {
     for (GameObject* go : objectsWithDeadComponents_)
         if (go->IsAlive()) std::erase_if(go->components_, [](auto& c) { return !c->IsAlive(); });
     objectsWithDeadComponents_.clear();
-    std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
+    auto dead = [](Component* c) { return !c->IsAlive(); };
+    std::erase_if(behaviours_, dead);
+    std::erase_if(fixedUpdates_, dead);
+    std::erase_if(updates_, dead);
+    std::erase_if(lateUpdates_, dead);
     std::erase_if(pendingStarts_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(roots_, [](GameObject* go) { return !go->IsAlive(); });
     graveyard_.clear();
@@ -588,6 +596,16 @@ void World::EndOfFrame() {
     }
 }
 
+template <class Hook>
+void World::RunHook(std::vector<Component*>& list, Hook hook) {
+    // What joins the list during the pass waits for the next one.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enabledCalled_ && c->IsAlive()) hook(c);
+    }
+}
+
 void World::Tick(float realSeconds) {
     ++time.frameCount;
     time.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, TimeState::kMaxFrameTime);
@@ -601,11 +619,7 @@ void World::Tick(float realSeconds) {
         ++time.fixedStepCount;
         time.inFixedStep = true;
         RunPendingStarts();
-        size_t count = behaviours_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = behaviours_[i];
-            if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->FixedUpdate();
-        }
+        RunHook(fixedUpdates_, [](Component* c) { c->FixedUpdate(); });
         RunEndOfStepDestroys();
         time.inFixedStep = false;
     }
@@ -615,22 +629,14 @@ void World::Tick(float realSeconds) {
     time.unscaledTime += time.unscaledDeltaTime;
 
     RunPendingStarts();
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->Update();
-    }
+    RunHook(updates_, [](Component* c) { c->Update(); });
     RunEndOfStepDestroys();
     RunTimers();
     RunCoroutines();
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
     // What timers and sequences made this frame starts before it is drawn, not a frame late.
     RunPendingStarts();
-    count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c->started_ && c->enabledCalled_ && c->IsAlive()) c->LateUpdate();
-    }
+    RunHook(lateUpdates_, [](Component* c) { c->LateUpdate(); });
     EndOfFrame();
 }
 

@@ -143,6 +143,8 @@ private:
     void RunTimers();
     void RunCoroutines();
     void RunEndOfStepDestroys();
+    template <class Hook>
+    void RunHook(std::vector<Component*>& list, Hook hook);
     void EndOfFrame();
     void FreeDestroyed();
     void UnloadScene();
@@ -154,6 +156,8 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> behaviours_; // every placed component, in creation order
+    // The components that have each hook, in creation order.
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<GameObject*> objectsWithDeadComponents_;
