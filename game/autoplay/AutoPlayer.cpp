@@ -17,15 +17,15 @@ namespace game {
 
 namespace {
 
-// Tuned by watching runs and by the balance table: a monster body pushes from 2.2 units, a
+// Tuned by watching runs and by win rates over 20 seeds: a monster body pushes from 1.2 units, a
 // winding-up strike from its circle plus a step; pickups pull from 6 units unless a threat sits
 // on them; the home point keeps the player low in the view, where monsters arriving from above
 // are seen early.
-constexpr float kBodyReach = 2.2f;
+constexpr float kBodyReach = 1.2f;
 constexpr float kStrikeMargin = 0.9f;
 constexpr float kStrikeWeight = 4.0f;
 constexpr float kPickupReach = 6.0f;
-constexpr float kPickupWeight = 0.7f;
+constexpr float kPickupWeight = 0.2f;
 constexpr float kHomeBelowCamera = 2.5f;
 constexpr float kHomeWeight = 0.12f;
 constexpr float kEdgeMargin = 0.6f;
