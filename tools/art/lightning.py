@@ -63,11 +63,12 @@ def wash_disc(cx, cy, r, id_="w"):
 
 
 def column():
-    """Lightning 1: a pillar of lightning filling the whole box, bright from end to end."""
+    """Lightning 1: a pillar of lightning filling the whole box, bright from end to end, in a storm
+    glow that fades out at its sides, so the pillar never reads as a dark box over the road."""
     rng = random.Random(201)
     W, H = 128, 512
-    d = linear("g", [(0, STORM, 0.95), (0.5, STORM2, 0.9), (1, STORM, 0.95)], "0", "0", "1", "0")
-    body = rect(0, 0, W, H, fill=INK) + rect(6, 0, W - 12, H, fill="url(#g)")
+    d = linear("g", [(0, STORM, 0), (0.5, STORM2, 0.6), (1, STORM, 0)], "0", "0", "1", "0")
+    body = rect(0, 0, W, H, fill="url(#g)")
     body += bolt(jag((64, 2), (64, H - 2), 9, 34, rng, taper=False), 30, 30, rim=7)
     for y in (120, 300, 420):
         side = rng.choice((-1, 1))
