@@ -12,12 +12,14 @@
 #include "engine/replay/ReplaySession.h"
 #include "game/autoplay/AttractMode.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/logic/SceneChangeLogic.h"
 #include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/scenario/RunSummary.h"
 #include "game/scenario/SampleFight.h"
 #include "game/tools/ContentCheck.h"
+#include "game/ui/title/TitleCanvas.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/Recording.h"
@@ -188,10 +190,16 @@ int main(int argc, char** argv) {
     }
     if (!launch.sample.empty()) game::StartSample(launch.sample);
 
+    // A headless run with no frame count must still end by itself: it plays one run to its end,
+    // and a title screen that would wait for a person has its Start pressed for it.
+    const bool playOneRun = launch.headless && !launch.frames && !replay;
+    if (playOneRun) launch.untilEnd = true;
     game::AutoPlayer autoplayer;
     auto autoplay = [&](engine::InputState& state, bool, float) {
         if (launch.untilEnd && !game::GameManager::RunIsIdle() && game::GameManager::instance.Get())
             world.RequestQuit();
+        if (playOneRun && game::TitleCanvas::instance.Get() && !game::SceneChangeLogic::Changing())
+            game::TitleCanvas::instance->StartButtonClick();
         if (launch.autoplay) autoplayer.Fill(state);
     };
     // A window left alone on the title shows a demo run; not while recording or replaying, where
