@@ -32,7 +32,7 @@ std::string TurnOn(CommandLine& o, std::string_view) {
 const std::vector<CommandLineFlag> flags = {
     {"--headless", nullptr, "no window; the game runs on a virtual clock as fast as the machine allows",
      TurnOn<&CommandLine::headless>},
-    {"--frames", "N", "stop after N frames",
+    {"--frames", "N", "stop after N frames (headless without it: one run, to its end)",
      [](CommandLine& o, std::string_view v) { return ParseCount("--frames", v, o.frames); }},
     {"--screenshot", "FILE", "write the last frame as a PNG (also headless)",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--screenshot", v, o.screenshot); }},
