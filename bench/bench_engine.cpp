@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/World.h"
+#include "engine/detail/WorldInternal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,10 +61,10 @@ BENCHMARK(BM_FixedStep10kObjects)->Unit(benchmark::kMicrosecond);
 
 void BM_CloneAndDestroyFiveObjectTemplate(benchmark::State& state) {
     World world;
-    GameObject* root = world.CreateTemplateObject("enemy", nullptr);
+    GameObject* root = detail::WorldInternal::CreateTemplateObject(world, "enemy", nullptr);
     root->AddComponentInternal(std::make_unique<Mover>());
     for (int i = 0; i < 4; ++i) {
-        GameObject* child = world.CreateTemplateObject("part", root);
+        GameObject* child = detail::WorldInternal::CreateTemplateObject(world, "part", root);
         child->AddComponentInternal(std::make_unique<Counter>());
     }
     int n = 0;

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Record.h"
 #include "engine/World.h"
+#include "engine/detail/WorldInternal.h"
 
 #include <algorithm>
 #include <map>
@@ -19,7 +20,7 @@ uint32_t NextComponentTypeIndex() {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    World::Current().OnEnabledChanged(this);
+    detail::WorldInternal::OnEnabledChanged(World::Current(), this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -29,11 +30,11 @@ bool Component::IsActiveAndEnabled() const {
 CoroutineId Component::StartCoroutine(Co co) {
     // Like an inactive object, a sleeping one cannot run sequences.
     if (!gameObject_ || !gameObject_->ActiveInHierarchy()) return {};
-    return World::Current().StartCoroutine(this, std::move(co));
+    return detail::WorldInternal::StartCoroutine(World::Current(), this, std::move(co));
 }
 
 void Component::StopCoroutine(CoroutineId id) {
-    World::Current().StopCoroutine(id);
+    detail::WorldInternal::StopCoroutine(World::Current(), id);
 }
 void Component::StopAllCoroutines() {
     ++coroutineEpoch_;
@@ -44,14 +45,14 @@ void Component::Invoke(std::string_view operation, float delay) {
     if (ops)
         for (const NamedOperation& op : *ops)
             if (operation == op.name) {
-                World::Current().InvokeLater(this, op.call, delay);
+                detail::WorldInternal::InvokeLater(World::Current(), this, op.call, delay);
                 return;
             }
     GAME_ASSERT(false, (std::string(TypeName()) + " has no operation " + std::string(operation)).c_str());
 }
 
 void Component::CancelInvoke() {
-    World::Current().CancelInvokes(this);
+    detail::WorldInternal::CancelInvokes(World::Current(), this);
 }
 
 namespace {

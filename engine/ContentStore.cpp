@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/World.h"
+#include "engine/detail/WorldInternal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -306,7 +307,7 @@ bool ContentStore::BuildSceneObjects(World& world, const std::string& name, bool
         if (GameObject* go = builder.Build(oj, nullptr, JsonTextOr(oj, "name"))) roots.push_back(go);
     builder.FillFields(roots);
     if (wake) {
-        world.WakeDormant(roots);
+        detail::WorldInternal::WakeDormant(world, roots);
     } else {
         if (inspect) inspect(roots);
         for (GameObject* root : roots)

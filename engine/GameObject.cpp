@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/detail/WorldInternal.h"
 
 namespace engine {
 
@@ -86,13 +87,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
         localScale = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
     }
-    if (auto* w = World::CurrentOrNull()) w->OnParentChanged(this);
+    if (auto* w = World::CurrentOrNull()) detail::WorldInternal::OnParentChanged(*w, this);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (auto* w = World::CurrentOrNull()) w->OnActiveChanged(this);
+    if (auto* w = World::CurrentOrNull()) detail::WorldInternal::OnActiveChanged(*w, this);
 }
 
 bool GameObject::SurvivesSceneLoad() const {
@@ -106,7 +107,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    World::Current().OnComponentAdded(this, raw);
+    detail::WorldInternal::OnComponentAdded(World::Current(), this, raw);
     return raw;
 }
 

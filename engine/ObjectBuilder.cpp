@@ -7,9 +7,9 @@ void ObjectBuilder::AttachComponent(GameObject* go, std::unique_ptr<Component> c
     raw->gameObject_ = go;
     go->components_.push_back(std::move(c));
     if (asTemplate_)
-        world_.RegisterTemplateComponent(raw);
+        detail::WorldInternal::RegisterTemplateComponent(world_, raw);
     else
-        world_.RegisterDormantComponent(raw);
+        detail::WorldInternal::RegisterDormantComponent(world_, raw);
 }
 
 void ObjectBuilder::SetInitialEnabled(Component* c, bool enabled) {

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/JsonFieldReader.h"
 #include "engine/World.h"
+#include "engine/detail/WorldInternal.h"
 
 #include <memory>
 #include <string>
@@ -41,8 +42,8 @@ public:
                                ": \"name\" should be a text");
         if (name.empty()) name = path.empty() ? defaultName : NameOf(path);
         if (name.empty()) name = "GameObject";
-        GameObject* go = asTemplate_ ? world_.CreateTemplateObject(name, parent)
-                                     : world_.CreateDormantObject(name, parent);
+        GameObject* go = asTemplate_ ? detail::WorldInternal::CreateTemplateObject(world_, name, parent)
+                                     : detail::WorldInternal::CreateDormantObject(world_, name, parent);
         ReadTransform(j, go, path);
         if (auto it = j.find("components"); it != j.end()) {
             if (!it->is_array())
@@ -146,7 +147,7 @@ private:
             store_.ReportError(source_ + ": no template '" + key + "'");
             return nullptr;
         }
-        GameObject* go = world_.InstantiateDormant(tpl, parent);
+        GameObject* go = detail::WorldInternal::InstantiateDormant(world_, tpl, parent);
         if (auto n = j.find("name"); n != j.end() && n->is_string()) go->name = n->get<std::string>();
         ReadTransform(j, go, path);
         for (auto& [k, v] : j.items())

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+namespace detail {
+class WorldInternal;
+}
+
 class World {
 public:
     World();
@@ -71,11 +75,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-    // Timed sequences and delayed calls (used through Component).
-    CoroutineId StartCoroutine(Component* owner, Co co);
-    void StopCoroutine(CoroutineId id);
-    void InvokeLater(Component* owner, std::function<void(Component*)> call, float delay);
-    void CancelInvokes(Component* owner);
+    // Timed sequences now running (started through Component::StartCoroutine).
     size_t RunningCoroutineCount() const { return tasks_.size(); }
     // True while the game is paused and nothing moves on real time: no real-time tween, no
     // sequence waiting real seconds or the next frame, no start or scene load to come. What a
@@ -93,22 +93,30 @@ public:
         return EnabledRange<T>(type < enabled_.size() ? &enabled_[type] : nullptr);
     }
 
-    // Hooks for the object model (used by GameObject and Component).
+    // The object model's hooks (a component added, an object switched or moved, templates and
+    // dormant scene objects built by the content loader) and the per-component timed sequences
+    // are private: GameObject, Component and the content loader reach them through
+    // engine/detail/WorldInternal.h. Game code uses the calls above and those of GameObject and
+    // Component.
+
+private:
+    friend class detail::WorldInternal;
+
     void OnComponentAdded(GameObject* go, Component* c);
     void OnActiveChanged(GameObject* go);
     void OnEnabledChanged(Component* c);
     void OnParentChanged(GameObject* go);
-    // Template objects are built by the content loader; they never run hooks.
     GameObject* CreateTemplateObject(std::string name, GameObject* parent);
     void RegisterTemplateComponent(Component* c);
-    // Scene objects built from data: created dormant, then woken together.
     GameObject* CreateDormantObject(std::string name, GameObject* parent);
     void RegisterDormantComponent(Component* c);
     void WakeDormant(const std::vector<GameObject*>& roots);
-    // A clone whose hooks wait for WakeDormant (a template placed in a scene file).
     GameObject* InstantiateDormant(const GameObject* original, GameObject* parent);
+    CoroutineId StartCoroutine(Component* owner, Co co);
+    void StopCoroutine(CoroutineId id);
+    void InvokeLater(Component* owner, std::function<void(Component*)> call, float delay);
+    void CancelInvokes(Component* owner);
 
-private:
     struct Slot {
         Object* object = nullptr;
         std::unique_ptr<GameObject> owned; // game objects are owned here; components by their object

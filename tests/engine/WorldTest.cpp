@@ -2,6 +2,7 @@
 
 #include "engine/HeadlessRunner.h"
 #include "engine/World.h"
+#include "engine/detail/WorldInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct WorldTest : ::testing::Test {
     void SetUp() override { Journal().clear(); }
 
     GameObject* MakeTemplate(const std::string& label) {
-        GameObject* t = world.CreateTemplateObject(label, nullptr);
+        GameObject* t = detail::WorldInternal::CreateTemplateObject(world, label, nullptr);
         auto c = std::make_unique<Probe>();
         c->label = label;
         t->AddComponentInternal(std::move(c));
@@ -149,8 +150,8 @@ TEST_F(WorldTest, InvokeCallsTheNamedOperationLater) {
 
 TEST_F(WorldTest, CloneRemapsReferencesInsideTheTree) {
     GameObject* outside = world.CreateGameObject("outside");
-    GameObject* tpl = world.CreateTemplateObject("panel", nullptr);
-    GameObject* cell = world.CreateTemplateObject("cell", tpl);
+    GameObject* tpl = detail::WorldInternal::CreateTemplateObject(world, "panel", nullptr);
+    GameObject* cell = detail::WorldInternal::CreateTemplateObject(world, "cell", tpl);
     auto probe = std::make_unique<Probe>();
     probe->target = Ref<GameObject>(cell);
     probe->list = {Ref<GameObject>(cell), Ref<GameObject>(outside)};
