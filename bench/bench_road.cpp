@@ -4,7 +4,8 @@
 // then ten game-minutes are timed. The counters say how full the road stayed.
 //
 // The player cannot die here (a benchmark-only setting, not a designer switch): the road only fills
-// when the swordsman survives it.
+// when the swordsman survives it. Every choice panel is skipped as its close button skips it, so the
+// swordsman keeps the normal attack alone; a breath picked up would clear the road and win the run.
 
 #include "CountingAllocator.h"
 
@@ -15,9 +16,12 @@
 #include "engine/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "game/life/CharacterLife.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
+#include "game/ui/choice/RelicChoosePanel.h"
+#include "game/ui/choice/UpgradeChoosePanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +39,18 @@ constexpr int kMinutes = 10;
 constexpr size_t kFull = 600;
 constexpr int kMaxWarmUpMinutes = 30;
 
+// Closes the open choice panel without taking anything. Only the level-up and relic panels can open
+// here: the overall offer needs a breath at its top level, and no breath is ever taken.
+void SkipChoicePanel() {
+    game::GameManager* gm = game::GameManager::instance.Get();
+    game::PanelBase* panel = gm ? gm->choicePanels.Current() : nullptr;
+    if (!panel || panel->IsClosing()) return;
+    if (auto* upgrade = dynamic_cast<game::UpgradeChoosePanel*>(panel))
+        upgrade->CloseButtonClick();
+    else if (auto* relic = dynamic_cast<game::RelicChoosePanel*>(panel))
+        relic->CloseButtonClick();
+}
+
 void BM_HeadlessTenMinutesFullRoad(benchmark::State& state) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("breathroad-road-" + std::to_string(::getpid()));
@@ -51,6 +67,7 @@ void BM_HeadlessTenMinutesFullRoad(benchmark::State& state) {
             if (game::Player* p = game::Player::instance.Get())
                 if (game::CharacterLife* life = p->GetComponent<game::CharacterLife>())
                     life->invincible = true;
+            SkipChoicePanel();
             runner.RunFrames(1);
             engine::ui::UiSystem::UpdateLayout(world);
             engine::Input::EndFrame();
