@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include <limits>
+#include <variant>
 
 namespace game {
 
@@ -12,7 +13,7 @@ using engine::Json;
 using engine::OrderedJson;
 
 // Each reader leaves `out` alone and returns false when the value has the wrong shape.
-bool ReadInt(const Json& j, int32_t& out) {
+bool Read(const Json& j, int32_t& out) {
     if (j.is_number_integer()) {
         // Unsigned and signed values outside 32 bits are damage, not a balance to wrap around.
         if (j.is_number_unsigned()) {
@@ -29,19 +30,19 @@ bool ReadInt(const Json& j, int32_t& out) {
     return false;
 }
 
-bool ReadString(const Json& j, std::string& out) {
+bool Read(const Json& j, std::string& out) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
     return true;
 }
 
-bool ReadBool(const Json& j, bool& out) {
+bool Read(const Json& j, bool& out) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();
     return true;
 }
 
-bool ReadStrings(const Json& j, std::vector<std::string>& out) {
+bool Read(const Json& j, std::vector<std::string>& out) {
     if (!j.is_array()) return false;
     std::vector<std::string> list;
     list.reserve(j.size());
@@ -53,56 +54,69 @@ bool ReadStrings(const Json& j, std::vector<std::string>& out) {
     return true;
 }
 
-bool ReadBranches(const Json& j, std::vector<UpgradeTreeBranch>& out) {
+bool Read(const Json& j, std::vector<UpgradeTreeBranch>& out) {
     if (!j.is_array()) return false;
     std::vector<UpgradeTreeBranch> list;
     for (const Json& item : j) {
         if (!item.is_object()) return false;
         UpgradeTreeBranch b;
-        if (auto it = item.find("upgradeTreeName"); it != item.end() && !ReadString(*it, b.upgradeTreeName))
+        if (auto it = item.find("upgradeTreeName"); it != item.end() && !Read(*it, b.upgradeTreeName))
             return false;
-        if (auto it = item.find("level"); it != item.end() && !ReadInt(*it, b.level)) return false;
+        if (auto it = item.find("level"); it != item.end() && !Read(*it, b.level)) return false;
         list.push_back(std::move(b));
     }
     out = std::move(list);
     return true;
 }
 
+// Writers in the shape the readers above accept: numbers, flags, texts and lists of texts as they
+// are; branches as objects.
 template <class T>
-bool ReadKey(const Json& obj, const char* key, T& field, bool (*read)(const Json&, T&), std::string& error) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return true; // absent: the default stays
-    if (read(*it, field)) return true;
-    error = std::string("\"") + key + "\" has the wrong type";
-    return false;
+void Write(OrderedJson& j, const T& v) {
+    j = v;
 }
+void Write(OrderedJson& j, const std::vector<UpgradeTreeBranch>& v) {
+    j = OrderedJson::array();
+    for (const UpgradeTreeBranch& b : v) {
+        OrderedJson entry;
+        entry["upgradeTreeName"] = b.upgradeTreeName;
+        entry["level"] = b.level;
+        j.push_back(std::move(entry));
+    }
+}
+
+// One row per stored key, in the order the text lists them. The member's type is the key's kind,
+// so writing and reading cannot disagree; adding a key to the save is one row here.
+using Member = std::variant<int32_t GameFile::*, bool GameFile::*, std::string GameFile::*,
+                            std::vector<std::string> GameFile::*, std::vector<UpgradeTreeBranch> GameFile::*>;
+struct SaveKey {
+    const char* name;
+    Member member;
+};
+const SaveKey kSaveKeys[] = {
+    {"roundIndex", &GameFile::roundIndex},
+    {"goldCount", &GameFile::goldCount},
+    {"featherCount", &GameFile::featherCount},
+    {"currentCharacter", &GameFile::currentCharacter},
+    {"currentLevel", &GameFile::currentLevel},
+    {"unlockedCharacterList", &GameFile::unlockedCharacterList},
+    {"unlockedLevelList", &GameFile::unlockedLevelList},
+    {"upgradeTreeBranchList", &GameFile::upgradeTreeBranchList},
+    {"remindStuffList", &GameFile::remindStuffList},
+    {"trainingCharacterList", &GameFile::trainingCharacterList},
+    {"unlockedBreathList", &GameFile::unlockedBreathList},
+    {"trainingResultList", &GameFile::trainingResultList},
+    {"pickedRelicList", &GameFile::pickedRelicList},
+    {"audio", &GameFile::audio},
+    {"bgm", &GameFile::bgm},
+};
 
 } // namespace
 
 std::string GameFile::ToJsonText() const {
-    OrderedJson j;
-    j["roundIndex"] = roundIndex;
-    j["goldCount"] = goldCount;
-    j["featherCount"] = featherCount;
-    j["currentCharacter"] = currentCharacter;
-    j["currentLevel"] = currentLevel;
-    j["unlockedCharacterList"] = unlockedCharacterList;
-    j["unlockedLevelList"] = unlockedLevelList;
-    OrderedJson branches = OrderedJson::array();
-    for (const UpgradeTreeBranch& b : upgradeTreeBranchList) {
-        OrderedJson entry;
-        entry["upgradeTreeName"] = b.upgradeTreeName;
-        entry["level"] = b.level;
-        branches.push_back(std::move(entry));
-    }
-    j["upgradeTreeBranchList"] = std::move(branches);
-    j["remindStuffList"] = remindStuffList;
-    j["trainingCharacterList"] = trainingCharacterList;
-    j["unlockedBreathList"] = unlockedBreathList;
-    j["trainingResultList"] = trainingResultList;
-    j["pickedRelicList"] = pickedRelicList;
-    j["audio"] = audio;
-    j["bgm"] = bgm;
+    OrderedJson j = OrderedJson::object();
+    for (const SaveKey& key : kSaveKeys)
+        std::visit([&](auto member) { Write(j[key.name], this->*member); }, key.member);
     // Replacing bad bytes keeps a save from failing over one odd key.
     return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
@@ -118,21 +132,15 @@ std::optional<GameFile> GameFile::FromJsonText(const std::string& text, std::str
         return std::nullopt;
     }
     GameFile f;
-    bool ok = ReadKey(j, "roundIndex", f.roundIndex, ReadInt, error) &&
-              ReadKey(j, "goldCount", f.goldCount, ReadInt, error) &&
-              ReadKey(j, "featherCount", f.featherCount, ReadInt, error) &&
-              ReadKey(j, "currentCharacter", f.currentCharacter, ReadString, error) &&
-              ReadKey(j, "currentLevel", f.currentLevel, ReadString, error) &&
-              ReadKey(j, "unlockedCharacterList", f.unlockedCharacterList, ReadStrings, error) &&
-              ReadKey(j, "unlockedLevelList", f.unlockedLevelList, ReadStrings, error) &&
-              ReadKey(j, "upgradeTreeBranchList", f.upgradeTreeBranchList, ReadBranches, error) &&
-              ReadKey(j, "remindStuffList", f.remindStuffList, ReadStrings, error) &&
-              ReadKey(j, "trainingCharacterList", f.trainingCharacterList, ReadStrings, error) &&
-              ReadKey(j, "unlockedBreathList", f.unlockedBreathList, ReadStrings, error) &&
-              ReadKey(j, "trainingResultList", f.trainingResultList, ReadStrings, error) &&
-              ReadKey(j, "pickedRelicList", f.pickedRelicList, ReadStrings, error) &&
-              ReadKey(j, "audio", f.audio, ReadBool, error) && ReadKey(j, "bgm", f.bgm, ReadBool, error);
-    if (!ok) return std::nullopt;
+    for (const SaveKey& key : kSaveKeys) {
+        auto it = j.find(key.name);
+        if (it == j.end()) continue; // absent: the default stays
+        // Each reader leaves the member alone when the value has the wrong shape.
+        if (!std::visit([&](auto member) { return Read(*it, f.*member); }, key.member)) {
+            error = std::string("\"") + key.name + "\" has the wrong type";
+            return std::nullopt;
+        }
+    }
     return f;
 }
 

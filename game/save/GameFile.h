@@ -32,7 +32,8 @@ struct GameFile {
     bool audio = true;
     bool bgm = true;
 
-    // The stored text: one JSON object with the fifteen keys in field order.
+    // The stored text: one JSON object with the fifteen keys in field order. The keys are listed
+    // once, in the key table of GameFile.cpp: a new key is one row there (and a member here).
     std::string ToJsonText() const;
     // Reads stored text. Missing keys keep the defaults and unknown keys are ignored; text that is
     // not a JSON object, or a known key holding the wrong type, gives nothing and a reason.

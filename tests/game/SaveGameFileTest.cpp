@@ -46,6 +46,64 @@ TEST(GameFileTest, ReadingKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
         EXPECT_FALSE(GameFile::FromJsonText(bad, error)) << bad;
 }
 
+// A record with every key away from its default, as the game has always written it: saves from
+// earlier builds must keep loading to the same record, and new saves must read byte for byte the same.
+TEST(GameFileTest, EveryKeyRoundTripsThroughTheSameText) {
+    const std::string text =
+        R"({"roundIndex":7,"goldCount":-3,"featherCount":2147483647,"currentCharacter":"",)"
+        R"("currentLevel":"02 level two","unlockedCharacterList":["01 tan","02 \"mu\" é"],)"
+        R"("unlockedLevelList":[],"upgradeTreeBranchList":[{"upgradeTreeName":"a1 life max","level":2},)"
+        R"({"upgradeTreeName":"","level":0}],"remindStuffList":["03 nao"],)"
+        R"("trainingCharacterList":["02 \"mu\" é"],"unlockedBreathList":["water 9"],)"
+        R"("trainingResultList":["02 \"mu\" é|3"],"pickedRelicList":["01 vorthan emblem","01 vorthan emblem"],)"
+        R"("audio":false,"bgm":false})";
+    std::string error;
+    auto f = GameFile::FromJsonText(text, error);
+    ASSERT_TRUE(f) << error;
+    EXPECT_EQ(f->roundIndex, 7);
+    EXPECT_EQ(f->goldCount, -3);
+    EXPECT_EQ(f->featherCount, 2147483647);
+    EXPECT_EQ(f->currentCharacter, "");
+    EXPECT_EQ(f->currentLevel, "02 level two");
+    EXPECT_EQ(f->unlockedCharacterList, (std::vector<std::string>{"01 tan", "02 \"mu\" é"}));
+    EXPECT_TRUE(f->unlockedLevelList.empty());
+    ASSERT_EQ(f->upgradeTreeBranchList.size(), 2u);
+    EXPECT_EQ(f->upgradeTreeBranchList[0].upgradeTreeName, "a1 life max");
+    EXPECT_EQ(f->upgradeTreeBranchList[0].level, 2);
+    EXPECT_EQ(f->remindStuffList, std::vector<std::string>{"03 nao"});
+    EXPECT_EQ(f->trainingCharacterList, std::vector<std::string>{"02 \"mu\" é"});
+    EXPECT_EQ(f->unlockedBreathList, std::vector<std::string>{"water 9"});
+    EXPECT_EQ(f->trainingResultList, std::vector<std::string>{"02 \"mu\" é|3"});
+    EXPECT_EQ(f->pickedRelicList.size(), 2u);
+    EXPECT_FALSE(f->audio);
+    EXPECT_FALSE(f->bgm);
+    EXPECT_EQ(f->ToJsonText(), text);
+
+    // Each key holding the wrong type is named in the reason, and the whole text is refused.
+    const std::pair<const char*, const char*> wrongTypes[] = {
+        {"roundIndex", "1.5"},
+        {"goldCount", "\"1\""},
+        {"featherCount", "null"},
+        {"currentCharacter", "1"},
+        {"currentLevel", "[]"},
+        {"unlockedCharacterList", "\"a\""},
+        {"unlockedLevelList", "[1]"},
+        {"upgradeTreeBranchList", "[1]"},
+        {"remindStuffList", "{}"},
+        {"trainingCharacterList", "0"},
+        {"unlockedBreathList", "[null]"},
+        {"trainingResultList", "true"},
+        {"pickedRelicList", "[[]]"},
+        {"audio", "0"},
+        {"bgm", "\"true\""},
+    };
+    for (const auto& [key, value] : wrongTypes) {
+        error.clear();
+        EXPECT_FALSE(GameFile::FromJsonText(std::string("{\"") + key + "\":" + value + "}", error)) << key;
+        EXPECT_EQ(error, std::string("\"") + key + "\" has the wrong type");
+    }
+}
+
 TEST_F(SaveFixture, UpgradeTreeAddsThenRaisesABranch) {
     GameFileManager* m = NewManager();
     EXPECT_EQ(m->GetUpgradeTreeBranchLevel("c1 additional dmg"), 0);
