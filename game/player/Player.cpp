@@ -18,6 +18,8 @@
 #include "game/monster/Monster.h"
 #include "game/player/PlayerCharacterController.h"
 
+#include <algorithm>
+
 namespace game {
 
 GAME_REGISTER_COMPONENT(Player);
@@ -45,12 +47,28 @@ engine::Vector3 Player::Direction(float horizontal, float vertical) {
     return d;
 }
 
-engine::Vector3 Player::FixPosition(engine::Vector3 p, float r, float cameraY, float step) {
+engine::Vector3 Player::FixPosition(engine::Vector3 p, float r, float cameraY, float step, float above,
+                                    float below) {
     if (p.x > r) p.x -= step;
     if (p.x < -r) p.x += step;
-    if (p.y < cameraY - 7) p.y += step;
-    if (p.y > cameraY + 7) p.y -= step;
+    if (p.y < cameraY - below) p.y += step;
+    if (p.y > cameraY + above) p.y -= step;
     return p;
+}
+
+namespace {
+// World units per canvas pixel in a view of this half-height.
+float WorldPerPixel(float orthographicSize) {
+    return 2 * orthographicSize / engine::Camera::kPixelHeight;
+}
+} // namespace
+
+float Player::ReachAbove(float size) {
+    return std::clamp(size - kTopHudPixels * WorldPerPixel(size) - kBodyHalfHeight, 0.0f, kMaxReach);
+}
+
+float Player::ReachBelow(float size) {
+    return std::clamp(size - kBottomHudPixels * WorldPerPixel(size) - kBodyHalfHeight, 0.0f, kMaxReach);
 }
 
 void Player::Update() {
@@ -72,7 +90,9 @@ void Player::FixedUpdate() {
     const engine::Camera* cam = engine::Camera::Main();
     const float r = bg ? bg->roadWidthRadius : 2.5f;
     const float camY = cam ? cam->gameObject()->Position().y : p.y;
-    go->SetPosition(FixPosition(p, r, camY, dt * moveSpeed));
+    const float above = cam ? ReachAbove(cam->orthographicSize) : kMaxReach;
+    const float below = cam ? ReachBelow(cam->orthographicSize) : kMaxReach;
+    go->SetPosition(FixPosition(p, r, camY, dt * moveSpeed, above, below));
 }
 
 bool Player::InTopPart() const {

@@ -32,8 +32,21 @@ public:
 
     // The movement direction for these axis values: as given, or scaled to length 1 when longer.
     static engine::Vector3 Direction(float horizontal, float vertical);
-    // The four strict bound tests, each on the position the previous one left.
-    static engine::Vector3 FixPosition(engine::Vector3 p, float roadWidthRadius, float cameraY, float step);
+    // The four strict bound tests, each on the position the previous one left. `above` and `below`
+    // are how far from the camera's y the player may stand.
+    static engine::Vector3 FixPosition(engine::Vector3 p, float roadWidthRadius, float cameraY, float step,
+                                       float above = kMaxReach, float below = kMaxReach);
+    // How far above and below the camera the swordsman may walk in a view of this half-height:
+    // his whole body stays between the HUD's top rows and the life bar, and never beyond 7 units.
+    static float ReachAbove(float orthographicSize);
+    static float ReachBelow(float orthographicSize);
+
+    static constexpr float kMaxReach = 7;
+    // What the battle HUD covers, in canvas pixels: the experience, wave and breath rows at the
+    // top (down to 230 px), the life bar at the bottom (up to 116 px); and half the body sprite.
+    static constexpr float kTopHudPixels = 236;
+    static constexpr float kBottomHudPixels = 122;
+    static constexpr float kBodyHalfHeight = 0.65f;
 
     void Awake() override;
     void Start() override;

@@ -188,6 +188,33 @@ TEST_F(GameSceneTest, HeldInputMovesThePlayerAndTheRoadHoldsIt) {
     engine::Input::State() = {};
 }
 
+// Held all the way down or up, the swordsman stops with his whole body on screen between the HUD's
+// top rows and the life bar, at the first zoom and once the road has widened.
+TEST_F(GameSceneTest, WalkingUpOrDownKeepsTheWholeBodyBetweenTheHudBars) {
+    const engine::Camera& cam = *engine::Camera::Main();
+    const float half = Player::kBodyHalfHeight;
+    auto screenY = [&](float dy) {
+        return cam.WorldToScreenPoint(player().gameObject()->Position() + Vector3(0, dy, 0)).y;
+    };
+    for (int widenings : {0, 2}) {
+        for (int i = 0; i < widenings; ++i)
+            BackgroundManager::instance->RoadWidening();
+        scenario.RunSeconds(1.1); // the zoom settles
+        engine::Input::State().vertical = -1;
+        scenario.RunSeconds(5);
+        EXPECT_GE(screenY(-half), Player::kBottomHudPixels - 2) << widenings;
+        EXPECT_LT(screenY(-half), Player::kBottomHudPixels + 40) << widenings; // he does get down there
+        engine::Input::State().vertical = 1;
+        scenario.RunSeconds(5);
+        EXPECT_LE(screenY(half), engine::Camera::kPixelHeight - Player::kTopHudPixels + 2) << widenings;
+        EXPECT_GT(screenY(half), engine::Camera::kPixelHeight - Player::kTopHudPixels - 40) << widenings;
+        engine::Input::State() = {};
+    }
+    // A far zoom keeps the old outer bound.
+    EXPECT_FLOAT_EQ(Player::ReachAbove(40), Player::kMaxReach);
+    EXPECT_FLOAT_EQ(Player::ReachBelow(40), Player::kMaxReach);
+}
+
 TEST_F(GameSceneTest, WideningTwiceWidensTilesAndZoom) {
     BackgroundManager& bg = *BackgroundManager::instance;
     bg.RoadWidening();
