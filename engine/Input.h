@@ -37,6 +37,9 @@ enum class Key {
     PadDown,
     PadLeft,
     PadRight,
+    // Not a key: the window went to the background. Pressed for the one frame the platform still
+    // runs before it holds the game, never held.
+    Away,
     Count
 };
 

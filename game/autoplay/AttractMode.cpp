@@ -60,6 +60,8 @@ void AttractMode::Frame(engine::InputState& state, bool personActed, float realS
         Leave();
         return;
     }
+    // The demo is no fight of the player's: leaving the window does not pause it.
+    state.pressed[static_cast<int>(engine::Key::Away)] = false;
     autoplay_.Fill(state);
 }
 

@@ -46,6 +46,12 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     choicePanels.AutoChoose(engine::LaunchOptions::Current().autoChoose);
+    // A fight left for another window waits under the pause panel, so coming back does not drop
+    // the player into the crowd before their hand is on the keys; they resume with its button.
+    if (engine::Input::GetKeyDown(engine::Key::Away)) {
+        if (GameCanvas* canvas = GameCanvas::instance.Get()) canvas->PauseButtonClick();
+        return;
+    }
     // Escape, P and the controller's Start (which arrives as Escape) open the pause panel, and on
     // the open panel they mean resume. Under a choice panel they do nothing: resuming would run
     // the game under it.

@@ -211,6 +211,11 @@ bool SdlApp::Turn() {
     DrawFrame();
     SDL_RenderPresent(renderer_);
     engine::Input::EndFrame();
+    if (awayFrame_) {
+        awayFrame_ = false;
+        clock_.SetFocused(false);
+        UpdateHold();
+    }
     if (quit || (options_.frames && frames_ >= *options_.frames) || world_.QuitRequested()) return false;
 #ifndef __EMSCRIPTEN__
     Pace(frameStart); // a browser paces its callbacks to the display itself
@@ -287,11 +292,17 @@ void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
 void SdlApp::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        awayFrame_ = false;
         clock_.SetFocused(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        clock_.SetFocused(false);
         input_.ReleaseAll(); // keys let go while away would otherwise stay down
+        if (options_.runUnfocused || player_) {
+            clock_.SetFocused(false);
+        } else {
+            input_.Press(engine::Key::Away);
+            awayFrame_ = true;
+        }
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

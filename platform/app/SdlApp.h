@@ -78,6 +78,9 @@ private:
     engine::ui::UiDrawList ui_;
     bool sdlStarted_ = false;
     bool held_ = false;
+    // Focus went away: one more frame runs, with Away pressed, before the game holds, so a fight
+    // pauses under its panel and the window shows it while in the background.
+    bool awayFrame_ = false;
     bool vsync_ = false;
     int fastFrames_ = 0; // frames in a row that a claimed vsync did not wait for
     engine::ReplayRecorder* recorder_ = nullptr;

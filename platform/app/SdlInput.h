@@ -43,6 +43,8 @@ public:
     // Lets go of every key, pointer and the joystick, as when the window loses focus. No pointer
     // goes up: a press cut short by leaving the window must not click what lay under it.
     void ReleaseAll();
+    // Presses a key for the coming frame without a key event (the window's Away).
+    void Press(engine::Key k) { pressed_[static_cast<int>(k)] = true; }
     const OnScreenJoystick& Joystick() const { return joystick_; }
 
     static std::optional<engine::Key> KeyOf(SDL_Scancode code);

@@ -125,6 +125,29 @@ TEST_F(RunFlow, NoPauseUnderAPauseOfAnotherKindOrAfterTheEnd) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+// Leaving the window opens the pause panel (and never closes an open one); the player comes back
+// to it and resumes with its button. Under a choice panel or after the end nothing opens.
+TEST_F(RunFlow, LeavingTheWindowPausesTheFightUnderThePausePanel) {
+    Press(Key::Away);
+    EXPECT_EQ(Live<PausePanel>(), 1);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Press(Key::Away); // away again before resuming: still one panel, still paused
+    EXPECT_EQ(Live<PausePanel>(), 1);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    scenario.RunSeconds(0.5); // the panel has come in
+    Click(Button(PausePanel::instance.Get(), "resumeButton"));
+    EXPECT_EQ(Live<PausePanel>(), 0);
+    EXPECT_EQ(Time::TimeScale(), 1);
+
+    Gm().GamePause(); // as under a choice panel
+    Press(Key::Away);
+    EXPECT_EQ(Live<PausePanel>(), 0);
+    Gm().GameUnpause();
+    KillPlayer();
+    Press(Key::Away);
+    EXPECT_EQ(Live<PausePanel>(), 0);
+}
+
 TEST_F(RunFlow, RestartCountsOneRoundEvenWhenPressedTwiceAndStartsAtFullSpeed) {
     const int round = Round();
     KillPlayer();
