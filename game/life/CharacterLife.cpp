@@ -69,7 +69,8 @@ void CharacterLife::Hitted(int32_t dmg) {
         UpdatePlayerLifeSliderPanel();
         PlayerHittedEffectPanel::NewPlayerHittedEffectPanel();
         if (Player* player = GetComponent<Player>()) player->PlayerHitted();
-        if (TextEffect* text = TextEffect::NewTextEffect(gameObject()->Position())) {
+        const engine::Vector3 above(0, Player::kHitLabelRise, 0);
+        if (TextEffect* text = TextEffect::NewTextEffect(gameObject()->Position() + above)) {
             text->ShowString("受伤 " + std::to_string(dmg));
             text->SetColor({1, 0, 0, 1});
         }

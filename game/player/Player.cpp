@@ -17,6 +17,7 @@
 #include "game/manager/TempDataManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/util/Prefabs.h"
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ void Player::Awake() {
 void Player::Start() {
     engine::GameObject* go = gameObject();
     CharacterShadow::NewCharacterShadow(go->Position() - engine::Vector3(0, 0.25f, 0), go);
+    // A light ring at his feet, drawn over the demons' bodies, finds the swordsman at a glance in
+    // any crowd and on any road.
+    if (engine::GameObject* ring = Prefabs::Clone("Prefab/heroRing", go))
+        ring->localPosition = engine::Vector3(0, kRingDrop, 0);
     Invoke("InitData", 0.2f);
 }
 

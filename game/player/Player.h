@@ -47,6 +47,9 @@ public:
     static constexpr float kTopHudPixels = 236;
     static constexpr float kBottomHudPixels = 122;
     static constexpr float kBodyHalfHeight = 0.65f;
+    static constexpr float kRingDrop = -0.38f; // the ring's centre below his, around the feet
+    // Where the label of a hit floats from, above his head and its marker, so it never hides him.
+    static constexpr float kHitLabelRise = 1.75f;
 
     void Awake() override;
     void Start() override;
