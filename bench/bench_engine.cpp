@@ -18,7 +18,10 @@ class Mover : public ComponentT<Mover> {
 public:
     GAME_COMPONENT(Mover)
     Vector3 velocity{0.1f, 0.2f, 0};
-    void FixedUpdate() override { gameObject()->localPosition += velocity * Time::DeltaTime(); }
+    void FixedUpdate() override {
+        GameObject* go = gameObject();
+        go->SetLocalPosition(go->LocalPosition() + velocity * Time::DeltaTime());
+    }
 };
 
 class Counter : public ComponentT<Counter> {

@@ -77,14 +77,14 @@ void BM_FrameRenderer(benchmark::State& state) {
     auto places = Places();
     for (int i = 0; i < kSprites; ++i) {
         GameObject* go = world.CreateGameObject("monster");
-        go->localPosition = {places[i].x, places[i].y, 0};
-        go->localRotation = places[i].rotation;
+        go->SetLocalPosition({places[i].x, places[i].y, 0});
+        go->SetLocalRotation(places[i].rotation);
         auto* body = go->AddComponent<SpriteRenderer>();
         body->sprite = kinds[i % 2];
         body->size = {0.5f, 0.5f};
         body->sortingOrder = 10;
         GameObject* shadow = world.CreateGameObject("shadow", go);
-        shadow->localPosition = {0, -0.25f, 0};
+        shadow->SetLocalPosition({0, -0.25f, 0});
         auto* s = shadow->AddComponent<SpriteRenderer>();
         s->sprite = "Sprites/Test/dot";
         s->size = {0.4f, 0.2f};
@@ -94,7 +94,7 @@ void BM_FrameRenderer(benchmark::State& state) {
     std::vector<TextMesh*> numbers;
     for (int i = 0; i < kTexts; ++i) {
         GameObject* go = world.CreateGameObject("number");
-        go->localPosition = {places[i].x, places[i].y + 0.4f, 0};
+        go->SetLocalPosition({places[i].x, places[i].y + 0.4f, 0});
         auto* t = go->AddComponent<TextMesh>();
         t->fontSize = 0.35f;
         t->color = {1, 0.9f, 0.2f, 1};

@@ -9,37 +9,72 @@ namespace engine {
 GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
 GameObject::~GameObject() = default;
 
+void GameObject::SetLocalPosition(Vector3 local) {
+    localPosition_ = local;
+    TransformChanged();
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    TransformChanged();
+}
+
+void GameObject::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    TransformChanged();
+}
+
+void GameObject::TransformChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    if (watch_) watch_->Changed(watchTag_);
+    for (GameObject* child : children_)
+        child->TransformChanged();
+}
+
+void GameObject::RefreshWorld() const {
+    // The same walk and the same float operations as reading through the parents each time, so a
+    // cached value is the value a walk would give. The parent is refreshed first so that an object
+    // is never fresh under a stale parent (TransformChanged relies on it).
+    if (parent_) {
+        if (parent_->worldStale_) parent_->RefreshWorld();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->worldRotation_ + localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+}
+
+void GameObject::WatchTransform(const std::shared_ptr<TransformWatch>& watch, uint32_t tag) {
+    if (watch_ != watch) watch_ = watch;
+    watchTag_ = tag;
+}
+
 Vector3 GameObject::TransformPoint(Vector3 local) const {
-    Vector3 scaled = Vector3::Scale(local, localScale);
-    Vector3 p = RotateZ(scaled, localRotation) + localPosition;
+    Vector3 scaled = Vector3::Scale(local, localScale_);
+    Vector3 p = RotateZ(scaled, localRotation_) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = RotateZ(p - localPosition, -localRotation);
+    p = RotateZ(p - localPosition_, -localRotation_);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
-}
-
-Vector3 GameObject::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }
 
 void GameObject::SetPosition(Vector3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-float GameObject::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation : localRotation;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-    localRotation = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
 }
 
 Vector3 GameObject::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale) : localScale;
+    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }
 
 GameObject* GameObject::Root() {
@@ -70,6 +105,7 @@ void GameObject::Reparent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    TransformChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -85,7 +121,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         SetRotation(rot);
         Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
-        localScale = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        SetLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
     if (auto* w = World::CurrentOrNull()) detail::WorldInternal::OnParentChanged(*w, this);
 }

@@ -6,12 +6,31 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// What a watcher of objects' transforms learns: the tags of the watched objects whose world
+// transform changed since the watcher last read their position, each told once per change. A
+// watcher that falls far behind stops collecting tags and only learns that it missed some.
+struct TransformWatch {
+    std::vector<uint32_t> changed;
+    size_t limit = 0;    // at most this many tags are kept before `missed` is set instead
+    bool missed = false; // some changes went unlisted: whatever the watcher knows may be stale
+    bool open = true;    // a closed watch collects nothing (its owner is gone)
+
+    void Changed(uint32_t tag) {
+        if (!open) return;
+        if (changed.size() < limit)
+            changed.push_back(tag);
+        else
+            missed = true;
+    }
+};
 
 class GameObject final : public Object {
 public:
@@ -21,20 +40,38 @@ public:
     std::string name;
     std::string tag;
 
-    // Transform, local to the parent. Rotation is in degrees about z.
-    Vector3 localPosition;
-    float localRotation = 0;
-    Vector3 localScale = Vector3::One();
+    // Transform, local to the parent. Rotation is in degrees about z. Changes go through the
+    // setters, so the world position and rotation are worked out once per change of the object or
+    // an ancestor instead of at every read, and watchers learn of it.
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 local);
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        if (worldStale_) RefreshWorld();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 world);
-    float Rotation() const;
+    float Rotation() const {
+        if (worldStale_) RefreshWorld();
+        return worldRotation_;
+    }
     void SetRotation(float worldDegrees);
     Vector3 LossyScale() const;
     Vector3 Up() const { return UpFromRotation(Rotation()); }
     Vector3 Right() const { return RightFromRotation(Rotation()); }
+    // Both walk the parent chain from the local values (the cached world values come from here).
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Tells `watch` (tag `tag`) of every change to this object's world transform after each read
+    // of its position; one watch per object, a new one replaces the old. nullptr stops it.
+    void WatchTransform(const std::shared_ptr<TransformWatch>& watch, uint32_t tag);
+    const TransformWatch* TransformWatcher() const { return watch_.get(); }
+    uint32_t TransformWatchTag() const { return watchTag_; }
 
     GameObject* Parent() const { return parent_; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
@@ -92,6 +129,19 @@ private:
     friend class World;
     friend class ObjectBuilder;
     void Reparent(GameObject* parent);
+    void RefreshWorld() const;
+    // The world transform of this object and everything under it is stale. An object is only
+    // fresh while its parent is, so a stale object's subtree is already stale and the walk stops.
+    void TransformChanged();
+
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_ = Vector3::One();
+    mutable Vector3 worldPosition_;
+    mutable float worldRotation_ = 0;
+    mutable bool worldStale_ = true;
+    uint32_t watchTag_ = 0;
+    std::shared_ptr<TransformWatch> watch_;
 
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -120,18 +120,23 @@ private:
         Vector3 v;
         if (auto it = j.find("position"); it != j.end()) {
             if (JsonFieldReader::ReadVector3(*it, v))
-                go->localPosition = v;
+                go->SetLocalPosition(v);
             else
                 store_.ReportError(source_ + ": '" + path + "': position should be [x, y] or [x, y, z]");
         }
-        if (auto it = j.find("rotation"); it != j.end() && !JsonToFloat(*it, go->localRotation))
-            store_.ReportError(source_ + ": '" + path + "': rotation should be a number of degrees");
+        if (auto it = j.find("rotation"); it != j.end()) {
+            float degrees = go->LocalRotation();
+            const bool read = JsonToFloat(*it, degrees);
+            go->SetLocalRotation(degrees);
+            if (!read)
+                store_.ReportError(source_ + ": '" + path + "': rotation should be a number of degrees");
+        }
         if (auto it = j.find("scale"); it != j.end()) {
             float uniform = 0;
             if (JsonToFloat(*it, uniform))
-                go->localScale = Vector3(uniform, uniform, 1);
+                go->SetLocalScale(Vector3(uniform, uniform, 1));
             else if (JsonFieldReader::ReadVector3(*it, v))
-                go->localScale = {v.x, v.y, it->size() == 3 ? v.z : 1.0f};
+                go->SetLocalScale({v.x, v.y, it->size() == 3 ? v.z : 1.0f});
             else
                 store_.ReportError(source_ + ": '" + path + "': scale should be a number or [x, y]");
         }

@@ -11,8 +11,8 @@ namespace engine {
 TweenHandle DOScale(GameObject* go, Vector3 to, float duration) {
     auto from = std::make_shared<Vector3>();
     return World::Current().tweens.Add(
-        go->Id(), duration, [go, from] { *from = go->localScale; },
-        [go, from, to](float t) { go->localScale = Vector3::LerpUnclamped(*from, to, t); });
+        go->Id(), duration, [go, from] { *from = go->LocalScale(); },
+        [go, from, to](float t) { go->SetLocalScale(Vector3::LerpUnclamped(*from, to, t)); });
 }
 
 TweenHandle DOScale(GameObject* go, float to, float duration) {
@@ -22,8 +22,8 @@ TweenHandle DOScale(GameObject* go, float to, float duration) {
 TweenHandle DOLocalMove(GameObject* go, Vector3 to, float duration) {
     auto from = std::make_shared<Vector3>();
     return World::Current().tweens.Add(
-        go->Id(), duration, [go, from] { *from = go->localPosition; },
-        [go, from, to](float t) { go->localPosition = Vector3::LerpUnclamped(*from, to, t); });
+        go->Id(), duration, [go, from] { *from = go->LocalPosition(); },
+        [go, from, to](float t) { go->SetLocalPosition(Vector3::LerpUnclamped(*from, to, t)); });
 }
 
 TweenHandle DOMove(GameObject* go, Vector3 to, float duration) {
@@ -43,7 +43,7 @@ TweenHandle DOShakeRotation(GameObject* go, float duration, float strength, int 
     int count = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     auto onStart = [go, shake, count, strength, randomness, fadeOut] {
-        shake->origin = go->localRotation;
+        shake->origin = go->LocalRotation();
         shake->offsets.clear();
         float direction = 1;
         for (int i = 0; i < count - 1; ++i) {
@@ -60,7 +60,7 @@ TweenHandle DOShakeRotation(GameObject* go, float duration, float strength, int 
         size_t i = std::min(o.size() - 1, static_cast<size_t>(pos));
         float prev = i == 0 ? 0 : o[i - 1];
         float frac = pos - static_cast<float>(i);
-        go->localRotation = shake->origin + prev + (o[i] - prev) * std::min(1.0f, frac);
+        go->SetLocalRotation(shake->origin + prev + (o[i] - prev) * std::min(1.0f, frac));
     };
     return World::Current().tweens.Add(go->Id(), duration, onStart, apply).SetEase(Ease::Linear);
 }

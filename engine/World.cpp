@@ -257,9 +257,9 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent,
                              std::vector<std::pair<ObjectId, Object*>>& map) {
     GameObject* go = NewObject(src->name, parent, false);
     go->tag = src->tag;
-    go->localPosition = src->localPosition;
-    go->localRotation = src->localRotation;
-    go->localScale = src->localScale;
+    go->localPosition_ = src->localPosition_;
+    go->localRotation_ = src->localRotation_;
+    go->localScale_ = src->localScale_;
     go->activeSelf_ = src->activeSelf_;
     go->activeInHierarchy_ = false;
     map.emplace_back(src->Id(), go);
@@ -367,6 +367,7 @@ void World::DestroyNow(Object* object) {
         if (go->parent_) {
             std::erase(go->parent_->children_, go);
             go->parent_ = nullptr;
+            go->TransformChanged(); // what reads it while it goes sees it as a root, as it now is
         }
         // A destroyed root stays listed (reading as not alive) until the end-of-frame sweep, so
         // destroying many objects in one frame costs one pass over the roots, not one each.

@@ -47,12 +47,12 @@ UiPlacement UiPlacement::Child(const GameObject& go, const RectTransform* rt, co
         p.size = parent.size;
         p.pivot = parent.pivot;
     }
-    local = local + Vector2(go.localPosition.x, go.localPosition.y);
+    local = local + Vector2(go.LocalPosition().x, go.LocalPosition().y);
     Vector2 offset{parent.scale.x * local.x, parent.scale.y * local.y};
     if (parent.rotation != 0) offset = Turn(offset, parent.rotation);
     p.origin = parent.origin + offset;
-    p.scale = {parent.scale.x * go.localScale.x, parent.scale.y * go.localScale.y};
-    p.rotation = parent.rotation + go.localRotation;
+    p.scale = {parent.scale.x * go.LocalScale().x, parent.scale.y * go.LocalScale().y};
+    p.rotation = parent.rotation + go.LocalRotation();
     return p;
 }
 
@@ -128,8 +128,8 @@ void RectTransform::SetCanvasPosition(Vector2 canvasPoint) {
     UiPlacement p = Placement();
     Vector2 target{canvasPoint.x, kCanvasHeight - canvasPoint.y};
     // The parent's scale turns a canvas offset into the parent's pixels.
-    float sx = gameObject()->localScale.x != 0 ? p.scale.x / gameObject()->localScale.x : 0;
-    float sy = gameObject()->localScale.y != 0 ? p.scale.y / gameObject()->localScale.y : 0;
+    float sx = gameObject()->LocalScale().x != 0 ? p.scale.x / gameObject()->LocalScale().x : 0;
+    float sy = gameObject()->LocalScale().y != 0 ? p.scale.y / gameObject()->LocalScale().y : 0;
     if (sx != 0) anchoredPosition.x += (target.x - p.origin.x) / sx;
     if (sy != 0) anchoredPosition.y += (target.y - p.origin.y) / sy;
 }

@@ -29,7 +29,7 @@ void ScrollRect::MoveContent(Vector2 canvasDelta) {
     if (!vertical) canvasDelta.y = 0;
     // A canvas offset in the content's parent's pixels (y up there).
     UiPlacement p = c->Placement();
-    Vector3 own = c->gameObject()->localScale;
+    Vector3 own = c->gameObject()->LocalScale();
     float sx = own.x != 0 ? p.scale.x / own.x : 0;
     float sy = own.y != 0 ? p.scale.y / own.y : 0;
     if (sx != 0) c->anchoredPosition.x += canvasDelta.x / sx;

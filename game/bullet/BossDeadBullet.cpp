@@ -74,7 +74,7 @@ void BossDeadBullet::ShowRing() const {
     // Between pulses the ring travels from the last circle's radius to the next one's.
     const float sweep =
         attakIndex == 0 ? 0 : PulseRadius(attakIndex - 1) + kPulseStep * (timer / kPulseInterval);
-    ring->gameObject()->localScale = engine::Vector3(sweep, sweep, 1);
+    ring->gameObject()->SetLocalScale(engine::Vector3(sweep, sweep, 1));
 }
 
 } // namespace game

@@ -23,11 +23,11 @@ void BulletNormal::DealDamage() {
     engine::GameObject* go = gameObject();
     switch (thisBulletShapeType) {
     case BulletShapeType::Box:
-        go->localScale = engine::Vector3(width, length, 1);
+        go->SetLocalScale(engine::Vector3(width, length, 1));
         BoxAttack();
         break;
     case BulletShapeType::Circle:
-        go->localScale = engine::Vector3(radius, radius, radius);
+        go->SetLocalScale(engine::Vector3(radius, radius, radius));
         CircleAttack();
         break;
     case BulletShapeType::Dots:
@@ -37,7 +37,7 @@ void BulletNormal::DealDamage() {
         AttackRandomEnemiesPos();
         break;
     case BulletShapeType::Cone:
-        go->localScale = engine::Vector3(radius, radius, radius);
+        go->SetLocalScale(engine::Vector3(radius, radius, radius));
         ConeAttack();
         break;
     case BulletShapeType::Ring:

@@ -165,55 +165,21 @@ void MonsterManager::BossMonsterDead() {
 }
 
 void MonsterManager::Track(Monster* _monster) {
-    if (_monster) monsterList.push_back(_monster);
+    if (!_monster) return;
+    monsterList.push_back(_monster);
+    grid.Add(_monster);
 }
 
 void MonsterManager::Forget(Monster* _monster) {
     auto it = std::find(monsterList.begin(), monsterList.end(), _monster);
-    if (it != monsterList.end()) monsterList.erase(it);
+    if (it == monsterList.end()) return;
+    monsterList.erase(it);
+    grid.Remove(_monster);
 }
 
 // ---- target queries ----
 
 namespace {
-
-// Where the listed monsters stand, read without the full transform walk per monster: they hang
-// under the manager's object, which neither turns nor scales, and for such a chain the walk only
-// adds the ancestors' offsets (a zero turn and a unit scale leave the point as it is). Adding the
-// same offsets in the same order gives the same floats. A parent chain that turns or scales, or is
-// deeper than kDepth, takes the full walk.
-class ListPositions {
-public:
-    engine::Vector3 Of(const engine::GameObject* go) {
-        const engine::GameObject* parent = go->Parent();
-        if (!parent) return go->localPosition;
-        if (parent != parent_) Follow(parent);
-        if (!plain_) return go->Position();
-        engine::Vector3 p = go->localPosition;
-        for (int i = 0; i < depth_; ++i)
-            p = p + offsets_[i];
-        return p;
-    }
-
-private:
-    static constexpr int kDepth = 4;
-    void Follow(const engine::GameObject* parent) {
-        parent_ = parent;
-        plain_ = true;
-        depth_ = 0;
-        for (const engine::GameObject* a = parent; a; a = a->Parent()) {
-            if (depth_ == kDepth || a->localRotation != 0 || !(a->localScale == engine::Vector3::One())) {
-                plain_ = false;
-                return;
-            }
-            offsets_[depth_++] = a->localPosition;
-        }
-    }
-    const engine::GameObject* parent_ = nullptr;
-    bool plain_ = false;
-    int depth_ = 0;
-    engine::Vector3 offsets_[kDepth];
-};
 
 // The cone's edge as a cosine: the smallest float c for which acos(c), in degrees as the cone has
 // always measured it, is below 45. acos falls as c grows, so c passes exactly when it is at least
@@ -257,38 +223,65 @@ bool MonsterManager::InCone(engine::Vector3 d, float radius) {
     return d.y / len >= edge; // within 45 degrees of straight up the road
 }
 
+bool MonsterManager::GridAnswers(engine::Vector3 center, float reach) const {
+    return std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(center.z) &&
+           TargetGrid::Reachable(reach) && grid.Prepare(monsterList);
+}
+
 Monster* MonsterManager::GetCloestMonsterInRange(engine::Vector3 center, float radius) const {
     Monster* best = nullptr;
     float bestD2 = 0;
     const float r2 = radius * radius;
-    ListPositions positions;
-    for (Monster* m : monsterList) {
-        const float d2 = (positions.Of(m->gameObject()) - center).SqrMagnitude();
-        if (d2 >= r2) continue;
+    // In list order; the earlier keeps a tie, and one no longer alive gives way to any later one.
+    auto consider = [&](Monster* m, float d2) {
         if (!best || !best->IsAlive() || bestD2 > d2) {
             best = m;
             bestD2 = d2;
         }
+    };
+    if (!GridAnswers(center, std::fabs(radius))) {
+        for (Monster* m : monsterList) {
+            const float d2 = (m->gameObject()->Position() - center).SqrMagnitude();
+            if (!(d2 >= r2)) consider(m, d2); // as always, a distance that is not a number passes
+        }
+        return best;
     }
+    hits.clear();
+    grid.ForEachNear(center, std::fabs(radius), [&](uint32_t slot, engine::Vector3 p) {
+        const float d2 = (p - center).SqrMagnitude();
+        if (!(d2 >= r2)) hits.push_back({slot, d2});
+    });
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.slot < b.slot; });
+    for (const Hit& h : hits)
+        consider(grid.MonsterAt(h.slot), h.d2);
     return best;
 }
 
 template <class Inside>
-void MonsterManager::Collect(engine::Vector3 center, bool liveAndActiveOnly, Inside inside,
+void MonsterManager::Collect(engine::Vector3 center, float reach, bool liveAndActiveOnly, Inside inside,
                              std::vector<Monster*>& out) const {
     out.clear();
-    ListPositions positions;
-    for (Monster* m : monsterList) {
-        const engine::GameObject* go = m->gameObject();
-        if (liveAndActiveOnly && (!m->IsAlive() || !go->ActiveInHierarchy())) continue;
-        if (inside(positions.Of(go) - center)) out.push_back(m);
+    auto wanted = [liveAndActiveOnly](const Monster* m) {
+        return !liveAndActiveOnly || (m->IsAlive() && m->gameObject()->ActiveInHierarchy());
+    };
+    if (!GridAnswers(center, reach)) {
+        for (Monster* m : monsterList)
+            if (wanted(m) && inside(m->gameObject()->Position() - center)) out.push_back(m);
+        return;
     }
+    hits.clear();
+    grid.ForEachNear(center, reach, [&](uint32_t slot, engine::Vector3 p) {
+        if (inside(p - center)) hits.push_back({slot, 0});
+    });
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.slot < b.slot; });
+    for (const Hit& h : hits)
+        if (Monster* m = grid.MonsterAt(h.slot); wanted(m)) out.push_back(m);
 }
 
 void MonsterManager::GetMonstersInCircle(engine::Vector3 center, float radius,
                                          std::vector<Monster*>& out) const {
     Collect(
-        center, false, [radius](engine::Vector3 d) { return InCircle(d, radius); }, out);
+        center, std::fabs(radius), false, [radius](engine::Vector3 d) { return InCircle(d, radius); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInCircle(engine::Vector3 center, float radius) const {
@@ -299,8 +292,10 @@ std::vector<Monster*> MonsterManager::GetMonstersInCircle(engine::Vector3 center
 
 void MonsterManager::GetMonstersInRing(engine::Vector3 center, float radius, float width,
                                        std::vector<Monster*>& out) const {
+    // Whatever the width, a monster in the ring is inside its outer circle.
     Collect(
-        center, false, [radius, width](engine::Vector3 d) { return InRing(d, radius, width); }, out);
+        center, std::fabs(radius), false,
+        [radius, width](engine::Vector3 d) { return InRing(d, radius, width); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInRing(engine::Vector3 center, float radius,
@@ -314,8 +309,10 @@ void MonsterManager::GetMonstersInBox(engine::Vector3 center, engine::Vector2 si
                                       std::vector<Monster*>& out) const {
     // Deliberately unlike the other shapes: the box passes over monsters that are switched off or
     // on their way out, as the slashes that use it always have.
+    // However it is turned, the box lies within the circle through its corners.
+    const float reach = std::hypot(size.x / 2, size.y / 2);
     Collect(
-        center, true, [size, angle](engine::Vector3 d) { return InBox(d, size, angle); }, out);
+        center, reach, true, [size, angle](engine::Vector3 d) { return InBox(d, size, angle); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInBox(engine::Vector3 center, engine::Vector2 size,
@@ -328,7 +325,7 @@ std::vector<Monster*> MonsterManager::GetMonstersInBox(engine::Vector3 center, e
 void MonsterManager::GetMonstersInCone(engine::Vector3 center, float radius,
                                        std::vector<Monster*>& out) const {
     Collect(
-        center, false, [radius](engine::Vector3 d) { return InCone(d, radius); }, out);
+        center, std::fabs(radius), false, [radius](engine::Vector3 d) { return InCone(d, radius); }, out);
 }
 
 std::vector<Monster*> MonsterManager::GetMonstersInCone(engine::Vector3 center, float radius) const {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "game/data/LevelDataSO.h"
+#include "game/manager/TargetGrid.h"
 
 #include <memory>
 #include <string>
@@ -81,14 +82,23 @@ private:
     };
     void LoadMonsterTemplates();
     // The one loop behind the shape queries: out gets the listed monsters whose offset from
-    // `center` passes `inside`, in list order.
+    // `center` passes `inside`, in list order. `reach` bounds how far from `center` a passing
+    // monster can stand, so only the grid's nearby monsters need a look.
     template <class Inside>
-    void Collect(engine::Vector3 center, bool liveAndActiveOnly, Inside inside,
+    void Collect(engine::Vector3 center, float reach, bool liveAndActiveOnly, Inside inside,
                  std::vector<Monster*>& out) const;
+    // True when the grid can answer a query around `center` reaching `reach` (else scan the list).
+    bool GridAnswers(engine::Vector3 center, float reach) const;
 
     float spawnTimer = 0;
     std::vector<MonsterTemplate> monsterTemplates; // "Prefab/Monster" in store order, read once
     std::vector<Monster*> tickMonsters;            // this tick's spawns, reused
+    mutable TargetGrid grid;                       // the live list by place
+    struct Hit {
+        uint32_t slot;
+        float d2;
+    };
+    mutable std::vector<Hit> hits; // a query's passing monsters by grid slot, reused
 };
 
 } // namespace game

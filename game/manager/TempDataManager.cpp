@@ -182,7 +182,7 @@ engine::Co TD::DemonMarksIE() {
     if (DemonMarksEffect* e = effect.Get()) {
         if (player) {
             e->gameObject()->SetParent(player->gameObject(), false);
-            e->gameObject()->localPosition = engine::Vector3::Zero();
+            e->gameObject()->SetLocalPosition(engine::Vector3::Zero());
         }
     }
     co_await engine::WaitSeconds(demonMarkLastTime);

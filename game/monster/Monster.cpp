@@ -250,7 +250,7 @@ void Monster::Pushed(engine::Vector3 dir, float /*time*/, float force) {
 void Monster::BecomeElite() {
     eliteMonster = true;
     engine::GameObject* go = gameObject();
-    go->localScale = go->localScale * 1.5f;
+    go->SetLocalScale(go->LocalScale() * 1.5f);
     lifeMax *= 2;
     if (CharacterLife* life = characterLife.Get()) life->lifeCurrent = lifeMax;
     if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = {1, 0, 0, 1};
@@ -260,7 +260,7 @@ void Monster::BecomeElite() {
 void Monster::BecomeBoss() {
     bossMonster = true;
     engine::GameObject* go = gameObject();
-    go->localScale = go->localScale * 1.75f;
+    go->SetLocalScale(go->LocalScale() * 1.75f);
     if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = {1, 0, 0, 1};
 }
 

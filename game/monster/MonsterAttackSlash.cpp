@@ -34,11 +34,11 @@ void MonsterAttackSlash::Start() {
 void MonsterAttackSlash::ShowAttackRange() {
     if (engine::GameObject* range = rangeSpriteRenderer.Get()) {
         range->SetActive(true);
-        range->localScale = {damageRadius, damageRadius, damageRadius};
+        range->SetLocalScale({damageRadius, damageRadius, damageRadius});
     }
     if (CircleRender* circle = CircleRender::NewCircleRender()) {
         circle->gameObject()->SetParent(gameObject(), false);
-        circle->gameObject()->localPosition = engine::Vector3::Zero();
+        circle->gameObject()->SetLocalPosition(engine::Vector3::Zero());
         circle->ShowCircle(damageRadius);
     }
 }
@@ -48,8 +48,8 @@ void MonsterAttackSlash::ShowAttackProgressCircle(float percent) {
     engine::GameObject* disc = attackPorgressCircle.Get();
     if (!disc) return;
     const engine::GameObject* range = rangeSpriteRenderer.Get();
-    const engine::Vector3 s = range ? range->localScale : engine::Vector3::One();
-    disc->localScale = s * percent;
+    const engine::Vector3 s = range ? range->LocalScale() : engine::Vector3::One();
+    disc->SetLocalScale(s * percent);
     if (!disc->ActiveSelf()) disc->SetActive(true);
 }
 

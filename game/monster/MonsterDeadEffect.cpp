@@ -23,7 +23,7 @@ MonsterDeadEffect* MonsterDeadEffect::NewMonsterDeadEffect(engine::Vector3 pos) 
 
 void MonsterDeadEffect::Start() {
     engine::World::Current().Destroy(gameObject(), 3);
-    gameObject()->localRotation = static_cast<float>(engine::Random::Range(-15, 15));
+    gameObject()->SetLocalRotation(static_cast<float>(engine::Random::Range(-15, 15)));
 }
 
 } // namespace game

@@ -139,7 +139,7 @@ engine::Co Player::InvincibleIE() {
     if (InvincibleShield* shield = InvincibleShield::NewInvincibleShield()) {
         invincibleShield = shield;
         shield->gameObject()->SetParent(gameObject(), false);
-        shield->gameObject()->localPosition = engine::Vector3::Zero();
+        shield->gameObject()->SetLocalPosition(engine::Vector3::Zero());
     }
     co_await engine::WaitRealSeconds(3);
     if (CharacterLife* life = characterLife.Get()) life->invincible = false;

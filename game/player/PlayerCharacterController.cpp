@@ -50,7 +50,7 @@ void PlayerCharacterController::LoadCharacterObj() {
         chosen = douCharacter.Get();
     if (!chosen) return;
     chosen->SetActive(true);
-    chosen->localPosition = engine::Vector3::Zero();
+    chosen->SetLocalPosition(engine::Vector3::Zero());
 }
 
 void PlayerCharacterController::LoadCharacter() {

@@ -23,9 +23,9 @@ void ContainerBase::OnPointerDown() {
     // A new press restarts the wobble from rest, so quick presses cannot leave the cell askew.
     if (wobble_.IsActive()) {
         wobble_.Kill();
-        go->localRotation = restRotation_;
+        go->SetLocalRotation(restRotation_);
     } else {
-        restRotation_ = go->localRotation;
+        restRotation_ = go->LocalRotation();
     }
     wobble_ = engine::DOShakeRotation(go, 0.15f, 10, 10, 10, true).SetUpdate(true);
     AudioManager::PlayClip("click1");
@@ -40,7 +40,7 @@ void ContainerBase::ShowRemindMark() {
     }
     mark->SetActive(true);
     engine::Vector2 size = engine::ui::RectTransform::PlacementOf(*gameObject()).size;
-    mark->localPosition = {0.45f * size.x, 0.45f * size.y, 0};
+    mark->SetLocalPosition({0.45f * size.x, 0.45f * size.y, 0});
 }
 
 void ContainerBase::HideRemindMark() {
@@ -51,7 +51,7 @@ void ContainerBase::HideRemindMark() {
 
 void ContainerBase::FadeIn() {
     engine::GameObject* go = gameObject();
-    go->localScale = {0, 0, 0};
+    go->SetLocalScale({0, 0, 0});
     engine::DOScale(go, 1.0f, 0.15f).SetUpdate(true);
 }
 

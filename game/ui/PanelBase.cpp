@@ -15,7 +15,7 @@ void PanelBase::OnEnable() {
 void PanelBase::FadeIn() {
     engine::GameObject* go = gameObject();
     if (!go || closing_) return;
-    go->localScale = {0, 0, 0};
+    go->SetLocalScale({0, 0, 0});
     engine::DOScale(go, 1.0f, kFadeInSeconds).SetUpdate(true);
     engine::DOShakeRotation(go, kFadeInSeconds, 10, 20, 10, true).SetUpdate(true);
 }
@@ -26,7 +26,7 @@ void PanelBase::FadeOut() {
     closing_ = true;
     // A panel still popping in shrinks from where it is, and its wobble ends upright.
     engine::World::Current().tweens.KillTarget(go->Id());
-    go->localRotation = 0;
+    go->SetLocalRotation(0);
     // Still blocks the pointer (nothing below is pressed through it) but takes no more events.
     auto* group = GetComponent<engine::ui::CanvasGroup>();
     if (!group) group = go->AddComponent<engine::ui::CanvasGroup>();

@@ -32,7 +32,7 @@ void PlayerPosRemindContainer::FixedUpdate() {
         cam->WorldToScreenPoint(player->gameObject()->Position() + engine::Vector3(0, 0.5f, 0));
     rt->SetCanvasPosition({s.x, engine::Camera::kPixelHeight - s.y});
     const GameManager* gm = GameManager::instance.Get();
-    if (arrow) arrow->gameObject()->localPosition = {0, BobOffset(gm ? gm->gameTimer : 0), 0};
+    if (arrow) arrow->gameObject()->SetLocalPosition({0, BobOffset(gm ? gm->gameTimer : 0), 0});
 }
 
 } // namespace game

@@ -34,7 +34,7 @@ void TextEffect::SetColor(engine::Color color) {
 
 void TextEffect::SetSize(float size) {
     if (engine::TextMesh* mesh = textMesh.Get())
-        mesh->gameObject()->localScale = gameObject()->localScale * size;
+        mesh->gameObject()->SetLocalScale(gameObject()->LocalScale() * size);
 }
 
 void TextEffect::Start() {
@@ -46,7 +46,9 @@ void TextEffect::FixedUpdate() {
     const Player* player = Player::instance.Get();
     const float speed = player ? player->scrollSpeed : 1;
     engine::GameObject* go = gameObject();
-    go->localPosition.y += engine::Time::DeltaTime() * speed;
+    engine::Vector3 p = go->LocalPosition();
+    p.y += engine::Time::DeltaTime() * speed;
+    go->SetLocalPosition(p);
 }
 
 } // namespace game

@@ -37,7 +37,7 @@ void TextSingle::SetSize(int fontSize) {
 void TextSingle::FixedUpdate() {
     const GameManager* gm = GameManager::instance.Get();
     const float s = 1 + 0.1f * std::cos(gm ? gm->gameTimer : 0.0f);
-    gameObject()->localScale = {s, s, s};
+    gameObject()->SetLocalScale({s, s, s});
 }
 
 } // namespace game

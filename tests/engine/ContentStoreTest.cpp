@@ -88,7 +88,7 @@ TEST_F(ContentStoreTest, TemplatesCloneWithTheirReferences) {
     GameObject* cell = copy->Find("cell");
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->ActiveSelf());
-    EXPECT_FLOAT_EQ(cell->localPosition.y, 2);
+    EXPECT_FLOAT_EQ(cell->LocalPosition().y, 2);
     EXPECT_EQ(p->target.Get(), cell);
     EXPECT_EQ(p->buddy.Get(), cell->GetComponent<Probe>());
     ASSERT_EQ(p->list.size(), 2u);
@@ -119,7 +119,7 @@ TEST_F(ContentStoreTest, ScenesResolvePathsAndPlaceTemplates) {
     EXPECT_EQ(p->target.Get(), world.Find("panel"));
     GameObject* placed = world.Find("placed");
     ASSERT_NE(placed, nullptr);
-    EXPECT_FLOAT_EQ(placed->localPosition.x, 5);
+    EXPECT_FLOAT_EQ(placed->LocalPosition().x, 5);
     // Every scene object woke together: Awake of all before any Start.
     EXPECT_EQ(Journal().front(), "manager.Awake");
     HeadlessRunner(world).RunFrames(1);

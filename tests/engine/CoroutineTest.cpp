@@ -97,13 +97,13 @@ TEST_F(CoroutineTest, TweensRunOnTheirClockAndDieWithTheirTarget) {
     DOLocalMove(b, {4, 0, 0}, 0.5f).SetUpdate(true).SetEase(Ease::Linear);
     world.time.timeScale = 0;
     runner.RunSeconds(0.25);
-    EXPECT_FLOAT_EQ(a->localScale.x, 1);      // scaled: held by the pause
-    EXPECT_NEAR(b->localPosition.x, 2, 0.15); // real: runs on
+    EXPECT_FLOAT_EQ(a->LocalScale().x, 1);      // scaled: held by the pause
+    EXPECT_NEAR(b->LocalPosition().x, 2, 0.15); // real: runs on
     world.time.timeScale = 1;
     runner.RunSeconds(0.6);
-    EXPECT_FLOAT_EQ(a->localScale.x, 2);
+    EXPECT_FLOAT_EQ(a->LocalScale().x, 2);
     EXPECT_TRUE(doneA);
-    EXPECT_FLOAT_EQ(b->localPosition.x, 4);
+    EXPECT_FLOAT_EQ(b->LocalPosition().x, 4);
 
     bool doneB = false;
     DOLocalMove(b, {0, 0, 0}, 1).OnComplete([&] { doneB = true; });
@@ -116,12 +116,12 @@ TEST_F(CoroutineTest, TweensRunOnTheirClockAndDieWithTheirTarget) {
 
 TEST_F(CoroutineTest, ShakeReturnsToTheStartAngle) {
     GameObject* a = world.CreateGameObject("a");
-    a->localRotation = 10;
+    a->SetLocalRotation(10);
     DOShakeRotation(a, 0.4f, 45, 10, 90, true);
     runner.RunSeconds(0.2);
-    EXPECT_NE(a->localRotation, 10);
+    EXPECT_NE(a->LocalRotation(), 10);
     runner.RunSeconds(0.4);
-    EXPECT_FLOAT_EQ(a->localRotation, 10);
+    EXPECT_FLOAT_EQ(a->LocalRotation(), 10);
 }
 
 TEST_F(CoroutineTest, WhatASequenceMakesStartsBeforeItsFrameIsDrawn) {

@@ -67,7 +67,7 @@ TEST_F(UiDrawListTest, GroupAlphaScaleAndMasksFoldIn) {
         MakeRect(world, "text", panel->gameObject(), {200, 0}, {200, 50})->gameObject()->AddComponent<Text>();
     text->text = "呼吸";
     text->fontSize = 40;
-    panel->gameObject()->localScale = {0.5f, 0.5f, 1};
+    panel->gameObject()->SetLocalScale({0.5f, 0.5f, 1});
 
     Sprites();
     ASSERT_EQ(list.size(), 3u);

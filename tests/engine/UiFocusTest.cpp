@@ -114,7 +114,7 @@ TEST_F(UiFocusTest, SkipsWhatATapCouldNotReach) {
     GameObject* hidden = Cell("hidden", {0, 200});
     hidden->SetActive(false);
     GameObject* shrunk = Cell("shrunk", {0, 0});
-    shrunk->localScale = {0, 0, 0};
+    shrunk->SetLocalScale({0, 0, 0});
     GameObject* locked = MakeImage(world, "locked", panel, {0, -200}, {300, 150})->gameObject();
     locked->AddComponent<CanvasGroup>()->interactable = false;
     Cell("inLocked", {}, locked);
@@ -160,7 +160,7 @@ TEST_F(UiFocusTest, OnlyTheTopmostScopeListensAndEscapeIsItsWayBack) {
 
 TEST_F(UiFocusTest, TheFocusFrameIsDrawnOnTopAndTurnsWithItsObject) {
     GameObject* a = Cell("a", {0, 0});
-    a->localRotation = 10;
+    a->SetLocalRotation(10);
     UiDrawList list;
     UiSystem::CollectDrawList(world, list);
     const size_t plain = list.size();

@@ -50,15 +50,15 @@ TEST_F(UiRectTransformTest, AnchorsPivotAndSizeGiveCanvasPixels) {
 
 TEST_F(UiRectTransformTest, ScaleAndPositionNestDownTheTree) {
     auto* panel = MakeRect(world, "panel", canvas, {0, 0}, {400, 400});
-    panel->gameObject()->localScale = {0.5f, 0.5f, 1};
+    panel->gameObject()->SetLocalScale({0.5f, 0.5f, 1});
     // Anchored to the panel's top-left corner.
     auto* cell = MakeRect(world, "cell", panel->gameObject(), {0, 0}, {100, 100}, {0, 1});
     cell->pivot = {0, 1};
     ExpectRect(panel->Rect(), 440, 860, 200, 200, "panel");
     ExpectRect(cell->Rect(), 440, 860, 50, 50, "cell");
     // A local position moves by the parent's scale; the own scale works about the pivot.
-    cell->gameObject()->localPosition = {20, -20, 0};
-    cell->gameObject()->localScale = {2, 2, 1};
+    cell->gameObject()->SetLocalPosition({20, -20, 0});
+    cell->gameObject()->SetLocalScale({2, 2, 1});
     ExpectRect(cell->Rect(), 450, 870, 100, 100, "moved cell");
     EXPECT_EQ(cell->Size(), Vector2(100, 100)); // own pixels, before scale
     EXPECT_TRUE(cell->Contains({451, 871}));
@@ -78,7 +78,7 @@ TEST_F(UiRectTransformTest, ScaleAndPositionNestDownTheTree) {
 
 TEST_F(UiRectTransformTest, TweensScaleAndResizeUi) {
     auto* panel = MakeRect(world, "panel", canvas, {0, 0}, {200, 100});
-    panel->gameObject()->localScale = Vector3::Zero();
+    panel->gameObject()->SetLocalScale(Vector3::Zero());
     Time::SetTimeScale(0); // panels pop in on real time while the game is paused
     DOScale(panel->gameObject(), 1, 0.15f).SetUpdate(true);
     DOSizeDelta(panel, Vector2(400, 100), 0.15f).SetUpdate(true);

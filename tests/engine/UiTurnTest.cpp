@@ -25,7 +25,7 @@ struct UiTurnTest : ::testing::Test {
 TEST_F(UiTurnTest, ChildrenTurnWithTheirParentAboutItsPivot) {
     GameObject* canvas = MakeCanvas(world, "canvas");
     Image* panel = MakeImage(world, "panel", canvas, {}, {400, 200});
-    panel->gameObject()->localRotation = 90; // counter-clockwise on screen
+    panel->gameObject()->SetLocalRotation(90); // counter-clockwise on screen
     Image* cell = MakeImage(world, "cell", panel->gameObject(), {100, 0}, {50, 50});
     Text* label =
         MakeRect(world, "label", cell->gameObject(), {}, {50, 50})->gameObject()->AddComponent<Text>();
@@ -68,7 +68,7 @@ TEST_F(UiTurnTest, PressesHitTheTurnedRectangleWhereItIsDrawn) {
         {-45, {660, 1080}, true},
     };
     for (const Case& c : cases) {
-        bar->gameObject()->localRotation = c.rotation;
+        bar->gameObject()->SetLocalRotation(c.rotation);
         EXPECT_EQ(EventSystem::ObjectAt(c.point) == bar->gameObject(), c.hit)
             << c.rotation << " at " << c.point.x << "," << c.point.y;
         EXPECT_EQ(bar->GetComponent<RectTransform>()->Contains(c.point), c.hit) << c.rotation;
@@ -79,7 +79,7 @@ TEST_F(UiTurnTest, TheMiddleOfATurnedRectangleFollowsAnOffCentrePivot) {
     GameObject* canvas = MakeCanvas(world, "canvas");
     RectTransform* rt = MakeRect(world, "r", canvas, {}, {200, 100});
     rt->pivot = {0, 0.5f}; // turns about its left edge
-    rt->gameObject()->localRotation = 90;
+    rt->gameObject()->SetLocalRotation(90);
     Vector2 middle = rt->Placement().CenterPoint();
     EXPECT_NEAR(middle.x, 540, 1e-3f);
     EXPECT_NEAR(middle.y, 860, 1e-3f); // 100 px up from the pivot

@@ -68,7 +68,7 @@ TEST(WorldDrawListTest, SortsBySortingOrderThenCreationAndCarriesWorldValues) {
     sprite("c", 5);
     sprite("hidden", 0)->gameObject()->SetActive(false);
     sprite("clear", 0)->color.a = 0;
-    a->gameObject()->localScale = {2, -1, 1};
+    a->gameObject()->SetLocalScale({2, -1, 1});
     a->size = {1.5f, 1};
     a->gameObject()->SetRotation(30);
     GameObject* holder = world.CreateGameObject("holder");

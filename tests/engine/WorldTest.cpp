@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+#include <vector>
+
 using namespace engine;
 using enginetest::Journal;
 using enginetest::Probe;
@@ -194,11 +198,11 @@ TEST_F(WorldTest, SceneLoadKeepsOnlySurvivors) {
 
 TEST_F(WorldTest, TransformsCompose) {
     GameObject* parent = world.CreateGameObject("p");
-    parent->localPosition = {1, 2, 0};
-    parent->localRotation = 90;
-    parent->localScale = {2, 2, 1};
+    parent->SetLocalPosition({1, 2, 0});
+    parent->SetLocalRotation(90);
+    parent->SetLocalScale({2, 2, 1});
     GameObject* child = world.CreateGameObject("c", parent);
-    child->localPosition = {1, 0, 0};
+    child->SetLocalPosition({1, 0, 0});
     Vector3 p = child->Position();
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.y, 4, 1e-5);
@@ -209,6 +213,95 @@ TEST_F(WorldTest, TransformsCompose) {
     child->SetParent(nullptr); // keeps its place in the world
     EXPECT_NEAR(child->Position().x, 0, 1e-5);
     EXPECT_EQ(world.RootObjects().size(), 2u);
+}
+
+namespace {
+// The world position and rotation as a walk up the parents gives them, with no cached value.
+Vector3 WalkedPosition(const GameObject* go) {
+    return go->Parent() ? go->Parent()->TransformPoint(go->LocalPosition()) : go->LocalPosition();
+}
+float WalkedRotation(const GameObject* go) {
+    return go->Parent() ? WalkedRotation(go->Parent()) + go->LocalRotation() : go->LocalRotation();
+}
+} // namespace
+
+// A tree of objects changed at random (local moves, turns and scales, world moves and turns,
+// re-parenting with and without keeping the world place, destroying): after every change each
+// object's cached world position and rotation are bit for bit what the walk gives, and a watched
+// object reports each change after a read of its position, through whichever ancestor it came.
+TEST_F(WorldTest, CachedWorldTransformsMatchTheWalkAfterEveryChange) {
+    std::mt19937 rng(11);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    auto value = [&] { return std::uniform_real_distribution<float>(-5, 5)(rng); };
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 24; ++i)
+        objects.push_back(
+            world.CreateGameObject("o", i == 0 ? nullptr : objects[static_cast<size_t>(pick(i))]));
+    auto watch = std::make_shared<TransformWatch>();
+    watch->limit = 1000;
+    GameObject* watched = objects[23];
+    watched->WatchTransform(watch, 7);
+    watched->Position();
+    int reported = 0;
+    for (int change = 0; change < 3000; ++change) {
+        GameObject* go = objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+        const bool underWatched = [&] {
+            for (const GameObject* a = watched; a; a = a->Parent())
+                if (a == go) return true;
+            return false;
+        }();
+        const Vector3 before = watched->Position();
+        switch (pick(7)) {
+        case 0:
+            go->SetLocalPosition({value(), value(), 0});
+            break;
+        case 1:
+            go->SetLocalRotation(pick(3) == 0 ? 0 : value() * 30);
+            break;
+        case 2:
+            go->SetLocalScale(pick(3) == 0 ? Vector3::One() : Vector3(value(), value(), 1));
+            break;
+        case 3:
+            go->SetPosition({value(), value(), 0});
+            break;
+        case 4:
+            go->SetRotation(value() * 30);
+            break;
+        case 5: {
+            GameObject* to = objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+            bool cycle = false;
+            for (GameObject* a = to; a; a = a->Parent())
+                cycle |= a == go;
+            if (!cycle) go->SetParent(pick(4) == 0 ? nullptr : to, pick(2) == 0);
+            break;
+        }
+        default:
+            break; // a read-only round
+        }
+        for (const GameObject* o : objects) {
+            ASSERT_EQ(o->Position(), WalkedPosition(o)) << change;
+            ASSERT_EQ(o->Rotation(), WalkedRotation(o)) << change;
+        }
+        const bool moved = watch->changed.size() > static_cast<size_t>(reported);
+        if (underWatched && watched->Position() != before) {
+            ASSERT_TRUE(moved) << change;
+        }
+        if (moved) {
+            ASSERT_EQ(watch->changed.back(), 7u);
+        }
+        reported = static_cast<int>(watch->changed.size());
+    }
+    EXPECT_GT(reported, 100);
+    EXPECT_FALSE(watch->missed);
+
+    // A destroyed object reads as a root from then on, as the walk does.
+    GameObject* root = world.CreateGameObject("root");
+    GameObject* child = world.CreateGameObject("child", root);
+    child->SetLocalPosition({1, 1, 0});
+    root->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(child->Position(), Vector3(4, 1, 0));
+    world.Destroy(child);
+    EXPECT_EQ(child->Position(), Vector3(1, 1, 0));
 }
 
 namespace {

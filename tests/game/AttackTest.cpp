@@ -99,7 +99,7 @@ TEST_F(AttackTest, OnlyTheChosenBodyShowsAndSlashesWithItsOwnTemplate) {
     bodies[1]->AddComponent<QiAttackController>();
     bodies[2]->AddComponent<ZhuAttackController>();
     bodies[3]->AddComponent<DouAttackController>();
-    bodies[1]->localPosition = Vector3(3, 0, 0);
+    bodies[1]->SetLocalPosition(Vector3(3, 0, 0));
     pcc->tanCharacter = bodies[0];
     pcc->qiCharacter = bodies[1];
     pcc->zhuCharacter = bodies[2];
@@ -109,7 +109,7 @@ TEST_F(AttackTest, OnlyTheChosenBodyShowsAndSlashesWithItsOwnTemplate) {
 
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(bodies[i]->ActiveSelf(), i == 1) << i;
-    EXPECT_EQ(bodies[1]->localPosition, Vector3::Zero());
+    EXPECT_EQ(bodies[1]->LocalPosition(), Vector3::Zero());
     std::vector<SwordSlash*> slashes = Slashes();
     ASSERT_EQ(slashes.size(), 1u);
     EXPECT_EQ(slashes[0]->gameObject()->name, "qiSwordSlash");

@@ -77,7 +77,7 @@ TEST_F(Hud, TheMarkerRidesAboveThePlayerAndBobsWithTheRunTimer) {
     scenario.RunSeconds(0.5);
     const PlayerPosRemindContainer& marker = *All<PlayerPosRemindContainer>().at(0);
     const float t = GameManager::instance->gameTimer;
-    EXPECT_NEAR(marker.arrowImage->gameObject()->localPosition.y, PlayerPosRemindContainer::BobOffset(t),
+    EXPECT_NEAR(marker.arrowImage->gameObject()->LocalPosition().y, PlayerPosRemindContainer::BobOffset(t),
                 0.5f);
     const Vector3 s = engine::Camera::Main()->WorldToScreenPoint(Player::instance->gameObject()->Position() +
                                                                  Vector3(0, 0.5f, 0));

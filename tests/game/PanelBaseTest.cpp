@@ -70,21 +70,21 @@ TEST_F(PanelBaseTest, PopsInAndWobblesWhilePausedThenFillsItselfOnce) {
     engine::Time::SetTimeScale(0);
     TestPanel* panel = MakePanel();
     GameObject* go = panel->gameObject();
-    EXPECT_EQ(go->localScale.x, 0);
+    EXPECT_EQ(go->LocalScale().x, 0);
     EXPECT_EQ(panel->starts, 0); // the creator fills fields first
     float widest = 0;
     for (int frame = 0; frame < 6; ++frame) { // 0.1 s
         scenario.RunFrames(1);
-        widest = std::max(widest, std::fabs(go->localRotation));
+        widest = std::max(widest, std::fabs(go->LocalRotation()));
     }
     EXPECT_EQ(panel->starts, 1);
-    EXPECT_GT(go->localScale.x, 0.3f);
-    EXPECT_LT(go->localScale.x, 1);
+    EXPECT_GT(go->LocalScale().x, 0.3f);
+    EXPECT_LT(go->LocalScale().x, 1);
     EXPECT_GT(widest, 1); // wobbles mid-way
     EXPECT_LE(widest, 10);
     scenario.RunSeconds(0.2);
-    EXPECT_FLOAT_EQ(go->localScale.x, 1);
-    EXPECT_FLOAT_EQ(go->localRotation, 0);
+    EXPECT_FLOAT_EQ(go->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(go->LocalRotation(), 0);
     EXPECT_EQ(panel->starts, 1);
     engine::Time::SetTimeScale(1);
 }
@@ -106,7 +106,7 @@ TEST_F(PanelBaseTest, FadeOutShrinksAwayOnRealTimeAndTakesNoMorePresses) {
     Tap({540, 960});
     EXPECT_EQ(cell->presses, 1);
     scenario.RunSeconds(0.1);
-    EXPECT_LT(go->localScale.x, 1);
+    EXPECT_LT(go->LocalScale().x, 1);
     EXPECT_TRUE(go);
     scenario.RunSeconds(0.2);
     EXPECT_FALSE(go);
@@ -126,8 +126,8 @@ TEST_F(PanelBaseTest, RemindMarkIsMadeOnceAndGoesBeforeTheCellActs) {
     cell->ShowRemindMark();
     EXPECT_EQ(cell->remindMark.Get(), mark.Get());
     EXPECT_EQ(cellObject->Children().size(), 1u);
-    EXPECT_FLOAT_EQ(mark->gameObject()->localPosition.x, 180); // 0.45 of the width: near the upper right
-    EXPECT_FLOAT_EQ(mark->gameObject()->localPosition.y, 90);
+    EXPECT_FLOAT_EQ(mark->gameObject()->LocalPosition().x, 180); // 0.45 of the width: near the upper right
+    EXPECT_FLOAT_EQ(mark->gameObject()->LocalPosition().y, 90);
 
     scenario.RunFrames(1);
     Tap({540, 960});
@@ -140,9 +140,9 @@ TEST_F(PanelBaseTest, RemindMarkIsMadeOnceAndGoesBeforeTheCellActs) {
     scenario.RunFrames(3);
     Tap({540, 960});
     scenario.RunFrames(3);
-    EXPECT_NE(cellObject->localRotation, 0);
+    EXPECT_NE(cellObject->LocalRotation(), 0);
     scenario.RunSeconds(0.2);
-    EXPECT_FLOAT_EQ(cellObject->localRotation, 0);
+    EXPECT_FLOAT_EQ(cellObject->LocalRotation(), 0);
 }
 
 } // namespace

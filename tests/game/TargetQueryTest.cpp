@@ -1,5 +1,6 @@
 // Target queries over the live list and the crowd separation.
 
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "game/manager/MonsterManager.h"
 #include "game/monster/Monster.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -120,6 +122,11 @@ namespace {
 // each read through the full transform walk, the cone judged by its angle.
 namespace scan {
 
+// Where an object stands by the walk through its parents, never a cached value.
+Vector3 Walked(const engine::GameObject* go) {
+    return go->Parent() ? go->Parent()->TransformPoint(go->LocalPosition()) : go->LocalPosition();
+}
+
 bool InCone(Vector3 d, float radius) {
     if (d.SqrMagnitude() >= radius * radius) return false;
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
@@ -135,7 +142,7 @@ std::vector<Monster*> Collect(const MonsterManager& mm, Vector3 center, bool liv
     for (Monster* m : mm.monsterList) {
         const engine::GameObject* go = m->gameObject();
         if (liveAndActiveOnly && (!m->IsAlive() || !go->ActiveInHierarchy())) continue;
-        if (inside(go->Position() - center)) out.push_back(m);
+        if (inside(Walked(go) - center)) out.push_back(m);
     }
     return out;
 }
@@ -144,7 +151,7 @@ Monster* Closest(const MonsterManager& mm, Vector3 center, float radius) {
     Monster* best = nullptr;
     float bestD2 = 0;
     for (Monster* m : mm.monsterList) {
-        const float d2 = (m->gameObject()->Position() - center).SqrMagnitude();
+        const float d2 = (Walked(m->gameObject()) - center).SqrMagnitude();
         if (d2 >= radius * radius) continue;
         if (!best || !best->IsAlive() || bestD2 > d2) {
             best = m;
@@ -175,49 +182,111 @@ TEST(TargetShapes, ConeByCosineAgreesWithConeByAngleAcrossItsEdge) {
 }
 
 // Random crowds under a manager (most placed plainly, some under a turned or scaled parent or with
-// no parent at all, some switched off) and random shapes on a quarter-unit lattice, so monsters
-// land exactly on edges and tie for the nearest: every query lists the same monsters in the same
-// order as the plain scan, and the nearest is the same one.
+// no parent at all, some switched off, a few standing nowhere) and random shapes on a quarter-unit
+// lattice, so monsters land exactly on edges and cell borders and tie for the nearest. Between the
+// queries the crowd changes as a fight changes it: monsters step, are knocked back by tweens, are
+// re-parented, switched off and on, destroyed (whole or only their monster part) and spawned, and
+// sometimes the manager's object itself moves or most of the crowd walks at once. Every query lists
+// the same monsters in the same order as the plain scan, and the nearest is the same one.
 TEST(TargetQueries, AgreeWithThePlainScanOnRandomCrowdsAndShapes) {
     std::mt19937 rng(20261223);
     auto lattice = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25f; };
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+    auto pick = [&](size_t n) {
+        return static_cast<size_t>(std::uniform_int_distribution<size_t>(0, n - 1)(rng));
+    };
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
     constexpr int kCrowds = 120, kShapesPerCrowd = 100;
     int cases = 0;
     for (int crowd = 0; crowd < kCrowds; ++crowd) {
         engine::World world;
         engine::GameObject* holder = world.CreateGameObject("Monsters");
         MonsterManager* mm = holder->AddComponent<MonsterManager>();
-        holder->localPosition = Vector3(lattice(-8, 8), lattice(-8, 8), 0);
+        holder->SetLocalPosition(Vector3(lattice(-8, 8), lattice(-8, 8), 0));
         engine::GameObject* turned = world.CreateGameObject("turned", holder);
-        turned->localRotation = 30;
-        turned->localScale = Vector3(1.5f, 1, 1);
-        const int count = std::uniform_int_distribution<int>(0, 60)(rng);
-        for (int i = 0; i < count; ++i) {
-            engine::GameObject* parent = chance(80) ? holder : chance(50) ? turned : nullptr;
-            engine::GameObject* go = world.CreateGameObject("monster", parent);
+        turned->SetLocalRotation(30);
+        turned->SetLocalScale(Vector3(1.5f, 1, 1));
+        engine::GameObject* const parents[] = {holder, holder, holder, turned, nullptr};
+        auto spawn = [&] {
+            engine::GameObject* go = world.CreateGameObject("monster", parents[pick(5)]);
             go->SetPosition(Vector3(lattice(-16, 16), lattice(-16, 16), chance(10) ? lattice(-4, 4) : 0));
-            if (chance(5)) go->localPosition = Vector3::Zero(); // on its parent's origin
+            if (chance(5)) go->SetLocalPosition(Vector3::Zero()); // on its parent's origin
+            if (chance(1)) go->SetLocalPosition(Vector3(chance(50) ? kNan : INFINITY, 0, 0)); // nowhere
             mm->Track(go->AddComponent<Monster>());
             if (chance(10)) go->SetActive(false);
-        }
+        };
+        const int count = chance(20) ? std::uniform_int_distribution<int>(100, 300)(rng)
+                                     : std::uniform_int_distribution<int>(0, 60)(rng);
+        for (int i = 0; i < count; ++i)
+            spawn();
+
+        auto someMonster = [&]() -> engine::GameObject* {
+            return mm->monsterList.empty() ? nullptr
+                                           : mm->monsterList[pick(mm->monsterList.size())]->gameObject();
+        };
+        auto change = [&] {
+            engine::GameObject* go = someMonster();
+            switch (pick(12)) {
+            case 0:
+            case 1:
+                if (go)
+                    go->SetPosition(go->Position() + Vector3(lattice(-4, 4), lattice(-4, 4), 0)); // a step
+                break;
+            case 2:
+                if (go) engine::DOLocalMove(go, go->LocalPosition() + Vector3(0, lattice(1, 8), 0), 0.5f);
+                world.tweens.Advance(0.125f, 0.125f); // knock-backs under way move on
+                break;
+            case 3:
+                if (go) go->SetParent(parents[pick(5)], chance(50));
+                break;
+            case 4:
+                if (go) go->SetActive(!go->ActiveSelf());
+                break;
+            case 5:
+                if (go) world.Destroy(go);
+                break;
+            case 6:
+                if (go) world.Destroy(go->GetComponent<Monster>()); // the object stays, no longer a monster
+                break;
+            case 7:
+                spawn();
+                break;
+            case 8:
+                holder->SetLocalPosition(holder->LocalPosition() + Vector3(lattice(-2, 2), 0, 0));
+                break;
+            case 9:
+                turned->SetLocalRotation(turned->LocalRotation() + 15);
+                break;
+            case 10: // the crowd walks: most of it moves at once
+                for (Monster* m : mm->monsterList)
+                    if (chance(70))
+                        m->gameObject()->SetPosition(m->gameObject()->Position() + Vector3(0, 0.25f, 0));
+                break;
+            default:
+                break; // no change
+            }
+        };
+
         std::vector<Monster*> got;
         for (int s = 0; s < kShapesPerCrowd; ++s, ++cases) {
-            const Vector3 c(lattice(-16, 16), lattice(-16, 16), 0);
-            const float r = lattice(0, 24), w = lattice(0, 16);
+            const Vector3 c(chance(1) ? kNan : lattice(-16, 16), lattice(-16, 16), 0);
+            const float r = chance(2) ? -lattice(0, 24) : lattice(0, 24), w = lattice(0, 16);
             const Vector2 size(lattice(0, 24), lattice(0, 32));
             const float angle = chance(50)   ? 0.0f
                                 : chance(50) ? 90.0f
                                              : std::uniform_real_distribution<float>(-180, 180)(rng);
             SCOPED_TRACE(testing::Message() << "crowd " << crowd << " shape " << s);
 
+            change();
             mm->GetMonstersInCircle(c, r, got);
             ASSERT_EQ(got, scan::Collect(*mm, c, false, [r](Vector3 d) { return d.SqrMagnitude() < r * r; }));
+            change();
             mm->GetMonstersInRing(c, r, w, got);
             ASSERT_EQ(got, scan::Collect(*mm, c, false, [r, w](Vector3 d) {
                           const float d2 = d.SqrMagnitude();
                           return d2 < r * r && d2 > (r - w) * (r - w);
                       }));
+            change();
             mm->GetMonstersInBox(c, size, angle, got);
             ASSERT_EQ(got, scan::Collect(*mm, c, true, [size, angle](Vector3 d) {
                           const float a = angle * -0.017453292f;
@@ -225,9 +294,12 @@ TEST(TargetQueries, AgreeWithThePlainScanOnRandomCrowdsAndShapes) {
                           const float v = d.x * std::sin(a) + d.y * std::cos(a);
                           return std::fabs(u) <= size.x / 2 && std::fabs(v) <= size.y / 2;
                       }));
+            change();
             mm->GetMonstersInCone(c, r, got);
             ASSERT_EQ(got, scan::Collect(*mm, c, false, [r](Vector3 d) { return scan::InCone(d, r); }));
+            change();
             ASSERT_EQ(mm->GetCloestMonsterInRange(c, r), scan::Closest(*mm, c, r));
+            if (chance(10)) world.Tick(0); // the end of a frame frees what was destroyed
         }
     }
     EXPECT_EQ(cases, kCrowds * kShapesPerCrowd);

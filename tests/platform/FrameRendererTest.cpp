@@ -50,7 +50,7 @@ struct FrameRendererTest : ::testing::Test {
 
     SpriteRenderer* Sprite(const char* key, Vector3 at, int order = 0, Vector2 size = {1, 1}) {
         GameObject* go = world.CreateGameObject(key);
-        go->localPosition = at;
+        go->SetLocalPosition(at);
         auto* s = go->AddComponent<SpriteRenderer>();
         s->sprite = key;
         s->sortingOrder = order;
@@ -80,13 +80,13 @@ TEST_F(FrameRendererTest, SpriteLandsWhereTheCameraSees) {
     EXPECT_EQ(frame->LastStats().sprites, 1);
 
     // The camera moved onto the sprite: it is drawn at the centre.
-    camera->gameObject()->localPosition = {2, 1, 0};
+    camera->gameObject()->SetLocalPosition({2, 1, 0});
     Render();
     EXPECT_EQ(At(270, 480), kRed);
 
     // A turned camera (the rotation shake) turns the view: world +x now points down the screen.
-    camera->gameObject()->localPosition = {0, 0, 0};
-    camera->gameObject()->localRotation = 90;
+    camera->gameObject()->SetLocalPosition({0, 0, 0});
+    camera->gameObject()->SetLocalRotation(90);
     Render();
     EXPECT_EQ(AtWorld(2, 1), kBg);
     EXPECT_EQ(At(270 + 96, 480 + 2 * 96), kRed);
@@ -95,7 +95,7 @@ TEST_F(FrameRendererTest, SpriteLandsWhereTheCameraSees) {
 TEST_F(FrameRendererTest, ScaleRotationAndFlipFollowTheObject) {
     SpriteRenderer* s = Sprite("Sprites/Test/halves", {0, 0});
     GameObject* parent = world.CreateGameObject("parent");
-    parent->localScale = {2, 1, 1};
+    parent->SetLocalScale({2, 1, 1});
     s->gameObject()->SetParent(parent, false);
     Render();
     EXPECT_EQ(AtWorld(-0.9f, 0), kRed); // world width 2: the parent's scale counts
@@ -104,7 +104,7 @@ TEST_F(FrameRendererTest, ScaleRotationAndFlipFollowTheObject) {
     Render();
     EXPECT_EQ(AtWorld(-0.9f, 0), kBlue);
     s->flipX = false;
-    s->gameObject()->localRotation = 180;
+    s->gameObject()->SetLocalRotation(180);
     Render();
     EXPECT_EQ(AtWorld(-0.9f, 0), kBlue);
 }

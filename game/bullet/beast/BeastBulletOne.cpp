@@ -10,7 +10,7 @@ void BeastBulletOne::Start() {
     Bullet::Start();
     BoxAttack();
     // The fangs cover the box they strike.
-    gameObject()->localScale = engine::Vector3(width, length, 1);
+    gameObject()->SetLocalScale(engine::Vector3(width, length, 1));
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ void LightningBulletFive::Start() {
     lastTime = 1;
     Bullet::Start();
     StartCoroutine(PulsesIE());
-    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+    gameObject()->SetLocalScale(engine::Vector3(radius, radius, radius));
 }
 
 void LightningBulletFive::FixedUpdate() {

@@ -9,7 +9,7 @@ GAME_REGISTER_COMPONENT(LightningBulletFour);
 void LightningBulletFour::Start() {
     lastTime = 1;
     Bullet::Start();
-    gameObject()->localScale = engine::Vector3(width, length, 1);
+    gameObject()->SetLocalScale(engine::Vector3(width, length, 1));
     BoxAttack();
 }
 

@@ -8,7 +8,7 @@ GAME_REGISTER_COMPONENT(LightningBulletOne);
 
 void LightningBulletOne::Start() {
     Bullet::Start();
-    gameObject()->localScale = engine::Vector3(width, length, 1);
+    gameObject()->SetLocalScale(engine::Vector3(width, length, 1));
     // Angle 0: the column is upright, the same box for the upward and the downward strike.
     StartCoroutine(BoxAttackIE(engine::Vector2(width, length), 0));
 }

@@ -14,7 +14,7 @@ void LightningBulletSeven::Start() {
     startPos = go->Position();
     targetPos = startPos + engine::Vector3(0, length, 0);
     // Rising it is a flat bar of lightning.
-    go->localScale = engine::Vector3(width, 0.1f, 1);
+    go->SetLocalScale(engine::Vector3(width, 0.1f, 1));
 }
 
 void LightningBulletSeven::FixedUpdate() {
@@ -28,7 +28,7 @@ void LightningBulletSeven::FixedUpdate() {
     dealDmg = true;
     StartCoroutine(BoxAttackIE(engine::Vector2(width, targetPos.y - startPos.y), 0));
     // It falls open over the whole box it strikes.
-    go->localScale = engine::Vector3(width, length, 1);
+    go->SetLocalScale(engine::Vector3(width, length, 1));
     engine::World::Current().Destroy(go, 0.25f);
 }
 

@@ -9,7 +9,7 @@ GAME_REGISTER_COMPONENT(LightningBulletSix);
 void LightningBulletSix::Start() {
     Bullet::Start();
     RingAttack();
-    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+    gameObject()->SetLocalScale(engine::Vector3(radius, radius, radius));
 }
 
 } // namespace game

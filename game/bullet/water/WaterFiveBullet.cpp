@@ -10,7 +10,7 @@ void WaterFiveBullet::Start() {
     lastTime = 0.5f;
     Bullet::Start();
     BoxAttack();
-    gameObject()->localScale = engine::Vector3(width, length, 1);
+    gameObject()->SetLocalScale(engine::Vector3(width, length, 1));
 }
 
 } // namespace game

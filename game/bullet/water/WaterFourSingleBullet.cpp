@@ -9,7 +9,7 @@ GAME_REGISTER_COMPONENT(WaterFourSingleBullet);
 void WaterFourSingleBullet::Start() {
     Bullet::Start();
     StartCoroutine(CircleAttackIE(gameObject()->Position()));
-    gameObject()->localScale = engine::Vector3(0.1f, 0.25f, 1);
+    gameObject()->SetLocalScale(engine::Vector3(0.1f, 0.25f, 1));
 }
 
 } // namespace game

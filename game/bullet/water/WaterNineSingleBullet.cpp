@@ -10,7 +10,7 @@ void WaterNineSingleBullet::Start() {
     lastTime = 1;
     Bullet::Start();
     CircleAttack();
-    gameObject()->localScale = engine::Vector3(0.5f, 0.5f, 0.5f);
+    gameObject()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ void WaterOneBullet::Start() {
     Bullet::Start();
     CircleAttack();
     engine::World::Current().Destroy(gameObject(), 0.25f);
-    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+    gameObject()->SetLocalScale(engine::Vector3(radius, radius, radius));
 }
 
 } // namespace game

@@ -9,7 +9,7 @@ GAME_REGISTER_COMPONENT(WaterSevenBullet);
 void WaterSevenBullet::Start() {
     Bullet::Start();
     StartCoroutine(BoxAttackIE(engine::Vector2(width, length), 0));
-    gameObject()->localScale = engine::Vector3(width, length, 1);
+    gameObject()->SetLocalScale(engine::Vector3(width, length, 1));
 }
 
 } // namespace game

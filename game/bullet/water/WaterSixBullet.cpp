@@ -12,7 +12,7 @@ void WaterSixBullet::Start() {
     lastTime = 1;
     Bullet::Start();
     StartCoroutine(PulsesIE());
-    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+    gameObject()->SetLocalScale(engine::Vector3(radius, radius, radius));
 }
 
 void WaterSixBullet::FixedUpdate() {

@@ -8,7 +8,7 @@ GAME_REGISTER_COMPONENT(WaterTenBullet);
 
 void WaterTenBullet::Start() {
     Bullet::Start();
-    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+    gameObject()->SetLocalScale(engine::Vector3(radius, radius, radius));
     CircleAttack();
 }
 

@@ -9,7 +9,7 @@ GAME_REGISTER_COMPONENT(WaterTwoBullet);
 void WaterTwoBullet::Start() {
     Bullet::Start();
     CircleAttack();
-    gameObject()->localScale = engine::Vector3(radius, radius, radius);
+    gameObject()->SetLocalScale(engine::Vector3(radius, radius, radius));
 }
 
 } // namespace game

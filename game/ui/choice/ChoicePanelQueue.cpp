@@ -87,7 +87,7 @@ void ChoicePanelQueue::AutoChoose(engine::AutoChoose mode) {
         return;
     PanelBase* panel = current_.Get();
     // A player presses what they can see: not a panel still popping in, nor one going away.
-    if (!panel || panel->IsClosing() || panel->gameObject()->localScale.x < 1) return;
+    if (!panel || panel->IsClosing() || panel->gameObject()->LocalScale().x < 1) return;
     std::vector<ContainerBase*> cells;
     panel->gameObject()->GetComponentsInChildren(cells);
     std::erase_if(cells,

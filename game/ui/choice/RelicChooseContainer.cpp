@@ -48,8 +48,8 @@ void RelicChooseContainer::ShowContainer() {
     engine::GameObject* go = label->gameObject();
     go->SetParent(gameObject(), false);
     const engine::Vector2 size = engine::ui::RectTransform::PlacementOf(*gameObject()).size;
-    go->localPosition = {0.45f * size.x, 0.45f * size.y, 0};
-    go->localScale = {1.5f, 1.5f, 1.5f};
+    go->SetLocalPosition({0.45f * size.x, 0.45f * size.y, 0});
+    go->SetLocalScale({1.5f, 1.5f, 1.5f});
     label->SetSize(50);
     label->ShowText(kNewLabel);
     label->SetColor({1, 0.92156863f, 0.015686275f, 1});

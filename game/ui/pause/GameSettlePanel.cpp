@@ -22,7 +22,7 @@ GameSettlePanel* GameSettlePanel::AttachTo(engine::GameObject* panel) {
     GameSettlePanel* block = NewGameSettlePanel();
     if (!block) return nullptr;
     block->gameObject()->SetParent(panel, false);
-    block->gameObject()->localPosition = engine::Vector3::Zero();
+    block->gameObject()->SetLocalPosition(engine::Vector3::Zero());
     return block;
 }
 

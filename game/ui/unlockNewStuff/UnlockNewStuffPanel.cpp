@@ -45,7 +45,7 @@ UnlockNewStuffPanel* UnlockNewStuffPanel::NewUnlockNewStuffPanel() {
         parent = GameCanvas::Parent();
     }
     UnlockNewStuffPanel* panel = Prefabs::Clone<UnlockNewStuffPanel>("Prefab/UI/unlockNewStuffPanel", parent);
-    if (panel) panel->gameObject()->localPosition = {0, 0, 0};
+    if (panel) panel->gameObject()->SetLocalPosition({0, 0, 0});
     return panel;
 }
 

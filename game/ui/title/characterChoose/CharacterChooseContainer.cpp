@@ -38,8 +38,8 @@ void CharacterChooseContainer::ShowContainer() {
         if (!trainingText) {
             if (TextSingle* label = TextSingle::NewTextSingle()) {
                 label->gameObject()->SetParent(gameObject(), false);
-                label->gameObject()->localPosition = {0, 0, 0};
-                label->gameObject()->localScale = {1, 1, 1};
+                label->gameObject()->SetLocalPosition({0, 0, 0});
+                label->gameObject()->SetLocalScale({1, 1, 1});
                 label->ShowText(TitleCells::Say("训练中", "Training"));
                 trainingText = label;
             }

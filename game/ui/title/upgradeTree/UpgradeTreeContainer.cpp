@@ -90,8 +90,8 @@ void UpgradeTreeContainer::ShowContainer() {
         if (UpgradeTreePointsContainer* points =
                 UpgradeTreePointsContainer::NewUpgradeTreePointsContainer()) {
             points->gameObject()->SetParent(gameObject(), false);
-            points->gameObject()->localPosition = kPointsPosition;
-            points->gameObject()->localScale = {1, 1, 1};
+            points->gameObject()->SetLocalPosition(kPointsPosition);
+            points->gameObject()->SetLocalScale({1, 1, 1});
             upgradeTreePointsContainer = points;
         }
     }
