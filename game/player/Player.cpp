@@ -42,7 +42,7 @@ void Player::Start() {
     // A light ring at his feet, drawn over the demons' bodies, finds the swordsman at a glance in
     // any crowd and on any road.
     if (engine::GameObject* ring = Prefabs::Clone("Prefab/heroRing", go))
-        ring->localPosition = engine::Vector3(0, kRingDrop, 0);
+        ring->SetLocalPosition(engine::Vector3(0, kRingDrop, 0));
     Invoke("InitData", 0.2f);
 }
 
