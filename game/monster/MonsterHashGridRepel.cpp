@@ -10,11 +10,19 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace game {
 
 GAME_REGISTER_COMPONENT(MonsterHashGridRepel);
 
 namespace {
+constexpr uint32_t kOut = UINT32_MAX; // a monster that is not in the pass
+// Pairs closer than this have no direction to be pushed apart in.
+constexpr float kTooClose = 0.0001f;
+
 uint32_t HashCell(int32_t x, int32_t y) {
     const uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
     return h ^ (h >> 15);
@@ -55,7 +63,7 @@ MonsterHashGridRepel::Cell& MonsterHashGridRepel::InsertCell(int32_t x, int32_t 
     for (uint32_t i = HashCell(x, y) & mask;; i = (i + 1) & mask) {
         Cell& c = cells[i];
         if (!c.used) {
-            c = Cell{x, y, 0, 0, 0, true};
+            c = Cell{x, y, 0, 0, true};
             usedCells.push_back(i);
             return c;
         }
@@ -69,14 +77,13 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
     positions.resize(n);
     cellX.resize(n);
     cellY.resize(n);
-    moved.assign(n, 0);
-    _grid.resize(n);
     cellOfMonster.resize(n);
+    slotOf.resize(n);
     int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
     for (size_t i = 0; i < n; ++i) {
         const Monster* m = monsters[i];
         if (!m->IsAlive()) {
-            cellOfMonster[i] = UINT32_MAX;
+            cellOfMonster[i] = kOut;
             continue;
         }
         cellOfMonster[i] = 0;
@@ -92,16 +99,35 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
     const int64_t width = int64_t{maxX} - minX + 1, height = int64_t{maxY} - minY + 1;
     const int64_t limit = std::max<int64_t>(4 * static_cast<int64_t>(n), 4096);
     if (width <= limit && height <= limit && width * height <= limit)
-        RepelDense(monsters, dt, minX, minY, static_cast<int32_t>(width), static_cast<int32_t>(height));
+        RepelDense(n, dt, minX, minY, static_cast<int32_t>(width), static_cast<int32_t>(height));
     else
-        RepelHashed(monsters, dt);
-    for (size_t i = 0; i < n; ++i)
-        if (moved[i]) monsters[i]->gameObject()->SetPosition(positions[i]);
+        RepelHashed(n, dt);
+    for (size_t i = 0; i < n; ++i) {
+        if (cellOfMonster[i] == kOut) continue;
+        const uint32_t k = slotOf[i];
+        if (slotMoved[k]) monsters[i]->gameObject()->SetPosition({slotX[k], slotY[k], slotZ[k]});
+    }
 }
 
-void MonsterHashGridRepel::RepelDense(const std::vector<Monster*>& monsters, float dt, int32_t minX,
-                                      int32_t minY, int32_t width, int32_t height) {
-    const size_t n = monsters.size();
+void MonsterHashGridRepel::FillSlots(size_t n) {
+    const size_t slots = cellStart.back();
+    slotX.resize(slots);
+    slotY.resize(slots);
+    slotZ.resize(slots);
+    slotMoved.assign(slots, 0);
+    // Filled in list order, so each cell lists its monsters as they come in the monster list.
+    for (size_t i = 0; i < n; ++i) {
+        if (cellOfMonster[i] == kOut) continue;
+        const uint32_t k = cellFill[cellOfMonster[i]]++;
+        slotOf[i] = k;
+        slotX[k] = positions[i].x;
+        slotY[k] = positions[i].y;
+        slotZ[k] = positions[i].z;
+    }
+}
+
+void MonsterHashGridRepel::RepelDense(size_t n, float dt, int32_t minX, int32_t minY, int32_t width,
+                                      int32_t height) {
     const size_t cellCount = static_cast<size_t>(width) * static_cast<size_t>(height);
     // Grown by doubling, so a crowd whose bounds creep outward reaches its high-water mark in a few
     // steps and then stops allocating.
@@ -113,29 +139,31 @@ void MonsterHashGridRepel::RepelDense(const std::vector<Monster*>& monsters, flo
         cellFill.reserve(cellStart.capacity());
     }
     cellStart.assign(cellCount + 1, 0);
+    // Column by column: the cells (x, y - 1), (x, y) and (x, y + 1) are neighbours in the sort.
     for (size_t i = 0; i < n; ++i) {
-        if (cellOfMonster[i] == UINT32_MAX) continue;
-        const uint32_t c = static_cast<uint32_t>((cellY[i] - minY) * width + (cellX[i] - minX));
+        if (cellOfMonster[i] == kOut) continue;
+        const uint32_t c = static_cast<uint32_t>((cellX[i] - minX) * height + (cellY[i] - minY));
         cellOfMonster[i] = c;
         ++cellStart[c + 1];
     }
     for (size_t c = 0; c < cellCount; ++c)
         cellStart[c + 1] += cellStart[c];
     cellFill.assign(cellStart.begin(), cellStart.end() - 1);
-    // Filled in list order, so each cell lists its monsters as they come in the monster list.
-    for (size_t i = 0; i < n; ++i)
-        if (cellOfMonster[i] != UINT32_MAX) _grid[cellFill[cellOfMonster[i]]++] = static_cast<uint32_t>(i);
-    PushApart(monsters, dt, [&](int32_t x, int32_t y) -> std::pair<uint32_t, uint32_t> {
+    FillSlots(n);
+    PushApart(n, dt, [&](int32_t x, int32_t y, auto visit) {
         // Coordinates as 64-bit, so a cell beyond the bounds is never mistaken for one inside.
-        const int64_t col = int64_t{x} - minX, row = int64_t{y} - minY;
-        if (col < 0 || col >= width || row < 0 || row >= height) return {0, 0};
-        const size_t c = static_cast<size_t>(row * width + col);
-        return {cellStart[c], cellStart[c + 1]};
+        const int64_t row = int64_t{y} - minY;
+        const int64_t lo = std::max<int64_t>(row - 1, 0), hi = std::min<int64_t>(row + 1, height - 1);
+        if (lo > hi) return;
+        for (int64_t col = int64_t{x} - minX - 1; col <= int64_t{x} - minX + 1; ++col) {
+            if (col < 0 || col >= width) continue;
+            const size_t base = static_cast<size_t>(col * height);
+            visit(cellStart[base + static_cast<size_t>(lo)], cellStart[base + static_cast<size_t>(hi) + 1]);
+        }
     });
 }
 
-void MonsterHashGridRepel::RepelHashed(const std::vector<Monster*>& monsters, float dt) {
-    const size_t n = monsters.size();
+void MonsterHashGridRepel::RepelHashed(size_t n, float dt) {
     // The table keeps at least twice as many slots as monsters, so probes stay short; it only
     // grows, and is emptied slot by slot.
     for (uint32_t i : usedCells)
@@ -146,58 +174,128 @@ void MonsterHashGridRepel::RepelHashed(const std::vector<Monster*>& monsters, fl
         want *= 2;
     if (cells.size() < want) cells.assign(want, Cell{});
     for (size_t i = 0; i < n; ++i) {
-        if (cellOfMonster[i] == UINT32_MAX) continue;
+        if (cellOfMonster[i] == kOut) continue;
         Cell& c = InsertCell(cellX[i], cellY[i]);
         ++c.count;
         cellOfMonster[i] = static_cast<uint32_t>(&c - cells.data());
     }
+    // Slots are laid out in the order the cells were first used; cellFill is by hash slot.
+    cellFill.resize(cells.size());
     uint32_t start = 0;
     for (uint32_t i : usedCells) {
         cells[i].start = start;
-        cells[i].fill = 0;
+        cellFill[i] = start;
         start += cells[i].count;
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (cellOfMonster[i] == UINT32_MAX) continue;
-        Cell& c = cells[cellOfMonster[i]];
-        _grid[c.start + c.fill++] = static_cast<uint32_t>(i);
-    }
-    PushApart(monsters, dt, [this](int32_t x, int32_t y) -> std::pair<uint32_t, uint32_t> {
-        const Cell* c = FindCell(x, y);
-        return c ? std::pair{c->start, c->start + c->count} : std::pair{0u, 0u};
+    cellStart.assign(1, start);
+    FillSlots(n);
+    PushApart(n, dt, [this](int32_t x, int32_t y, auto visit) {
+        for (int32_t ox = -1; ox <= 1; ++ox)
+            for (int32_t oy = -1; oy <= 1; ++oy)
+                if (const Cell* c = FindCell(x + ox, y + oy)) visit(c->start, c->start + c->count);
     });
 }
 
-template <class CellRun>
-void MonsterHashGridRepel::PushApart(const std::vector<Monster*>& monsters, float dt, CellRun cellRun) {
-    // Positions are followed in `positions` and written back once at the end; the grid keeps the
-    // positions of the start of the pass.
-    const size_t n = monsters.size();
-    const float r2 = repelRadius * repelRadius;
-    const float step = dt * repelForce * 0.5f;
-    for (size_t a = 0; a < n; ++a) {
-        if (cellOfMonster[a] == UINT32_MAX) continue;
-        engine::Vector3 p = positions[a];
-        int32_t cx, cy;
-        CellOf(p, cx, cy);
-        for (int32_t ox = -1; ox <= 1; ++ox)
-            for (int32_t oy = -1; oy <= 1; ++oy) {
-                const auto [begin, end] = cellRun(cx + ox, cy + oy);
-                for (uint32_t k = begin; k < end; ++k) {
-                    const uint32_t b = _grid[k];
-                    if (b == a) continue;
-                    const engine::Vector3 q = positions[b];
-                    const engine::Vector3 diff = p - q;
-                    const float h = diff.SqrMagnitude();
-                    if (r2 > h && h > 0.0001f) {
-                        const engine::Vector3 e = diff / std::sqrt(h) * step;
-                        p += e;
-                        positions[a] = p;
-                        positions[b] = q - e;
-                        moved[a] = moved[b] = 1;
-                    }
-                }
+namespace {
+
+// The positions of one pass by slot, and the monster whose turn it is.
+struct Turn {
+    float* xs;
+    float* ys;
+    float* zs;
+    uint8_t* moved;
+    uint32_t self;
+    float x, y, z; // its position as its pushes move it
+    float r2, step;
+    bool pushed = false;
+
+    // The pair with the monster at `slot`, h apart squared, is pushed apart by the same step.
+    void Push(uint32_t slot, float h) {
+        const float qx = xs[slot], qy = ys[slot], qz = zs[slot];
+        const float s = std::sqrt(h);
+        const float ex = (x - qx) / s * step, ey = (y - qy) / s * step, ez = (z - qz) / s * step;
+        x += ex;
+        y += ey;
+        z += ez;
+        xs[slot] = qx - ex;
+        ys[slot] = qy - ey;
+        zs[slot] = qz - ez;
+        moved[slot] = 1;
+        pushed = true;
+    }
+
+    float SqrDistanceTo(uint32_t slot) const {
+        const float dx = x - xs[slot], dy = y - ys[slot], dz = z - zs[slot];
+        return dx * dx + dy * dy + dz * dz;
+    }
+
+    // Against the slots [begin, end) in order.
+    void Run(uint32_t begin, uint32_t end) {
+        uint32_t k = begin;
+#if defined(__SSE2__)
+        // Four slots at a time against the same position, with the same operations as the
+        // one-by-one test below; after a push the monster has moved, so the test goes on from the
+        // slot after the pushed one.
+        const __m128 r2s = _mm_set1_ps(r2), tooClose = _mm_set1_ps(kTooClose);
+        while (k + 4 <= end) {
+            const __m128 dx = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(xs + k));
+            const __m128 dy = _mm_sub_ps(_mm_set1_ps(y), _mm_loadu_ps(ys + k));
+            const __m128 dz = _mm_sub_ps(_mm_set1_ps(z), _mm_loadu_ps(zs + k));
+            const __m128 h =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+            unsigned hits = static_cast<unsigned>(
+                _mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(h, r2s), _mm_cmpgt_ps(h, tooClose))));
+            if (self - k < 4) hits &= ~(1u << (self - k));
+            if (hits == 0) {
+                k += 4;
+                continue;
             }
+            const uint32_t slot = k + static_cast<uint32_t>(__builtin_ctz(hits));
+            Push(slot, SqrDistanceTo(slot));
+            k = slot + 1;
+        }
+#endif
+        for (; k < end; ++k) {
+            if (k == self) continue;
+            const float h = SqrDistanceTo(k);
+            if (r2 > h && h > kTooClose) Push(k, h);
+        }
+    }
+};
+
+} // namespace
+
+template <class ForEachRun>
+void MonsterHashGridRepel::PushApart(size_t n, float dt, ForEachRun forEachRun) {
+    // Positions are followed by slot and written back once at the end; the grid keeps the cells of
+    // the start of the pass.
+    Turn turn{slotX.data(),
+              slotY.data(),
+              slotZ.data(),
+              slotMoved.data(),
+              0,
+              0,
+              0,
+              0,
+              repelRadius * repelRadius,
+              dt * repelForce * 0.5f};
+    for (size_t a = 0; a < n; ++a) {
+        if (cellOfMonster[a] == kOut) continue;
+        const uint32_t self = slotOf[a];
+        turn.self = self;
+        turn.x = slotX[self];
+        turn.y = slotY[self];
+        turn.z = slotZ[self];
+        turn.pushed = false;
+        int32_t cx, cy;
+        CellOf({turn.x, turn.y, turn.z}, cx, cy);
+        forEachRun(cx, cy, [&turn](uint32_t begin, uint32_t end) { turn.Run(begin, end); });
+        if (turn.pushed) {
+            slotX[self] = turn.x;
+            slotY[self] = turn.y;
+            slotZ[self] = turn.z;
+            slotMoved[self] = 1;
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Keeps monsters from piling onto one spot: after every frame, every pair closer than repelRadius is
-// pushed apart, each monster compared only with the 3x3 block of grid cells around it.
+// pushed apart, each monster compared only with the 3x3 block of grid cells around it. Monsters take
+// their turns in list order and a push moves both at once, so the order of the pairs decides where
+// the crowd ends: every path below visits the same pairs in the same order.
 //
-// The grid is dense over the crowd's bounds: the monsters are sorted into its cells by counting, and
-// a neighbour cell is found by its row and column. A crowd spread too thin for a dense grid (a
-// straggler far down the road) falls back to a hash of the cells in use; both visit the same pairs
-// in the same order, so the crowd ends where it would either way.
+// The grid is dense over the crowd's bounds: the monsters are sorted into its cells by counting,
+// column by column, so the three cells of one column of a 3x3 block are one run of the sorted
+// positions. A crowd spread too thin for a dense grid (a straggler far down the road) falls back to
+// a hash of the cells in use, visited cell by cell.
 
 #include "engine/Component.h"
 #include "engine/EnabledList.h"
@@ -34,36 +36,40 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
-    // The pairs of one pass, for a grid that gives the run of `_grid` holding cell (x, y).
-    template <class CellRun>
-    void PushApart(const std::vector<Monster*>& monsters, float dt, CellRun cellRun);
-    void RepelDense(const std::vector<Monster*>& monsters, float dt, int32_t minX, int32_t minY,
-                    int32_t width, int32_t height);
-    void RepelHashed(const std::vector<Monster*>& monsters, float dt);
+    // The pairs of one pass. forEachRun(x, y, visit) calls visit(begin, end) for the runs of sorted
+    // slots that make up the 3x3 block around cell (x, y), in the block's order.
+    template <class ForEachRun>
+    void PushApart(size_t n, float dt, ForEachRun forEachRun);
+    void RepelDense(size_t n, float dt, int32_t minX, int32_t minY, int32_t width, int32_t height);
+    void RepelHashed(size_t n, float dt);
+    // Sorts the pass's positions into slots by cell (cellFill: each cell's next slot; cellStart.back():
+    // how many), in list order within a cell, and sets slotOf.
+    void FillSlots(size_t n);
 
     struct Cell {
         int32_t x = 0, y = 0;
-        uint32_t start = 0, count = 0; // a run of `_grid` entries, in monster list order
-        uint32_t fill = 0;
+        uint32_t start = 0, count = 0; // a run of slots, in monster list order
         bool used = false;
     };
     Cell* FindCell(int32_t x, int32_t y);
     Cell& InsertCell(int32_t x, int32_t y);
     void CellOf(engine::Vector3 p, int32_t& x, int32_t& y) const;
 
-    // The dense grid: cellStart[c] .. cellStart[c + 1] is cell c's run of `_grid`, row by row.
+    // The dense grid: cellStart[c] .. cellStart[c + 1] is cell c's run of slots, column by column.
     std::vector<uint32_t> cellStart;
-    std::vector<uint32_t> cellFill;
+    std::vector<uint32_t> cellFill;    // the next free slot of each cell (by dense cell or hash slot)
     std::vector<int32_t> cellX, cellY; // each monster's cell at the start of the pass
-    // The fallback hash: open addressing over cells, each naming its run of monster indices. All of
-    // this is cleared and reused every frame, so a steady frame does not allocate.
+    // The fallback hash: open addressing over cells, each naming its run of slots. All of this is
+    // cleared and reused every frame, so a steady frame does not allocate.
     std::vector<Cell> cells;
     std::vector<uint32_t> usedCells;
-    std::vector<uint32_t> _grid; // monster indices grouped by cell
-    std::vector<uint32_t> cellOfMonster;
-    std::vector<engine::Vector3> positions;
-    std::vector<uint8_t> moved;
-    std::vector<Monster*> crowd; // the enabled monsters of this pass
+    std::vector<uint32_t> cellOfMonster; // the dense cell or hash slot; left out for a dead one
+    std::vector<uint32_t> slotOf;
+    // The positions during the pass, by slot (monsters grouped by cell, in list order within each).
+    std::vector<float> slotX, slotY, slotZ;
+    std::vector<uint8_t> slotMoved;
+    std::vector<engine::Vector3> positions; // at the start of the pass, by monster
+    std::vector<Monster*> crowd;            // the enabled monsters of this pass
 };
 
 } // namespace game
