@@ -19,10 +19,12 @@ public:
     std::string upgradeName;
     std::string upgradeNameCH;
     std::string upgradeDescCH;
+    std::string upgradeDesc; // English description
     std::string upgradeIcon; // sprite key
     BreathType thisBreathType = BreathType::Water;
 
     std::string GetDesc() const;
+    std::string ShownDesc() const; // GetDesc() in the player's language
 };
 
 } // namespace game

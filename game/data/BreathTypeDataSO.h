@@ -19,6 +19,8 @@ public:
     std::string breathTypeNameCH;
     std::string breathIconSprite; // sprite key
     BreathType thisBreathType = BreathType::Water;
+
+    const std::string& ShownName() const; // the name in the player's language
 };
 
 } // namespace game

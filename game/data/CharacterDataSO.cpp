@@ -2,6 +2,7 @@
 
 #include "game/save/GameFile.h"
 #include "game/save/GameFileManager.h"
+#include "game/save/Preferences.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ std::string CharacterDataSO::BreathUnlockProcessString(const GameFile& file) con
                std::count_if(trainingUnlockBreathList.begin(), trainingUnlockBreathList.end(), known);
     size_t t = baseUnlockBreathList.size() + trainingUnlockBreathList.size();
     std::string text = std::to_string(u) + "/" + std::to_string(t);
-    if (u == t) text += "(完成)";
+    if (u == t) text += Preferences::Text("(完成)", "(done)");
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "game/data/RelicDataSO.h"
 
+#include "game/save/Preferences.h"
+
 namespace game {
 
 GAME_RECORD(RelicDataSO);
@@ -14,6 +16,10 @@ void RelicDataSO::VisitFields(engine::FieldVisitor& v) {
 
 std::string RelicDataSO::GetDescTotal() const {
     return relicNameCH + "\n" + relicDescCH;
+}
+
+std::string RelicDataSO::ShownDesc() const {
+    return Preferences::NameAndDesc(relicNameCH, relicDescCH, relicName, relicDesc);
 }
 
 } // namespace game

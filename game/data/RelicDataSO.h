@@ -21,6 +21,7 @@ public:
     std::string relicIcon; // sprite key
 
     std::string GetDescTotal() const;
+    std::string ShownDesc() const; // GetDescTotal() in the player's language
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/save/GameFile.h"
 #include "game/save/GameFileManager.h"
+#include "game/save/Preferences.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ void UpgradeDataSO::VisitFields(engine::FieldVisitor& v) {
     v.Field("upgradeName", upgradeName);
     v.Field("upgradeNameCH", upgradeNameCH);
     v.Field("upgradeDesc", upgradeDesc);
+    v.Field("upgradeDescEN", upgradeDescEN);
     v.Field("upgradeIcon", upgradeIcon);
     v.Field("thisBreathType", thisBreathType);
     v.Field("thisUpgradeType", thisUpgradeType);
@@ -21,6 +23,14 @@ void UpgradeDataSO::VisitFields(engine::FieldVisitor& v) {
 
 std::string UpgradeDataSO::GetDesc() const {
     return upgradeNameCH + "\n" + upgradeDesc;
+}
+
+const std::string& UpgradeDataSO::ShownName() const {
+    return Preferences::Text(upgradeNameCH, upgradeName);
+}
+
+std::string UpgradeDataSO::ShownDesc() const {
+    return Preferences::NameAndDesc(upgradeNameCH, upgradeDesc, upgradeName, upgradeDescEN);
 }
 
 bool UpgradeDataSO::Unlocked() const {

@@ -31,13 +31,17 @@ public:
 
     std::string upgradeName;
     std::string upgradeNameCH;
-    std::string upgradeDesc; // shown as it is: there is no separate Chinese field
-    std::string upgradeIcon; // sprite key
+    std::string upgradeDesc;   // the Chinese description (the record has no field named for it)
+    std::string upgradeDescEN; // its English twin
+    std::string upgradeIcon;   // sprite key
     BreathType thisBreathType = BreathType::Water;
     UpgradeType thisUpgradeType = UpgradeType::Breath;
     bool ban = false; // kept out of new-breath offers and the library
 
     std::string GetDesc() const;
+    // The name in the player's language, and GetDesc() in it.
+    const std::string& ShownName() const;
+    std::string ShownDesc() const;
     // The save record's unlocked breaths hold this record's key; false without a save owner.
     bool Unlocked() const;
     bool Unlocked(const GameFile& file) const;

@@ -6,6 +6,7 @@
 #include "game/manager/MonsterManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
+#include "game/save/Preferences.h"
 #include "game/ui/CharacterLifeSlider.h"
 #include "game/ui/CharacterLifeSliderPanel.h"
 #include "game/ui/TextEffect.h"
@@ -71,7 +72,7 @@ void CharacterLife::Hitted(int32_t dmg) {
         if (Player* player = GetComponent<Player>()) player->PlayerHitted();
         const engine::Vector3 above(0, Player::kHitLabelRise, 0);
         if (TextEffect* text = TextEffect::NewTextEffect(gameObject()->Position() + above)) {
-            text->ShowString("受伤 " + std::to_string(dmg));
+            text->ShowString(Preferences::Text("受伤 ", "Hurt ") + std::to_string(dmg));
             text->SetColor({1, 0, 0, 1});
         }
     }

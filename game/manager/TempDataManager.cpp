@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerLevelController.h"
 #include "game/save/GameFileManager.h"
+#include "game/save/Preferences.h"
 #include "game/ui/effect/EventTextEffectContainer.h"
 
 namespace game {
@@ -196,7 +197,7 @@ engine::Co TD::DemonMarksIE() {
 
 void TD::ShowDemonMarksBanner() {
     if (EventTextEffectContainer* banner = EventTextEffectContainer::NewEventTextEffectContainer())
-        banner->ShowText(kDemonMarksText);
+        banner->ShowText(Preferences::Text(kDemonMarksText, kDemonMarksTextEN));
 }
 
 } // namespace game

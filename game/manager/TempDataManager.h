@@ -102,6 +102,7 @@ public:
     void Start() override { InitRelicData(); }
 
     static constexpr const char* kDemonMarksText = "斑纹开启：攻击速度增加400%，伤害增加300%";
+    static constexpr const char* kDemonMarksTextEN = "Demon marks: attack speed +400%, damage +300%";
 
 private:
     engine::Co DemonMarksIE();

@@ -180,7 +180,7 @@ void Monster::BossStep(float dt) {
         killBossWinTextSingle = caption;
         if (!caption) return;
         if (canvas) caption->gameObject()->SetParent(canvas, false);
-        caption->ShowText("击杀鬼王通关");
+        caption->ShowText(Preferences::Text("击杀鬼王通关", "Slay the demon king to win"));
     }
     engine::GameObject* cgo = caption->gameObject();
     if (bossMonsterTimer <= 15) {

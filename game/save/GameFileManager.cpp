@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/World.h"
+#include "game/save/Preferences.h"
 
 #include <algorithm>
 
@@ -24,6 +25,19 @@ bool RemoveFirst(std::vector<std::string>& list, const std::string& key) {
     if (it == list.end()) return false;
     list.erase(it);
     return true;
+}
+
+// What of the damaged text was kept beside the record, for the title's line about a recovery.
+enum class KeptAside { Nothing, Save, Backup };
+
+// The title's line about a recovery, in the player's language.
+std::string RecoveryLine(const char* chinese, const char* english, KeptAside kept) {
+    std::string line = Preferences::Text(chinese, english);
+    if (kept == KeptAside::Save)
+        line += Preferences::Text("（损坏的存档已另存）", " (the damaged save was kept aside)");
+    if (kept == KeptAside::Backup)
+        line += Preferences::Text("（损坏的备份已另存）", " (the damaged backup was kept aside)");
+    return line;
 }
 
 bool IsBlank(const std::string& text) {
@@ -81,7 +95,9 @@ void GameFileManager::LoadGameFile() {
             if (auto fromBackup = GameFile::FromJsonText(*backup, backupError)) {
                 currentGameFile = *fromBackup;
                 engine::LogError("the save record was empty; continuing from its backup");
-                recoveryNotice = "存档是空的：已从备份恢复";
+                recoveryNotice =
+                    RecoveryLine("存档是空的：已从备份恢复", "The save was empty: restored from its backup",
+                                 KeptAside::Nothing);
                 SaveGameFile();
             } else if (!IsBlank(*backup)) {
                 // The first write would replace the damaged backup with the empty text.
@@ -89,8 +105,9 @@ void GameFileManager::LoadGameFile() {
                 engine::LogError("the save record was empty and its backup is damaged (" + backupError +
                                  "; " + (aside ? "kept as " + aside->string() : "could not be kept aside") +
                                  "); starting a new record");
-                recoveryNotice = aside ? "存档是空的且备份已损坏：已重新开始（损坏的备份已另存）"
-                                       : "存档是空的且备份已损坏：已重新开始";
+                recoveryNotice = RecoveryLine("存档是空的且备份已损坏：已重新开始",
+                                              "The save was empty and its backup damaged: a new start",
+                                              aside ? KeptAside::Backup : KeptAside::Nothing);
             }
         }
         return;
@@ -109,7 +126,9 @@ void GameFileManager::LoadGameFile() {
         currentGameFile = *fromBackup;
         engine::LogError("the save record is damaged (" + error + "; " + where +
                          "); continuing from its backup");
-        recoveryNotice = aside ? "存档已损坏：已从备份恢复（损坏的存档已另存）" : "存档已损坏：已从备份恢复";
+        recoveryNotice =
+            RecoveryLine("存档已损坏：已从备份恢复", "The save was damaged: restored from its backup",
+                         aside ? KeptAside::Save : KeptAside::Nothing);
     } else {
         // The write below replaces the backup too: keep a damaged one as well, it may hold more.
         if (backup && !IsBlank(*backup)) {
@@ -118,8 +137,9 @@ void GameFileManager::LoadGameFile() {
         }
         engine::LogError("the save record is damaged (" + error + "; " + where +
                          ") and has no readable backup; starting a new record");
-        recoveryNotice = aside ? "存档已损坏且无可读备份：已重新开始（损坏的存档已另存）"
-                               : "存档已损坏且无可读备份：已重新开始";
+        recoveryNotice = RecoveryLine("存档已损坏且无可读备份：已重新开始",
+                                      "The save was damaged and no backup could be read: a new start",
+                                      aside ? KeptAside::Save : KeptAside::Nothing);
     }
     // Write the record we continue with, so the damaged text is not read again at every start.
     SaveGameFile();

@@ -113,4 +113,9 @@ const std::string& Preferences::Text(const std::string& chinese, const std::stri
     return Current().language == "en" && !english.empty() ? english : chinese;
 }
 
+std::string Preferences::NameAndDesc(const std::string& nameCH, const std::string& descCH,
+                                     const std::string& nameEN, const std::string& descEN) {
+    return Text(nameCH, nameEN) + "\n" + Text(descCH, descEN);
+}
+
 } // namespace game

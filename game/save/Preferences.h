@@ -35,6 +35,9 @@ struct Preferences {
     static void Apply();
     // The text of the chosen language; the Chinese one when the English twin is empty.
     static const std::string& Text(const std::string& chinese, const std::string& english);
+    // A record's name, a line break and its description, each in the chosen language.
+    static std::string NameAndDesc(const std::string& nameCH, const std::string& descCH,
+                                   const std::string& nameEN, const std::string& descEN);
 };
 
 } // namespace game

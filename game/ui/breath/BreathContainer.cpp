@@ -74,7 +74,7 @@ void BreathContainer::ShowRecord(const UpgradeDataSO& record) {
     if (unlocked) {
         if (frame) frame->color = engine::Color::White();
         if (icon) icon->color = engine::Color::White();
-        if (text) text->text = record.GetDesc();
+        if (text) text->text = record.ShownDesc();
     } else {
         if (frame) frame->color = {0.2f, 0.2f, 0.2f, 1};
         if (icon) icon->color = {0, 0, 0, 1};

@@ -68,8 +68,7 @@ void BreathOverallUpgradePanel::SpawnContainers() {
     if (engine::ui::Text* title = titleText.Get(); title && !drawn.empty())
         if (engine::ContentStore* store = engine::ContentStore::Current())
             for (const auto& type : store->LoadAll<BreathTypeDataSO>(BreathTypeDataSO::kFolder))
-                if (type->thisBreathType == drawn.front()->thisBreathType)
-                    title->text = type->breathTypeNameCH;
+                if (type->thisBreathType == drawn.front()->thisBreathType) title->text = type->ShownName();
     RebuildCells(containerList, containerPrefab.Get(), drawn,
                  [](BreathOverallUpgradeContainer& cell, const auto& record) { cell.SetDataSO(record); });
 }

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/save/GameFileManager.h"
+#include "game/save/Preferences.h"
 #include "game/ui/TextSingle.h"
 #include "game/ui/choice/RelicChoosePanel.h"
 
@@ -36,7 +37,7 @@ bool RelicChooseContainer::PickedBefore(const std::string& key) {
 void RelicChooseContainer::ShowContainer() {
     if (!relicDataSO) return;
     if (engine::ui::Image* icon = iconImage.Get()) icon->sprite = relicDataSO->relicIcon;
-    if (engine::ui::Text* text = contentText.Get()) text->text = relicDataSO->GetDescTotal();
+    if (engine::ui::Text* text = contentText.Get()) text->text = relicDataSO->ShownDesc();
     picked = PickedBefore(relicDataSO->name);
     // A cell shown again (another relic) keeps no label of the one before.
     if (TextSingle* old = newLabel_.Get()) engine::World::Current().Destroy(old->gameObject());
@@ -48,10 +49,10 @@ void RelicChooseContainer::ShowContainer() {
     engine::GameObject* go = label->gameObject();
     go->SetParent(gameObject(), false);
     const engine::Vector2 size = engine::ui::RectTransform::PlacementOf(*gameObject()).size;
-    go->SetLocalPosition({0.45f * size.x, 0.45f * size.y, 0});
+    go->SetLocalPosition({0.32f * size.x, 0.45f * size.y, 0}); // the label's width inside the cell
     go->SetLocalScale({1.5f, 1.5f, 1.5f});
     label->SetSize(50);
-    label->ShowText(kNewLabel);
+    label->ShowText(Preferences::Text(kNewLabel, kNewLabelEN));
     label->SetColor({1, 0.92156863f, 0.015686275f, 1});
 }
 

@@ -18,6 +18,7 @@ public:
 
     static constexpr float kEnableSeconds = 0.5f;
     static constexpr const char* kNewLabel = "新物品";
+    static constexpr const char* kNewLabelEN = "New";
 
     engine::Ref<engine::ui::Image> iconImage;
     engine::Ref<engine::ui::Text> contentText;

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/manager/RelicManager.h"
 #include "game/save/GameFileManager.h"
+#include "game/save/Preferences.h"
 #include "game/ui/CellList.h"
 #include "game/ui/choice/ChoiceDraws.h"
 #include "game/ui/choice/ChoicePanelQueue.h"
@@ -63,7 +64,8 @@ void RelicChoosePanel::SpawnContainers() {
 }
 
 void RelicChoosePanel::ShowRefreshButton() {
-    RefreshKeys::ShowCount(kRefreshFormat, canRefreshTime, canRefreshText.Get(), canRefreshButton.Get());
+    RefreshKeys::ShowCount(Preferences::Text(kRefreshFormat, kRefreshFormatEN).c_str(), canRefreshTime,
+                           canRefreshText.Get(), canRefreshButton.Get());
 }
 
 void RelicChoosePanel::RefreshButtonClick() {

@@ -22,6 +22,7 @@ public:
 
     static constexpr const char* kTemplate = "Prefab/UI/relicChoosePanel";
     static constexpr const char* kRefreshFormat = "刷新(%d)";
+    static constexpr const char* kRefreshFormatEN = "Redraw (%d)";
 
     static engine::Ref<RelicChoosePanel> instance; // the latest while it exists
 

@@ -11,6 +11,7 @@
 #include "game/manager/TempDataManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/player/PlayerLevelController.h"
+#include "game/save/Preferences.h"
 #include "game/ui/CellList.h"
 #include "game/ui/choice/ChoicePanelQueue.h"
 #include "game/ui/choice/RefreshKeys.h"
@@ -97,7 +98,8 @@ void UpgradeChoosePanel::SpawnUpgradeContainers() {
 }
 
 void UpgradeChoosePanel::ShowRefreshButton() {
-    RefreshKeys::ShowCount(kRefreshFormat, canRefreshTime, refreshText.Get(), refreshButton.Get());
+    RefreshKeys::ShowCount(Preferences::Text(kRefreshFormat, kRefreshFormatEN).c_str(), canRefreshTime,
+                           refreshText.Get(), refreshButton.Get());
 }
 
 void UpgradeChoosePanel::RefreshButtonClick() {

@@ -22,6 +22,7 @@ public:
 
     static constexpr const char* kTemplate = "Prefab/UI/upgradeChoosePanel";
     static constexpr const char* kRefreshFormat = "刷新:(%d)";
+    static constexpr const char* kRefreshFormatEN = "Redraw (%d)";
 
     static engine::Ref<UpgradeChoosePanel> instance; // the latest while it exists
 

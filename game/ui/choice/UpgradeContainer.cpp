@@ -4,6 +4,7 @@
 #include "game/breath/BreathController.h"
 #include "game/manager/RelicManager.h"
 #include "game/manager/SpriteManager.h"
+#include "game/save/Preferences.h"
 #include "game/ui/CellList.h"
 #include "game/ui/choice/UpgradeChoosePanel.h"
 #include "game/util/GameEngine.h"
@@ -44,7 +45,13 @@ void UpgradeContainer::ShowContainer() {
         image->sprite = upgradeDataSO->upgradeIcon;
         GameEngine::FixImage(image, kIconLength);
     }
-    if (engine::ui::Text* text = descText.Get()) text->text = upgradeDataSO->GetDesc();
+    if (engine::ui::Text* text = descText.Get()) {
+        if (fontSizeCH_ == 0) fontSizeCH_ = text->fontSize;
+        // An English name and description run about half again as long as the Chinese ones: a size
+        // smaller keeps both inside the cell, above its level points.
+        text->fontSize = Preferences::Current().language == "en" ? fontSizeCH_ * 5 / 6 : fontSizeCH_;
+        text->text = upgradeDataSO->ShownDesc();
+    }
 
     const int32_t level = LevelOf(*upgradeDataSO);
     std::vector<int32_t> points;

@@ -43,6 +43,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
+    int fontSizeCH_ = 0; // the template's size, for the Chinese texts
     engine::Co EnableIE();
 };
 

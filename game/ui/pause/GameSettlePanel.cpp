@@ -4,6 +4,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/save/Preferences.h"
 #include "game/util/Prefabs.h"
 
 namespace game {
@@ -27,8 +28,9 @@ GameSettlePanel* GameSettlePanel::AttachTo(engine::GameObject* panel) {
 }
 
 std::string GameSettlePanel::SettlementText(float runSeconds, int kills, int feathers) {
-    return "存活时间：" + std::to_string(static_cast<int>(runSeconds)) + "s" + "\n击杀怪物：" +
-           std::to_string(kills) + "\n获得羽毛：" + std::to_string(feathers);
+    return Preferences::Text("存活时间：", "Survived: ") + std::to_string(static_cast<int>(runSeconds)) +
+           "s" + Preferences::Text("\n击杀怪物：", "\nDemons slain: ") + std::to_string(kills) +
+           Preferences::Text("\n获得羽毛：", "\nFeathers: ") + std::to_string(feathers);
 }
 
 void GameSettlePanel::Start() {

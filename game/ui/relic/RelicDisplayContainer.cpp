@@ -1,7 +1,6 @@
 #include "game/ui/relic/RelicDisplayContainer.h"
 
 #include "engine/GameObject.h"
-#include "game/save/Preferences.h"
 #include "game/ui/choice/RelicChooseContainer.h"
 #include "game/util/GameEngine.h"
 
@@ -70,10 +69,7 @@ void RelicDisplayContainer::ShowLibrary(const RelicDataSO& relic) {
     if (picked) {
         if (frame) frame->color = engine::Color::White();
         if (icon) icon->color = engine::Color::White();
-        if (text)
-            text->text = Preferences::Current().language == "en" && !relic.relicName.empty()
-                             ? relic.relicName + "\n" + relic.relicDesc
-                             : relic.GetDescTotal();
+        if (text) text->text = relic.ShownDesc();
     } else {
         if (frame) frame->color = {0.2f, 0.2f, 0.2f, 1};
         if (icon) icon->color = {0, 0, 0, 1};

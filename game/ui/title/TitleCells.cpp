@@ -30,11 +30,12 @@ std::string TitleCells::Say(const std::string& chinese, const std::string& engli
 }
 
 std::string TitleCells::DescOf(const CharacterDataSO& character) {
-    return Say(character.GetDesc(), character.characterName + "\n" + character.characterDesc);
+    return Preferences::NameAndDesc(character.characterNameCH, character.characterDescCH,
+                                    character.characterName, character.characterDesc);
 }
 
 std::string TitleCells::DescOf(const LevelDataSO& level) {
-    return Say(level.GetDesc(), level.levelName + "\n" + level.levelDesc);
+    return Preferences::NameAndDesc(level.levelNameCH, level.levelDescCH, level.levelName, level.levelDesc);
 }
 
 } // namespace game

@@ -51,9 +51,7 @@ void NewStuffContainer::ShowContainer() {
     if (levelDataSO)
         sprite = levelDataSO->levelIcon,
         name = TitleCells::Say(levelDataSO->levelNameCH, levelDataSO->levelName);
-    if (upgradeDataSO)
-        sprite = upgradeDataSO->upgradeIcon,
-        name = TitleCells::Say(upgradeDataSO->upgradeNameCH, upgradeDataSO->upgradeName);
+    if (upgradeDataSO) sprite = upgradeDataSO->upgradeIcon, name = upgradeDataSO->ShownName();
     if (engine::ui::Text* t = contentText.Get()) t->text = name;
     TitleCells::ShowIcon(iconImage.Get(), sprite, kIconLength, engine::Color::White());
 }

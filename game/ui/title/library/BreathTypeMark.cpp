@@ -1,7 +1,6 @@
 #include "game/ui/title/library/BreathTypeMark.h"
 
 #include "game/manager/SpriteManager.h"
-#include "game/save/Preferences.h"
 #include "game/ui/title/library/BreathLibraryPanel.h"
 #include "game/util/GameEngine.h"
 
@@ -30,8 +29,7 @@ void BreathTypeMark::ShowContainer() {
         icon->sprite = record->breathIconSprite;
         GameEngine::FixImage(icon, kIconLength);
     }
-    if (engine::ui::Text* name = nameText.Get())
-        name->text = Preferences::Text(record->breathTypeNameCH, record->breathTypeName);
+    if (engine::ui::Text* name = nameText.Get()) name->text = record->ShownName();
     const SpriteManager* sprites = SpriteManager::instance.Get();
     if (engine::ui::Image* frame = containerImage.Get(); frame && sprites)
         frame->sprite = sprites->GetBreathTypeContainerImageSprite(record->thisBreathType);
