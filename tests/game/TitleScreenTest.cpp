@@ -14,6 +14,7 @@
 #include "game/manager/MoneyManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/save/Preferences.h"
 #include "game/save/TitleChecks.h"
 #include "game/ui/MoneyPanel.h"
 #include "game/ui/pause/GameWinPanel.h"
@@ -265,6 +266,37 @@ TEST_F(TitleScreenTest, TheNodeThatUnlocksACharacterUnlocksAndMarksIt) {
     CharacterChooseContainer* qi = CharacterCell("02 qi");
     EXPECT_TRUE(qi->unlocked);
     EXPECT_TRUE(Marked(qi));
+}
+
+TEST_F(TitleScreenTest, AnUnlockNodeWhoseTargetWasWonSaysItIsOwnedAndSellsOnlyTheWayOn) {
+    // Qi and Dou won on the road; their nodes were never bought. d1 still opens d2, d5 opens nothing.
+    OpenTitleWith([](GameFile& f) {
+        f.featherCount = 1000;
+        f.unlockedCharacterList = {"01 tan", "02 qi", "04 dou"};
+        f.upgradeTreeBranchList = {{"d1 unlock qi", 0},
+                                   {"d2 unlock level two", 1},
+                                   {"d3 unlock zhu", 1},
+                                   {"d4 unlock level three", 1}};
+    });
+    Open("upgradeButton");
+    UpgradeTreeContainer* d1 = Node("d1");
+    UpgradeTreeContainer* d5 = Node("d5");
+    EXPECT_EQ(d1->contentText->text, "已拥有：绮罗\n开启下一格\n<color=black>30羽毛</color>(0/1)");
+    EXPECT_EQ(d5->contentText->text, "已拥有：斗真");
+    Tap(d5->gameObject()); // nothing left to buy: nothing spent
+    EXPECT_EQ(d5->level, 0);
+    EXPECT_EQ(Save().featherCount, 1000);
+    Tap(d1->gameObject()); // the way on is still for sale
+    EXPECT_EQ(d1->level, 1);
+    EXPECT_EQ(Save().featherCount, 970);
+    EXPECT_EQ(d1->contentText->text, "解锁：绮罗"); // bought: drawn as any node at its top level
+
+    Preferences::Current().language = "en";
+    UpgradeTreePanel::instance->RefreshPanel();
+    EXPECT_EQ(d5->contentText->text, "Dou: yours");
+    EXPECT_EQ(Node("a1")->contentText->text,
+              "Life Max\n0-><color=green>2</color>\n<color=black>10 feathers</color>(0/10)");
+    Preferences::Current() = Preferences{};
 }
 
 TEST_F(TitleScreenTest, AFreshSavesTrainingSlotIsGreyAndIgnoresTaps) {

@@ -20,7 +20,7 @@ constexpr engine::Color kDark{0.1f, 0.1f, 0.1f, 1};
 constexpr engine::Color kInk{0.118f, 0.106f, 0.094f, 1};
 constexpr engine::Color kPaleText{0.62f, 0.6f, 0.56f, 1};
 // Where the level points sit under the node's middle, in the node's own pixels.
-constexpr engine::Vector3 kPointsPosition{0, -105, 0};
+constexpr engine::Vector3 kPointsPosition{0, -88, 0};
 } // namespace
 
 void UpgradeTreeContainer::VisitFields(engine::FieldVisitor& v) {
@@ -31,23 +31,31 @@ void UpgradeTreeContainer::VisitFields(engine::FieldVisitor& v) {
 }
 
 UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, int level, int featherCount,
-                                               const int* rootLevel) {
+                                               const int* rootLevel, OwnedUnlock owned) {
     UpgradeTreeNodeView view;
     view.price = (level + 1) * record.price;
     view.moneyEnough = featherCount >= view.price;
-    if (const CharacterDataSO* character = record.unlockCharacterDataSO.get()) {
-        view.iconSprite = character->iconSprite;
-        view.text =
-            TitleCells::Say("解锁：" + character->characterNameCH, "Unlock: " + character->characterName);
-    } else if (const LevelDataSO* unlockLevel = record.unlockLevelDataSO.get()) {
-        view.iconSprite = unlockLevel->levelIcon;
-        view.text = TitleCells::Say("解锁：" + unlockLevel->levelNameCH, "Unlock: " + unlockLevel->levelName);
+    const CharacterDataSO* character = record.unlockCharacterDataSO.get();
+    const LevelDataSO* unlockLevel = record.unlockLevelDataSO.get();
+    if (character || unlockLevel) {
+        view.iconSprite = character ? character->iconSprite : unlockLevel->levelIcon;
+        const std::string& nameCH = character ? character->characterNameCH : unlockLevel->levelNameCH;
+        const std::string& nameEN = character ? character->characterName : unlockLevel->levelName;
+        if (owned == OwnedUnlock::NotOwned) {
+            view.text = TitleCells::Say("解锁：" + nameCH, "Unlock: " + nameEN);
+        } else {
+            // Won on the road already: the node says so, and what buying it still opens.
+            view.text = TitleCells::Say("已拥有：" + nameCH, nameEN + ": yours");
+            if (owned == OwnedUnlock::OpensNext)
+                view.text += TitleCells::Say("\n开启下一格", "\nopens the next node");
+        }
     } else {
         view.iconSprite = record.upgradeIcon;
-        view.text = TitleCells::Say(record.upgradeNameCH, record.upgradeName) + " : " +
+        // An English name beside its values wraps into the icon: the values get a line of their own.
+        view.text = TitleCells::Say(record.upgradeNameCH, record.upgradeName) + TitleCells::Say(" : ", "\n") +
                     record.GetUpgradeDataString(level);
     }
-    if (level < record.levelMax)
+    if (level < record.levelMax && owned != OwnedUnlock::NothingLeft)
         view.text += "\n<color=black>" + std::to_string(view.price) + TitleCells::Say("羽毛", " feathers") +
                      "</color>(" + std::to_string(level) + "/" + std::to_string(record.levelMax) + ")";
     view.unlocked = !rootLevel || *rootLevel > 0;
@@ -63,6 +71,27 @@ UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, 
     return view;
 }
 
+OwnedUnlock UpgradeTreeContainer::OwnedState() const {
+    const GameFileManager* save = GameFileManager::Live();
+    const UpgradeTreeDataSO* record = upgradeTreeDataSO.get();
+    // A bought node is drawn as bought; only one still on sale can sell what the player holds.
+    if (!save || !record || level >= record->levelMax ||
+        (!record->unlockCharacterDataSO && !record->unlockLevelDataSO))
+        return OwnedUnlock::NotOwned;
+    const GameFile& file = save->currentGameFile;
+    if (record->unlockCharacterDataSO &&
+        !TitleCells::Contains(file.unlockedCharacterList, record->unlockCharacterDataSO->name))
+        return OwnedUnlock::NotOwned;
+    if (record->unlockLevelDataSO &&
+        !TitleCells::Contains(file.unlockedLevelList, record->unlockLevelDataSO->name))
+        return OwnedUnlock::NotOwned;
+    if (const UpgradeTreePanel* panel = UpgradeTreePanel::instance.Get())
+        for (const auto& node : panel->upgradeTreeContainerList)
+            if (const UpgradeTreeContainer* n = node.Get(); n && n->rootContainer.Get() == this)
+                return OwnedUnlock::OpensNext;
+    return OwnedUnlock::NothingLeft;
+}
+
 void UpgradeTreeContainer::SetUpgradeTreeDataSO(std::shared_ptr<const UpgradeTreeDataSO> record) {
     upgradeTreeDataSO = std::move(record);
     ShowContainer();
@@ -74,8 +103,10 @@ void UpgradeTreeContainer::ShowContainer() {
     const MoneyManager* money = MoneyManager::instance.Get();
     level = save ? save->GetUpgradeTreeBranchLevel(upgradeTreeDataSO->name) : 0;
     const UpgradeTreeContainer* root = rootContainer.Get();
-    const UpgradeTreeNodeView view =
-        Draw(*upgradeTreeDataSO, level, money ? money->featherCount : 0, root ? &root->level : nullptr);
+    const OwnedUnlock owned = OwnedState();
+    nothingLeftToBuy_ = owned == OwnedUnlock::NothingLeft;
+    const UpgradeTreeNodeView view = Draw(*upgradeTreeDataSO, level, money ? money->featherCount : 0,
+                                          root ? &root->level : nullptr, owned);
     price = view.price;
     moneyEnough = view.moneyEnough;
     unlocked = view.unlocked;
@@ -102,7 +133,7 @@ void UpgradeTreeContainer::ShowContainer() {
 void UpgradeTreeContainer::OnPointerDown() {
     ContainerBase::OnPointerDown();
     MoneyManager* money = MoneyManager::instance.Get();
-    if (!upgradeTreeDataSO || !money) return;
+    if (!upgradeTreeDataSO || !money || nothingLeftToBuy_) return;
     if (!CanBuy(unlocked, price, level, upgradeTreeDataSO->levelMax, money->featherCount)) return;
     money->SpentFeather(price);
     Upgrade();

@@ -16,6 +16,11 @@ namespace game {
 
 class UpgradeTreePointsContainer;
 
+// What an unbought unlock node still sells when the player already owns every character and level
+// it names (won on the road): the way on to the nodes that grow from it, or nothing at all, which
+// it then does not sell.
+enum class OwnedUnlock { NotOwned, OpensNext, NothingLeft };
+
 // How a node is drawn, from its record, its bought level, the feathers and its root.
 struct UpgradeTreeNodeView {
     int price = 0;
@@ -47,7 +52,10 @@ public:
 
     // `rootLevel` is the root's level as last drawn; nullptr for a node without a root.
     static UpgradeTreeNodeView Draw(const UpgradeTreeDataSO& record, int level, int featherCount,
-                                    const int* rootLevel);
+                                    const int* rootLevel, OwnedUnlock owned = OwnedUnlock::NotOwned);
+    // Whether the player owns every character and level the node unlocks, and what buying it
+    // would still open; NotOwned for a node bought, unlocking nothing or something not yet owned.
+    OwnedUnlock OwnedState() const;
     // A tap buys only an unlocked, affordable node below its top level.
     static bool CanBuy(bool unlocked, int price, int level, int levelMax, int featherCount) {
         return unlocked && price <= featherCount && level < levelMax;
@@ -59,6 +67,9 @@ public:
     void Upgrade();
 
     void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    bool nothingLeftToBuy_ = false; // an unlock node whose targets are owned and that opens nothing
 };
 
 } // namespace game
