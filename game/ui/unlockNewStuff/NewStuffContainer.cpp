@@ -10,7 +10,10 @@ GAME_REGISTER_COMPONENT(NewStuffContainer);
 
 namespace {
 constexpr float kIconLength = 240; // the announcement is the one thing on screen
-}
+// A level's picture is wide: at the portrait's length it would be a strip with paper below it, so
+// it takes the cell's width and about the portrait's height.
+constexpr float kLevelIconLength = 440;
+} // namespace
 
 void NewStuffContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("iconImage", iconImage);
@@ -45,15 +48,18 @@ void NewStuffContainer::SetUpgradeDataSO(std::shared_ptr<const UpgradeDataSO> re
 
 void NewStuffContainer::ShowContainer() {
     std::string sprite, name;
+    float length = kIconLength;
     if (characterDataSO)
         sprite = characterDataSO->iconSprite,
         name = TitleCells::Say(characterDataSO->characterNameCH, characterDataSO->characterName);
-    if (levelDataSO)
-        sprite = levelDataSO->levelIcon,
+    if (levelDataSO) {
+        sprite = levelDataSO->levelIcon;
         name = TitleCells::Say(levelDataSO->levelNameCH, levelDataSO->levelName);
+        length = kLevelIconLength;
+    }
     if (upgradeDataSO) sprite = upgradeDataSO->upgradeIcon, name = upgradeDataSO->ShownName();
     if (engine::ui::Text* t = contentText.Get()) t->text = name;
-    TitleCells::ShowIcon(iconImage.Get(), sprite, kIconLength, engine::Color::White());
+    TitleCells::ShowIcon(iconImage.Get(), sprite, length, engine::Color::White());
 }
 
 void NewStuffContainer::ConfirmButtonClick() {
