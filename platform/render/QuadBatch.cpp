@@ -26,6 +26,12 @@ SDL_FPoint ClampUv(SDL_FPoint uv) {
 }
 } // namespace
 
+QuadBatch::QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    snapUpright_ =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void QuadBatch::Use(SDL_Texture* texture) {
     if (texture != texture_ && !vertices_.empty()) Flush();
     texture_ = texture;
@@ -72,7 +78,16 @@ SDL_FPoint At(const SDL_FPoint q[4], float s, float t) {
 float Length(SDL_FPoint a, SDL_FPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
+// Sides along the axes, in either winding.
+bool Upright(const SDL_FPoint p[4]) {
+    return (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+           (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
+}
 } // namespace
+
+SDL_FPoint QuadBatch::Place(SDL_FPoint p, bool snap) const {
+    return snap ? SDL_FPoint{std::round(p.x), std::round(p.y)} : p;
+}
 
 void QuadBatch::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color) {
     if (!Visible(p)) return;
@@ -107,11 +122,13 @@ bool QuadBatch::Visible(const SDL_FPoint p[4]) const {
 
 void QuadBatch::ClipAndEmit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color) {
     const float bx0 = bounds_.x, by0 = bounds_.y, bx1 = bounds_.x + bounds_.w, by1 = bounds_.y + bounds_.h;
+    const bool snap = snapUpright_ && Upright(p);
     bool inside = true;
     for (int i = 0; i < 4; ++i)
         inside = inside && p[i].x >= bx0 && p[i].x <= bx1 && p[i].y >= by0 && p[i].y <= by1;
     if (inside) {
-        Emit(p, uv, color);
+        const SDL_FPoint q[4] = {Place(p[0], snap), Place(p[1], snap), Place(p[2], snap), Place(p[3], snap)};
+        Emit(q, uv, color);
         return;
     }
     // Cut to the drawable area: the software rasteriser also fails on triangles reaching past it.
@@ -134,7 +151,7 @@ void QuadBatch::ClipAndEmit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_C
     if (n < 3) return;
     int base = int(vertices_.size());
     for (int i = 0; i < n; ++i)
-        vertices_.push_back({a[i].p, color, ClampUv(a[i].uv)});
+        vertices_.push_back({Place(a[i].p, snap), color, ClampUv(a[i].uv)});
     for (int i = 1; i + 1 < n; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);

@@ -31,7 +31,7 @@ SDL_Color ToSdlColor(engine::Color c);
 
 class QuadBatch {
 public:
-    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit QuadBatch(SDL_Renderer* renderer);
 
     // p: corners in order top-left, top-right, bottom-right, bottom-left (any winding works);
     // uv the matching texture coordinates. texture nullptr draws a plain colour.
@@ -51,6 +51,7 @@ private:
     void Emit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
     bool Visible(const SDL_FPoint p[4]) const;
     void ClipAndEmit(const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color color);
+    SDL_FPoint Place(SDL_FPoint p, bool snap) const;
 
     SDL_FRect bounds_{-1e9f, -1e9f, 2e9f, 2e9f};
 
@@ -60,6 +61,10 @@ private:
     std::vector<int> indices_;
     int drawCalls_ = 0;
     bool reported_ = false;
+    // SDL's software renderer (screenshots) turns every upright textured quad into a blit whose
+    // place and size it cuts to whole pixels one by one, so two quads meeting at x = 263.4 leave
+    // a column unpainted between them. Its upright quads are put on whole pixels first.
+    bool snapUpright_ = false;
 };
 
 } // namespace platform

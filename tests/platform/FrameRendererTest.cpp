@@ -220,6 +220,16 @@ TEST_F(FrameRendererTest, UiImageFills) {
     }
 }
 
+TEST_F(FrameRendererTest, AWidePanelAtAFractionalPlaceHasNoSeamWhereItsPiecesMeet) {
+    // Surface x 30.5 to 535.5: drawn in two pieces that meet between whole pixels.
+    ui::UiDrawList list(1);
+    list[0].image.rect = {61, 100, 1010, 400};
+    list[0].image.color = {1, 0, 0, 1};
+    Render(&list);
+    for (int x = 31; x <= 534; ++x)
+        ASSERT_EQ(At(x, 150), kRed) << "column " << x;
+}
+
 TEST_F(FrameRendererTest, UiPreserveAspectAndClip) {
     ui::UiDrawList list(2);
     list[0].image.rect = {100, 100, 400, 400};
