@@ -9,6 +9,9 @@
 // no more presses (a second tap while it shrinks does nothing) and its FocusScope, if it has one,
 // stops listening, so keyboard focus passes to whatever is below.
 //
+// A panel whose template has a child named "card" pops that card in and out, while its own
+// backdrop (the dim layer over the screen) stays whole and upright the whole time.
+//
 // A panel with buttons or cells gives its template a FocusScope (engine/ui/FocusScope.h), so the
 // arrow keys, Return and a controller reach them; a banner without presses does not.
 
@@ -37,6 +40,8 @@ protected:
 
 private:
     engine::Co DestroyAfterFadeIE();
+    // What pops: the "card" child when there is one, else the panel itself.
+    engine::GameObject* PopTarget();
 
     bool closing_ = false;
 };

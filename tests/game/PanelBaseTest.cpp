@@ -89,6 +89,23 @@ TEST_F(PanelBaseTest, PopsInAndWobblesWhilePausedThenFillsItselfOnce) {
     engine::Time::SetTimeScale(1);
 }
 
+// A panel with a card keeps its backdrop whole over the screen while the card pops in and out.
+TEST_F(PanelBaseTest, APanelWithACardPopsOnlyTheCard) {
+    GameObject* go = Rect("panel", canvas, {1080, 1920});
+    GameObject* card = Rect("card", go, {600, 600});
+    TestPanel* panel = go->AddComponent<TestPanel>();
+    scenario.RunFrames(3);
+    EXPECT_FLOAT_EQ(go->localScale.x, 1);
+    EXPECT_FLOAT_EQ(go->localRotation, 0);
+    EXPECT_LT(card->localScale.x, 1);
+    scenario.RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(card->localScale.x, 1);
+    panel->FadeOut();
+    scenario.RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(go->localScale.x, 1);
+    EXPECT_LT(card->localScale.x, 1);
+}
+
 TEST_F(PanelBaseTest, FadeOutShrinksAwayOnRealTimeAndTakesNoMorePresses) {
     engine::Time::SetTimeScale(0); // the next choice panel may keep the game paused
     TestPanel* panel = MakePanel();

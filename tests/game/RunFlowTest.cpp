@@ -24,6 +24,7 @@
 #include "game/ui/pause/GameSettlePanel.h"
 #include "game/ui/pause/GameWinPanel.h"
 #include "game/ui/pause/PausePanel.h"
+#include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -273,17 +274,38 @@ TEST(Settlement, ThreeLinesWithTheTimeCutToWholeSeconds) {
     EXPECT_EQ(GameSettlePanel::SettlementText(59.99f, 0, 0), "存活时间：59s\n击杀怪物：0\n获得羽毛：0");
 }
 
-TEST_F(RunFlow, WinPanelButtonsResumeAndLeave) {
+// The first level unlocks a character and a level: their announcement waits while the settlement
+// is read, unless a button of the win panel is pressed first, which brings it at once.
+TEST_F(RunFlow, WinPanelButtonsResumeAndLeaveOnceTheUnlocksAreAnnounced) {
     Gm().GameWinEvent();
     auto* win = First<GameWinPanel>();
     ASSERT_NE(win, nullptr);
     scenario.RunSeconds(0.3); // the pop-in is over
+    EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
     Time::SetTimeScale(0);
     const int round = Round();
+    Click(Button(win, "restartButton"));
+    EXPECT_EQ(Live<GameWinPanel>(), 1);
+    EXPECT_EQ(Round(), round);
+    ASSERT_TRUE(UnlockNewStuffPanel::IsOpen());
+    UnlockNewStuffPanel::instance->AllChecked();
+    scenario.RunSeconds(0.3);
     Click(Button(win, "restartButton"));
     EXPECT_EQ(Live<GameWinPanel>(), 0);
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(Round(), round + 1);
+}
+
+TEST_F(RunFlow, TheWinAnnouncementWaitsWhileTheSettlementIsRead) {
+    Gm().GameWinEvent();
+    scenario.RunSeconds(GameWinPanel::kReadSeconds - 0.2);
+    EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
+    scenario.RunSeconds(0.4);
+    EXPECT_TRUE(UnlockNewStuffPanel::IsOpen());
+    // Its dim layer covers the whole screen from the first frame; only its card pops in.
+    const engine::GameObject* dim = UnlockNewStuffPanel::instance->gameObject();
+    EXPECT_FLOAT_EQ(dim->localScale.x, 1);
+    EXPECT_FLOAT_EQ(dim->localRotation, 0);
 }
 
 // ---- slow motion ----

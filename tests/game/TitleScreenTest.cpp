@@ -482,7 +482,7 @@ TEST_F(TitleScreenTest, AFirstWinFromAFreshSaveIsAnnouncedConfirmedAndShownBackO
     Run(2);
     ASSERT_EQ(World().SceneName(), "game");
 
-    // The run: the boss, the empty road, the win panel, and half a second later its announcement.
+    // The run: the boss, the empty road, the win panel, and a moment later its announcement.
     GameWinPanel* win = nullptr;
     for (int second = 0; second < 120 && !UnlockNewStuffPanel::IsOpen(); ++second) {
         Run(1);

@@ -23,7 +23,7 @@ GameWinPanel* GameWinPanel::NewGameWinPanel() {
 
 void GameWinPanel::Start() {
     GameSettlePanel::AttachTo(gameObject());
-    Invoke("CheckUnlockNewStuff", 0.5f);
+    Invoke("CheckUnlockNewStuff", kReadSeconds);
 }
 
 GameWinPanel::Unlocks GameWinPanel::UnlocksOf(const LevelDataSO* level, const GameFile& file) {
@@ -41,6 +41,8 @@ GameWinPanel::Unlocks GameWinPanel::UnlocksOf(const LevelDataSO* level, const Ga
 }
 
 void GameWinPanel::CheckUnlockNewStuff() {
+    if (unlockChecked_) return;
+    unlockChecked_ = true;
     const MonsterManager* mm = MonsterManager::instance.Get();
     const GameFileManager* save = GameFileManager::Live();
     if (!mm || !save) return;
@@ -53,13 +55,19 @@ void GameWinPanel::CheckUnlockNewStuff() {
     if (unlocks.level) panel->AddNewUnlockLevel(unlocks.level);
 }
 
+bool GameWinPanel::AnnounceFirst() {
+    if (unlockChecked_) return false;
+    CheckUnlockNewStuff();
+    return UnlockNewStuffPanel::IsOpen();
+}
+
 void GameWinPanel::RestartButtonClick() {
-    if (!GameCanvas::CloseAndResume(this)) return;
+    if (AnnounceFirst() || !GameCanvas::CloseAndResume(this)) return;
     if (GameManager* gm = GameManager::instance.Get()) gm->RestartGame();
 }
 
 void GameWinPanel::BackButtonClick() {
-    if (!GameCanvas::CloseAndResume(this)) return;
+    if (AnnounceFirst() || !GameCanvas::CloseAndResume(this)) return;
     if (GameManager* gm = GameManager::instance.Get()) gm->BackToTitle();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The panel of a won run: the settlement, restart and back to the title, and half a second later
-// the announcement of what winning this level unlocks.
+// The panel of a won run: the settlement, restart and back to the title, and, once the player has
+// had a moment to read the settlement, the announcement of what winning this level unlocks.
 
 #include "engine/Component.h"
 #include "game/ui/PanelBase.h"
@@ -32,10 +32,20 @@ public:
     };
     static Unlocks UnlocksOf(const LevelDataSO* level, const GameFile& file);
 
+    // How long the settlement shows alone before an announcement covers it.
+    static constexpr float kReadSeconds = 2.5f;
+
     void Start() override;
 
     GAME_OPERATIONS(GAME_OP(GameWinPanel, RestartButtonClick), GAME_OP(GameWinPanel, BackButtonClick),
                     GAME_OP(GameWinPanel, CheckUnlockNewStuff))
+
+private:
+    // A button pressed before the announcement came brings it at once instead of leaving, so no
+    // unlock is passed by; true when it did.
+    bool AnnounceFirst();
+
+    bool unlockChecked_ = false;
 };
 
 } // namespace game
