@@ -215,6 +215,15 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     }
 }
 
+void EventSystem::Scroll(int pointerId, Vector2 position, Vector2 notches) {
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = position;
+    data.scrollDelta = notches;
+    data.pointerEnter = EventTarget(position);
+    ExecuteUp<IScrollHandler>(data.pointerEnter.Get(), [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
 void EventSystem::Tap(int pointerId, Vector2 position) {
     PointerDown(pointerId, position);
     PointerUp(pointerId, position);

@@ -22,6 +22,9 @@ public:
     static void PointerDown(int pointerId, Vector2 position);
     static void PointerMove(int pointerId, Vector2 position);
     static void PointerUp(int pointerId, Vector2 position);
+    // A wheel turned by `notches` with the pointer at `position`: goes to the nearest scroll
+    // handler (a list) up the tree from what lies there.
+    static void Scroll(int pointerId, Vector2 position, Vector2 notches);
     // A press and release at one point, as a quick tap there: down, up and the click.
     static void Tap(int pointerId, Vector2 position);
     // True when a UI object takes (or swallows) a press there, so the joystick should not start.

@@ -64,6 +64,13 @@ public:
     virtual void OnDrag(const PointerEventData& eventData) = 0;
 };
 
+// A mouse wheel (or a touchpad's two-finger scroll) turned over the object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& eventData) = 0;
+};
+
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

@@ -80,6 +80,22 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(const PointerEventData& eventData) {
+    if (dragging_) return; // the finger holding the list has the say
+    velocity_ = {};
+    MoveContent({-eventData.scrollDelta.x * kWheelStep, eventData.scrollDelta.y * kWheelStep});
+    Clamp();
+}
+
+void ScrollRect::ScrollToStart() {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    const UiRect view = ViewRect();
+    const UiRect r = c->Rect();
+    MoveContent({view.x - r.x, view.y - r.y});
+    velocity_ = {};
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};

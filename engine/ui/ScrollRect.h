@@ -1,7 +1,7 @@
 #pragma once
-// A list that scrolls when dragged: the content rectangle moves under the viewport (its own
-// rectangle unless one is set), never past its ends, and glides on after a flick, on real time so
-// lists scroll while the game is paused.
+// A list that scrolls when dragged or under a turned mouse wheel: the content rectangle moves under
+// the viewport (its own rectangle unless one is set), never past its ends, and glides on after a
+// flick, on real time so lists scroll while the game is paused.
 
 #include "engine/Component.h"
 #include "engine/ui/PointerHandlers.h"
@@ -13,7 +13,8 @@ class ScrollRect : public ComponentT<ScrollRect>,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     GAME_COMPONENT(ScrollRect)
 
@@ -32,6 +33,12 @@ public:
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
+    void OnScroll(const PointerEventData& eventData) override;
+
+    static constexpr float kWheelStep = 150; // canvas pixels per notch of the wheel
+
+    // Shows the start of the content (its top, its left), as a list that has just opened.
+    void ScrollToStart();
 
     // 1 shows the top of the content, 0 its bottom.
     float VerticalNormalizedPosition() const;

@@ -114,6 +114,11 @@ Vector2 SdlInput::StickValue(int16_t rawX, int16_t rawY) {
     return v * (scaled / length);
 }
 
+Vector2 SdlInput::WheelNotches(const SDL_MouseWheelEvent& wheel) {
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    return {flip * static_cast<float>(wheel.x), flip * static_cast<float>(wheel.y)};
+}
+
 std::optional<Vector2> SdlInput::CanvasPoint(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
@@ -158,6 +163,10 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         mouseAt_ = *CanvasPoint(e);
         PointerMove(kMousePointer, mouseAt_);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || !handlers_.scroll) break;
+        handlers_.scroll(kMousePointer, mouseAt_, WheelNotches(e.wheel));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -25,6 +25,7 @@ struct PointerHandlers {
     std::function<void(int, engine::Vector2)> move;
     std::function<void(int, engine::Vector2)> up;
     std::function<void()> reset; // forget every pointer without sending events
+    std::function<void(int, engine::Vector2, engine::Vector2)> scroll; // pointer, at, wheel notches
 };
 
 class SdlInput {
@@ -57,6 +58,8 @@ public:
     // A stick's raw axes as -1..1 with y up: zero inside the dead zone, rescaled beyond it so the
     // value grows smoothly from 0, never longer than 1.
     static engine::Vector2 StickValue(int16_t rawX, int16_t rawY);
+    // A wheel event's turn in notches, y > 0 away from the user, whatever the system's direction.
+    static engine::Vector2 WheelNotches(const SDL_MouseWheelEvent& wheel);
     // The canvas point of a mouse or touch event. SDL's renderer has already mapped these into the
     // letterboxed logical canvas (mouse in canvas pixels, touch as 0..1 of the canvas).
     static std::optional<engine::Vector2> CanvasPoint(const SDL_Event& e);

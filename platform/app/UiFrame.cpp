@@ -22,6 +22,7 @@ PointerHandlers UiPointerHandlers() {
     h.move = &EventSystem::PointerMove;
     h.up = &EventSystem::PointerUp;
     h.reset = &EventSystem::Reset;
+    h.scroll = &EventSystem::Scroll;
     return h;
 }
 

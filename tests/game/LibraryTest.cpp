@@ -4,7 +4,9 @@
 
 #include "engine/ContentStore.h"
 #include "engine/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/RelicDataSO.h"
 #include "game/save/Preferences.h"
@@ -181,4 +183,40 @@ TEST_F(LibraryTest, KeysAndAControllerWorkTheTabsAndTheMarksAndGoBack) {
     Press(Key::PadB); // back to the title
     EXPECT_FALSE(At("TitleCanvas/libraryPanel") && At("TitleCanvas/libraryPanel")->ActiveSelf());
     EXPECT_TRUE(At("TitleCanvas/titlePanel")->ActiveSelf());
+}
+
+// The wheel scrolls the list under the mouse (a notch at a time, never past its ends) and nothing
+// else; another breath type opens its list at the top.
+TEST_F(LibraryTest, TheWheelScrollsTheListUnderTheMouseAndEachBreathTypeOpensAtTheTop) {
+    OpenLibrary("{\"unlockedBreathList\":[]}");
+    auto* content = At("TitleCanvas/libraryPanel/breathLibraryPanel/list/content")
+                        ->GetComponent<engine::ui::RectTransform>();
+    auto* list =
+        At("TitleCanvas/libraryPanel/breathLibraryPanel/list")->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_TRUE(content && list);
+    engine::ui::UiSystem::UpdateLayout(World());
+    const engine::Vector2 over = engine::ui::RectTransform::PlacementOf(*list->gameObject()).CenterPoint();
+    const float top = content->anchoredPosition.y;
+    auto wheel = [&](engine::Vector2 at, float notches) {
+        engine::ui::EventSystem::Scroll(engine::ui::EventSystem::kMousePointerId, at, {0, notches});
+        Run(0.05);
+        engine::ui::UiSystem::UpdateLayout(World());
+    };
+    wheel(over, 1); // already at the top: nothing to show above
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, top);
+    wheel(over, -1); // towards the user: further down the list
+    EXPECT_NEAR(content->anchoredPosition.y, top + engine::ui::ScrollRect::kWheelStep, 1);
+    wheel({540, 60}, -3); // over the feather count, not the list
+    EXPECT_NEAR(content->anchoredPosition.y, top + engine::ui::ScrollRect::kWheelStep, 1);
+    for (int i = 0; i < 40; ++i)
+        wheel(over, -1);
+    const float end = content->anchoredPosition.y;
+    wheel(over, -1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, end); // held at its end
+    EXPECT_GT(end, top + engine::ui::ScrollRect::kWheelStep);
+
+    Tap(Mark(BreathType::Lightning)->gameObject());
+    Run(0.05);
+    engine::ui::UiSystem::UpdateLayout(World());
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, top);
 }

@@ -3,6 +3,7 @@
 #include "engine/ContentStore.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/data/BreathTypeDataSO.h"
 #include "game/ui/breath/BreathContainer.h"
 #include "game/ui/title/library/BreathTypeMark.h"
@@ -90,6 +91,12 @@ void BreathLibraryPanel::ChangeCurrentBreathType(BreathType targetBreathType) {
     currentBreathType = targetBreathType;
     ShowPanel();
     SpawnContainers();
+    // Another breath type is another list: it opens at its top, not where the last one was left.
+    for (engine::GameObject* g = breathContainerParent.Get(); g; g = g->Parent())
+        if (auto* list = g->GetComponent<engine::ui::ScrollRect>()) {
+            list->ScrollToStart();
+            break;
+        }
 }
 
 } // namespace game
