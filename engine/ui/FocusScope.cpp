@@ -142,11 +142,13 @@ void FocusScope::Move(Vector2 direction) {
 
 void FocusScope::Step(int delta) {
     GameObject* from = visible_ ? Focused() : nullptr;
+    Pressables(scratch_);
     if (!from) {
-        Focus(Default());
+        // Tab reads the screen from its top (Shift+Tab from its end), whichever object the arrows
+        // and Return start from.
+        if (!scratch_.empty()) Focus(delta >= 0 ? scratch_.front() : scratch_.back());
         return;
     }
-    Pressables(scratch_);
     const auto at = std::find(scratch_.begin(), scratch_.end(), from);
     if (at == scratch_.end() || scratch_.empty()) return;
     const long n = static_cast<long>(scratch_.size());

@@ -4,7 +4,8 @@
 //
 //   arrow keys / D-pad       move a visible focus to the nearest pressable in that direction,
 //                            wrapping round at the edges; the first press only shows the focus
-//   Tab / Shift+Tab          the next / previous pressable in reading order, wrapping round
+//   Tab / Shift+Tab          the next / previous pressable in reading order, wrapping round;
+//                            the first press starts at the top (Shift+Tab: the end)
 //   Return / Space / pad A   press the focused object: a pointer goes down and up at its middle
 //                            through the EventSystem, exactly as a tap there would (so the
 //                            object's own rules, such as a cell that is not yet choosable, hold)
@@ -56,7 +57,8 @@ public:
     // step when nothing is focused focuses the first pressable instead of moving.
     void Move(Vector2 direction);
     // One step through the pressables in reading order (+1 next, -1 previous), wrapping round; the
-    // first step when nothing is focused focuses the first pressable.
+    // first step when nothing is focused focuses the first pressable in reading order (the last for
+    // -1), not firstSelected.
     void Step(int delta);
     // Presses the focused object; with nothing focused (or the focus hidden), shows the focus first.
     void Submit();

@@ -136,13 +136,14 @@ public:
             if (Live(children[i])) Node(*children[i], &placement, state);
     }
 
-    // The keyboard focus: a gold frame with an ink edge just outside the focused rectangle, turned
-    // with it, gently pulsing on real time so it catches the eye on a still panel.
+    // The keyboard focus: a vermilion seal-ink frame between two ink edges just outside the
+    // focused rectangle, turned with it, gently pulsing on real time so it catches the eye on a
+    // still panel. Vermilion, not gold: a chosen cell is gold itself and swallowed a gold frame.
     void FocusFrame(const UiPlacement& placement) {
         UiRect r = placement.CanvasRect();
         float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(Time::RealNow()) * 6.0f);
-        Bars(r, 18, 12, Color(0.12f, 0.1f, 0.09f, 0.9f), placement);
-        Bars(r, 14, 6, Color(1.0f, 0.8f, 0.25f, pulse), placement);
+        Bars(r, 20, 16, Color(0.12f, 0.1f, 0.09f, 0.95f), placement);
+        Bars(r, 16, 8, Color(0.84f, 0.2f, 0.14f, pulse), placement);
     }
 
 private:

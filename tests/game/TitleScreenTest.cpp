@@ -416,6 +416,38 @@ TEST_F(TitleScreenTest, ADamagedSaveIsToldOnceOnTheTitleScreen) {
     EXPECT_FALSE(World().Find("notice")); // inactive on the second visit
 }
 
+// Tab reads the title from the top: the characters, the levels, Start, then the four doors, and
+// round again; Shift+Tab starts from the last door.
+TEST_F(TitleScreenTest, TabWalksTheTitleInReadingOrder) {
+    OpenTitle();
+    auto* scope = engine::ui::FocusScope::Top(World());
+    std::vector<engine::GameObject*> order;
+    scope->Pressables(order);
+    ASSERT_GE(order.size(), 7u);
+    std::vector<engine::GameObject*> walked;
+    for (size_t i = 0; i <= order.size(); ++i) {
+        Press(Key::Tab);
+        walked.push_back(scope->Focused());
+    }
+    EXPECT_EQ(walked.front(), CharacterCell("01 tan")->gameObject());
+    EXPECT_EQ(walked.back(), walked.front()); // round again
+    walked.pop_back();
+    EXPECT_EQ(walked, order);
+    const auto at = [&](const std::string& path) {
+        return std::find(walked.begin(), walked.end(), At(kTitle + path)) - walked.begin();
+    };
+    EXPECT_LT(std::find(walked.begin(), walked.end(), LevelCell("01 level one")->gameObject()) -
+                  walked.begin(),
+              at("startButton"));
+    EXPECT_EQ(at("upgradeButton"), at("startButton") + 1);
+    EXPECT_EQ(at("optionsButton"), static_cast<long>(walked.size()) - 1);
+
+    GameManager::instance->BackToTitle();
+    Run(2);
+    PressShiftTab();
+    EXPECT_EQ(engine::ui::FocusScope::Top(World())->Focused(), At(kTitle + "optionsButton"));
+}
+
 TEST_F(TitleScreenTest, KeysAndAControllerAloneGoFromTheTitleToARunAndBack) {
     OpenTitle();
     auto scope = [&] { return engine::ui::FocusScope::Top(World()); };
