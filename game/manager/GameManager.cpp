@@ -53,10 +53,15 @@ void GameManager::Update() {
         return;
     }
     // Escape, P and the controller's Start (which arrives as Escape) open the pause panel, and on
-    // the open panel they mean resume. Under a choice panel they do nothing: resuming would run
-    // the game under it.
+    // the open panel they mean resume. Under a choice panel they never pause (resuming would run
+    // the game under it): Escape and B there close the panel as its X does, and the same press
+    // opens nothing else.
+    if (choicePanels.AnyOpen()) {
+        if (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::PadB))
+            choicePanels.Skip();
+        return;
+    }
     if (!engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Input::GetKeyDown(engine::Key::P)) return;
-    if (choicePanels.AnyOpen()) return;
     if (PausePanel* open = PausePanel::instance.Get())
         open->ResumeButtonClick();
     else if (GameCanvas* canvas = GameCanvas::instance.Get())

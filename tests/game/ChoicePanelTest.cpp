@@ -26,6 +26,7 @@
 #include "game/ui/choice/RelicChoosePanel.h"
 #include "game/ui/choice/UpgradeChoosePanel.h"
 #include "game/ui/choice/UpgradeContainer.h"
+#include "game/ui/pause/PausePanel.h"
 #include "game/ui/relic/RelicDisplayContainer.h"
 #include "game/ui/relic/RelicDisplayPanel.h"
 
@@ -367,13 +368,33 @@ TEST_F(ChoicePanelTest, AnOverallOfferWithNothingToOfferNeverPauses) {
     }
 }
 
-TEST_F(ChoicePanelTest, ThePauseKeyDoesNothingUnderAChoicePanel) {
+// Under a choice panel the pause keys never pause; Escape and B close a panel that has an X as the
+// X does (and the same press opens no pause panel), while an overall offer must be answered.
+TEST_F(ChoicePanelTest, ThePauseKeyNeverPausesUnderAChoicePanelAndBackClosesItAsItsXDoes) {
     OpenUpgradePanel();
-    for (engine::Key key : {engine::Key::Escape, engine::Key::P}) {
-        Key(key);
-        EXPECT_EQ(TimeScale(), 0);
-        EXPECT_TRUE(gm->choicePanels.AnyOpen());
-    }
+    Key(engine::Key::P);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_TRUE(gm->choicePanels.AnyOpen());
+    Key(engine::Key::Escape);
+    EXPECT_FALSE(gm->choicePanels.AnyOpen());
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(PausePanel::instance);
+
+    gm->GetRelic();
+    Frames(2);
+    ASSERT_TRUE(RelicChoosePanel::instance);
+    Key(engine::Key::PadB);
+    EXPECT_FALSE(gm->choicePanels.AnyOpen());
+    EXPECT_EQ(TimeScale(), 1);
+
+    gm->GetBreathOverallUpgrade("water 1");
+    Frames(2);
+    ASSERT_TRUE(BreathOverallUpgradePanel::instance);
+    Key(engine::Key::Escape);
+    Key(engine::Key::PadB);
+    EXPECT_TRUE(gm->choicePanels.AnyOpen());
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_FALSE(PausePanel::instance);
 }
 
 TEST_F(ChoicePanelTest, KeyboardFocusReachesEveryCellAndButtonAndReturnPicks) {

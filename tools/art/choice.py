@@ -51,7 +51,9 @@ def point():
     rng = random.Random(7)
     ring = blob_pts(32, 32, 27, 27, rng, 0.05, 12)
     out = path(smooth_closed(ring), fill=INK)
-    out += circle(32, 32, 19, fill=WHITE)
+    # A lit point is gold with a glint, as on the upgrade tree (the panel tints unlit ones black).
+    out += circle(32, 32, 19, fill="#e0a030")
+    out += circle(27, 27, 6, fill="#fff3c8")
     return svg(64, 64, out)
 
 

@@ -61,6 +61,14 @@ void ChoicePanelQueue::Closed(const PanelBase* panel) {
     if (GameManager* gm = GameManager::instance.Get()) gm->GameUnpause();
 }
 
+void ChoicePanelQueue::Skip() {
+    PanelBase* panel = current_.Get();
+    if (auto* upgrade = dynamic_cast<UpgradeChoosePanel*>(panel))
+        upgrade->CloseButtonClick();
+    else if (auto* relic = dynamic_cast<RelicChoosePanel*>(panel))
+        relic->CloseButtonClick();
+}
+
 void ChoicePanelQueue::PanelClosed(const PanelBase* panel) {
     if (GameManager* gm = GameManager::instance.Get())
         gm->choicePanels.Closed(panel);

@@ -30,6 +30,9 @@ public:
     // or, with none left, the game resumes. A panel that is not the open one changes nothing.
     void Closed(const PanelBase* panel);
     bool AnyOpen() const { return current_.Get() != nullptr; }
+    // Back (Escape, a controller's B) on the open panel: closes it as its X does, where it has one.
+    // An overall offer has none: it must be answered.
+    void Skip();
     PanelBase* Current() const { return current_.Get(); }
     size_t Waiting() const { return pending_.size(); }
     // Presses one cell of the open panel that accepts presses: the first (top) one or a seeded
