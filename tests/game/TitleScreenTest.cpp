@@ -231,9 +231,18 @@ TEST_F(TitleScreenTest, TheTreeSellsExactlyWhatTheFeathersCoverAndBrightensDepen
     EXPECT_NE(c2->contentText->text, UpgradeTreeContainer::kLockedText);
     EXPECT_EQ(c2->GetComponent<engine::ui::Image>()->color, engine::Color::Gray()); // 30 wanted
 
-    Tap(a1->gameObject()); // one short of 20... by 11: nothing spent
+    EXPECT_FALSE(a1->TooFewFeathersHint());
+    Tap(a1->gameObject()); // one short of 20... by 11: nothing spent, and it says why
     EXPECT_EQ(a1->level, 1);
     EXPECT_EQ(Save().featherCount, 9);
+    ASSERT_TRUE(a1->TooFewFeathersHint());
+    EXPECT_EQ(a1->TooFewFeathersHint()->text->text, UpgradeTreeContainer::kTooFewFeathers);
+    UpgradeTreeContainer* d2 = Node("d2"); // grows from d1, not bought
+    ASSERT_FALSE(d2->unlocked);
+    Tap(d2->gameObject()); // a node not yet open says nothing of feathers
+    EXPECT_FALSE(d2->TooFewFeathersHint());
+    Run(1.5);
+    EXPECT_FALSE(a1->TooFewFeathersHint()); // gone after a moment
 
     MoneyManager::instance->featherCount = 20;
     UpgradeTreePanel::instance->RefreshPanel();

@@ -1,6 +1,8 @@
 #include "game/ui/title/upgradeTree/UpgradeTreeContainer.h"
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/data/LevelDataSO.h"
 #include "game/manager/MoneyManager.h"
@@ -21,6 +23,8 @@ constexpr engine::Color kInk{0.118f, 0.106f, 0.094f, 1};
 constexpr engine::Color kPaleText{0.62f, 0.6f, 0.56f, 1};
 // Where the level points sit under the node's middle, in the node's own pixels.
 constexpr engine::Vector3 kPointsPosition{0, -88, 0};
+constexpr engine::Color kHintRed{0.92f, 0.3f, 0.22f, 1};
+constexpr float kHintSeconds = 1.2f;
 } // namespace
 
 void UpgradeTreeContainer::VisitFields(engine::FieldVisitor& v) {
@@ -134,9 +138,28 @@ void UpgradeTreeContainer::OnPointerDown() {
     ContainerBase::OnPointerDown();
     MoneyManager* money = MoneyManager::instance.Get();
     if (!upgradeTreeDataSO || !money || nothingLeftToBuy_) return;
-    if (!CanBuy(unlocked, price, level, upgradeTreeDataSO->levelMax, money->featherCount)) return;
+    if (!CanBuy(unlocked, price, level, upgradeTreeDataSO->levelMax, money->featherCount)) {
+        if (unlocked && level < upgradeTreeDataSO->levelMax) SayTooFewFeathers();
+        return;
+    }
     money->SpentFeather(price);
     Upgrade();
+}
+
+void UpgradeTreeContainer::SayTooFewFeathers() {
+    if (TextSingle* old = hint_.Get()) engine::World::Current().Destroy(old->gameObject());
+    UpgradeTreePanel* panel = UpgradeTreePanel::instance.Get();
+    TextSingle* hint = TextSingle::NewTextSingle();
+    if (!hint || !panel) return;
+    hint_ = hint;
+    // On the panel itself, so it is drawn above the neighbouring nodes.
+    hint->gameObject()->SetParent(panel->gameObject(), false);
+    if (auto* rt = hint->GetComponent<engine::ui::RectTransform>())
+        rt->SetCanvasPosition(engine::ui::RectTransform::PlacementOf(*gameObject()).CenterPoint());
+    hint->ShowText(TitleCells::Say(kTooFewFeathers, "Not enough feathers"));
+    hint->SetColor(kHintRed);
+    hint->SetSize(46);
+    engine::World::Current().Destroy(hint->gameObject(), kHintSeconds);
 }
 
 void UpgradeTreeContainer::Upgrade() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/UpgradeTreeDataSO.h"
 #include "game/ui/ContainerBase.h"
+#include "game/ui/TextSingle.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ public:
     GAME_COMPONENT(UpgradeTreeContainer)
 
     static constexpr const char* kLockedText = "???\n?????";
+    static constexpr const char* kTooFewFeathers = "羽毛不足";
 
     std::shared_ptr<const UpgradeTreeDataSO> upgradeTreeDataSO;
     engine::Ref<engine::ui::Image> containerImage;
@@ -65,11 +67,16 @@ public:
     void ShowContainer();
     void OnPointerDown() override;
     void Upgrade();
+    // The hint over a node that was tapped without the feathers for it; null when none shows.
+    TextSingle* TooFewFeathersHint() const { return hint_.Get(); }
 
     void VisitFields(engine::FieldVisitor& v) override;
 
 private:
     bool nothingLeftToBuy_ = false; // an unlock node whose targets are owned and that opens nothing
+    // Says so over the node for a moment: a tap that buys nothing must not look ignored.
+    void SayTooFewFeathers();
+    engine::Ref<TextSingle> hint_;
 };
 
 } // namespace game
