@@ -95,15 +95,15 @@ TEST_F(PanelBaseTest, APanelWithACardPopsOnlyTheCard) {
     GameObject* card = Rect("card", go, {600, 600});
     TestPanel* panel = go->AddComponent<TestPanel>();
     scenario.RunFrames(3);
-    EXPECT_FLOAT_EQ(go->localScale.x, 1);
-    EXPECT_FLOAT_EQ(go->localRotation, 0);
-    EXPECT_LT(card->localScale.x, 1);
+    EXPECT_FLOAT_EQ(go->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(go->LocalRotation(), 0);
+    EXPECT_LT(card->LocalScale().x, 1);
     scenario.RunSeconds(0.3);
-    EXPECT_FLOAT_EQ(card->localScale.x, 1);
+    EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
     panel->FadeOut();
     scenario.RunSeconds(0.1);
-    EXPECT_FLOAT_EQ(go->localScale.x, 1);
-    EXPECT_LT(card->localScale.x, 1);
+    EXPECT_FLOAT_EQ(go->LocalScale().x, 1);
+    EXPECT_LT(card->LocalScale().x, 1);
 }
 
 TEST_F(PanelBaseTest, FadeOutShrinksAwayOnRealTimeAndTakesNoMorePresses) {

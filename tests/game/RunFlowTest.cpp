@@ -304,8 +304,8 @@ TEST_F(RunFlow, TheWinAnnouncementWaitsWhileTheSettlementIsRead) {
     EXPECT_TRUE(UnlockNewStuffPanel::IsOpen());
     // Its dim layer covers the whole screen from the first frame; only its card pops in.
     const engine::GameObject* dim = UnlockNewStuffPanel::instance->gameObject();
-    EXPECT_FLOAT_EQ(dim->localScale.x, 1);
-    EXPECT_FLOAT_EQ(dim->localRotation, 0);
+    EXPECT_FLOAT_EQ(dim->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(dim->LocalRotation(), 0);
 }
 
 // ---- slow motion ----
