@@ -85,14 +85,33 @@ def dot():
 
 
 def house(rng):
-    """The butterfly house: a tiled roof over paper walls, a butterfly over the ridge."""
-    out = path(poly_d(grow([(14, 58), (64, 26), (114, 58)], 3, rng, 0.3)), fill=INK)
-    out += path(poly_d([(20, 56), (64, 31), (108, 56)]), fill="#6a4a8a")
-    out += path(poly_d([(26, 58), (102, 58), (102, 108), (26, 108)]), fill=PAPER, stroke=INK, stroke_width=4)
-    out += rect(54, 78, 20, 30, fill="#8a6a4a", stroke=INK, stroke_width=3)
-    for x in (34, 82):
-        out += rect(x, 68, 14, 14, fill="#f6e2b0", stroke=INK, stroke_width=2)
-    out += butterfly(rng, 92, 22, 0.9)
+    """The training house as its own picture shows it: a brown roof over paper walls and lit
+    windows, the butterfly over the ridge."""
+    out = path(poly_d(grow([(12, 60), (64, 28), (116, 60)], 3, rng, 0.3)), fill=INK)
+    out += path(poly_d([(18, 58), (64, 33), (110, 58)]), fill="#5a3a2a")
+    out += path(poly_d([(24, 60), (104, 60), (104, 108), (24, 108)]), fill=PAPER, stroke=INK, stroke_width=4)
+    out += rect(55, 80, 18, 28, fill="#8a6a4a", stroke=INK, stroke_width=3)
+    for x in (31, 44, 77, 90):
+        out += rect(x - 5, 68, 10, 22, fill="#f6e2b0", stroke=INK, stroke_width=2)
+    out += butterfly(rng, 86, 22, 0.9)
+    return out
+
+
+def feather_tree(rng):
+    """The upgrade tree: an ink trunk forking into branches, each tip a gold level bead, one feather
+    to spend at its foot."""
+    out = ""
+    trunk = [(64, 116), (63, 90), (64, 66)]
+    limbs = [[(64, 68), (50, 48), (34, 34)], [(64, 66), (65, 40), (64, 20)], [(64, 68), (80, 50), (96, 34)],
+             [(63, 92), (46, 80), (28, 76)], [(63, 90), (82, 80), (100, 76)]]
+    out += path(brush(trunk, 11, rng, 0.1, 0.3, steps=3), fill=INK)
+    for limb in limbs:
+        out += path(brush(limb, 6, rng, 0.1, 0.5, steps=3), fill=INK)
+    for x, y in [l[-1] for l in limbs]:
+        out += circle(x, y, 11, fill=INK) + circle(x, y, 7, fill="#e0a030") + circle(x - 2, y - 2, 2.5, fill="#fff3c8")
+    vane = [(88, 118), (100, 98), (112, 90), (106, 106)]
+    out += path(smooth_closed(grow(vane, 2, rng, 0.2)), fill=INK) + path(smooth_closed(vane), fill=PAPER)
+    out += path(brush([(86, 121), (110, 92)], 3, rng, 0.1, 0.2, steps=2), fill=INK)
     return out
 
 
@@ -105,17 +124,6 @@ def butterfly(rng, cx, cy, s):
         out += path(smooth_closed(grow(up, 2, rng, 0.2)), fill=INK) + path(smooth_closed(up), fill=col)
         out += path(smooth_closed(grow(lo, 2, rng, 0.2)), fill=INK) + path(smooth_closed(lo), fill="#d8a0e8")
     out += path(brush([(cx, cy - 6 * s), (cx, cy + 14 * s)], 4 * s, rng, 0.2, 0.2, steps=2), fill=INK)
-    return out
-
-
-def dojo_sign(rng):
-    """The training house: two crossed wooden practice swords over a target."""
-    out = circle(64, 70, 40, fill=INK) + circle(64, 70, 34, fill=PAPER) + circle(64, 70, 22, fill=VERMILION)
-    out += circle(64, 70, 10, fill=PAPER)
-    for a, b in (((20, 110), (104, 22)), ((108, 110), (24, 22))):
-        out += path(brush([a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), b], 13, rng, 0.1, 0.3, steps=2), fill=INK)
-        out += path(brush([a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), b], 7, rng, 0.1, 0.3, steps=2),
-                    fill="#c89a4a")
     return out
 
 
@@ -179,8 +187,8 @@ def build(out):
     out("UI/titleBackdrop", backdrop())
     out("UI/cell", cell())
     out("UI/dot", dot())
-    out("UI/navUpgrade", nav(house, 72))
-    out("UI/navTraining", nav(dojo_sign, 73))
+    out("UI/navUpgrade", nav(feather_tree, 72))
+    out("UI/navTraining", nav(house, 73))
     out("UI/navLibrary", nav(book, 74))
     out("UI/navOptions", nav(bell, 75))
     out("UI/trainingHouse", training_house())
