@@ -12,18 +12,24 @@ GAME_REGISTER_COMPONENT(TextTwin);
 
 void TextTwin::VisitFields(engine::FieldVisitor& v) {
     v.Field("textEN", textEN);
+    v.Field("fontSizeEN", fontSizeEN);
 }
 
 void TextTwin::Awake() {
     if (auto* text = GetComponent<engine::ui::Text>(); text && !read_) {
         textCH_ = text->text;
+        fontSizeCH_ = text->fontSize;
         read_ = true;
     }
 }
 
 void TextTwin::Show() {
     Awake();
-    if (auto* text = GetComponent<engine::ui::Text>()) text->text = Preferences::Text(textCH_, textEN);
+    if (auto* text = GetComponent<engine::ui::Text>()) {
+        const std::string& shown = Preferences::Text(textCH_, textEN);
+        text->text = shown;
+        text->fontSize = &shown == &textEN && fontSizeEN > 0 ? fontSizeEN : fontSizeCH_; // the twin is shown
+    }
 }
 
 void TextTwin::Refresh(engine::GameObject* root) {

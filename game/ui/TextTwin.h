@@ -14,6 +14,8 @@ public:
     GAME_COMPONENT(TextTwin)
 
     std::string textEN;
+    // The size while English is shown, for a word much wider than its Chinese; 0: the same size.
+    int fontSizeEN = 0;
 
     void Show();
     // Shows every twin in the subtree of `root`, inactive ones too.
@@ -25,6 +27,7 @@ public:
 
 private:
     std::string textCH_; // what the template said, read on creation
+    int fontSizeCH_ = 0;
     bool read_ = false;
 };
 

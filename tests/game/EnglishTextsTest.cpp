@@ -179,5 +179,11 @@ TEST(EnglishTexts, ThePausePanelAndTheEndPanelReadEnglish) {
         if (auto* s = dynamic_cast<GameSettlePanel*>(c); s && c->IsAlive()) settle = s;
     ASSERT_TRUE(settle && settle->contentText);
     EXPECT_EQ(settle->contentText->text.rfind("Survived: ", 0), 0u) << settle->contentText->text;
+    // The headline's English word is set smaller than its two Chinese characters, to fit the seal.
+    engine::GameObject* title = settle->gameObject()->Parent()->Find("card/title");
+    auto* headline = title ? title->GetComponent<engine::ui::Text>() : nullptr;
+    ASSERT_TRUE(headline);
+    EXPECT_EQ(headline->text, "Defeat");
+    EXPECT_LT(headline->fontSize, 120);
     Preferences::Current() = Preferences{};
 }
