@@ -28,6 +28,8 @@ void GameObject::TransformChanged() {
     if (worldStale_) return;
     worldStale_ = true;
     if (watch_) watch_->Changed(watchTag_);
+    if (!freshChild_) return;
+    freshChild_ = false;
     for (GameObject* child : children_)
         child->TransformChanged();
 }
@@ -38,6 +40,7 @@ void GameObject::RefreshWorld() const {
     // is never fresh under a stale parent (TransformChanged relies on it).
     if (parent_) {
         if (parent_->worldStale_) parent_->RefreshWorld();
+        parent_->freshChild_ = true;
         worldPosition_ = parent_->TransformPoint(localPosition_);
         worldRotation_ = parent_->worldRotation_ + localRotation_;
     } else {

@@ -140,6 +140,9 @@ private:
     mutable Vector3 worldPosition_;
     mutable float worldRotation_ = 0;
     mutable bool worldStale_ = true;
+    // False while every child is known stale, so a change need not visit them (each child is an
+    // object elsewhere in memory, and a crowd's monsters change every step).
+    mutable bool freshChild_ = false;
     uint32_t watchTag_ = 0;
     std::shared_ptr<TransformWatch> watch_;
 
