@@ -601,7 +601,11 @@ template <class Hook>
 void World::RunHook(std::vector<Component*>& list, Hook hook) {
     // What joins the list during the pass waits for the next one.
     const size_t count = list.size();
+    // Components lie all over the heap; asking for a few ahead keeps a large crowd's pass from
+    // waiting on memory at every one.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (c->started_ && c->enabledCalled_ && c->IsAlive()) hook(c);
     }
