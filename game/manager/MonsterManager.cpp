@@ -246,14 +246,13 @@ Monster* MonsterManager::GetCloestMonsterInRange(engine::Vector3 center, float r
         }
         return best;
     }
-    hits.clear();
+    hits.Reserve(grid.SlotCount());
     grid.ForEachNear(center, std::fabs(radius), [&](uint32_t slot, engine::Vector3 p) {
-        const float d2 = (p - center).SqrMagnitude();
-        if (!(d2 >= r2)) hits.push_back({slot, d2});
+        if (!((p - center).SqrMagnitude() >= r2)) hits.Mark(slot);
     });
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.slot < b.slot; });
-    for (const Hit& h : hits)
-        consider(grid.MonsterAt(h.slot), h.d2);
+    hits.Drain([&](uint32_t slot) {
+        consider(grid.MonsterAt(slot), (grid.PositionAt(slot) - center).SqrMagnitude());
+    });
     return best;
 }
 
@@ -269,13 +268,13 @@ void MonsterManager::Collect(engine::Vector3 center, float reach, bool liveAndAc
             if (wanted(m) && inside(m->gameObject()->Position() - center)) out.push_back(m);
         return;
     }
-    hits.clear();
+    hits.Reserve(grid.SlotCount());
     grid.ForEachNear(center, reach, [&](uint32_t slot, engine::Vector3 p) {
-        if (inside(p - center)) hits.push_back({slot, 0});
+        if (inside(p - center)) hits.Mark(slot);
     });
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.slot < b.slot; });
-    for (const Hit& h : hits)
-        if (Monster* m = grid.MonsterAt(h.slot); wanted(m)) out.push_back(m);
+    hits.Drain([&](uint32_t slot) {
+        if (Monster* m = grid.MonsterAt(slot); wanted(m)) out.push_back(m);
+    });
 }
 
 void MonsterManager::GetMonstersInCircle(engine::Vector3 center, float radius,

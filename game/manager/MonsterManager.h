@@ -94,11 +94,7 @@ private:
     std::vector<MonsterTemplate> monsterTemplates; // "Prefab/Monster" in store order, read once
     std::vector<Monster*> tickMonsters;            // this tick's spawns, reused
     mutable TargetGrid grid;                       // the live list by place
-    struct Hit {
-        uint32_t slot;
-        float d2;
-    };
-    mutable std::vector<Hit> hits; // a query's passing monsters by grid slot, reused
+    mutable SlotMarks hits;                        // a query's passing monsters, by grid slot
 };
 
 } // namespace game

@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +21,36 @@
 namespace game {
 
 class Monster;
+
+// The slots a query marked, handed back in rising order (the list's) with no sort: one bit per
+// slot, read only over the words between the lowest and the highest mark, and left clear.
+class SlotMarks {
+public:
+    void Reserve(size_t slots) {
+        if (bits_.size() * 64 < slots) bits_.resize((slots + 63) / 64);
+    }
+    void Mark(uint32_t slot) {
+        bits_[slot >> 6] |= uint64_t{1} << (slot & 63);
+        lo_ = std::min(lo_, slot);
+        hi_ = std::max(hi_, slot);
+    }
+    template <class Take>
+    void Drain(Take take) {
+        if (lo_ <= hi_)
+            for (uint32_t w = lo_ >> 6; w <= hi_ >> 6; ++w) {
+                uint64_t bits = bits_[w];
+                bits_[w] = 0;
+                for (; bits != 0; bits &= bits - 1)
+                    take(w * 64 + static_cast<uint32_t>(std::countr_zero(bits)));
+            }
+        lo_ = UINT32_MAX;
+        hi_ = 0;
+    }
+
+private:
+    std::vector<uint64_t> bits_;
+    uint32_t lo_ = UINT32_MAX, hi_ = 0;
+};
 
 class TargetGrid {
 public:
@@ -43,6 +75,12 @@ public:
     template <class Visit>
     void ForEachNear(engine::Vector3 center, float reach, Visit visit) const;
     Monster* MonsterAt(uint32_t slot) const { return entries_[slot].monster; }
+    // Where the monster in `slot` stands now, as ForEachNear gave it.
+    engine::Vector3 PositionAt(uint32_t slot) const {
+        const Entry& e = entries_[slot];
+        return e.state == State::InGrid ? cellItems_[e.cellIndex].position : e.go->Position();
+    }
+    size_t SlotCount() const { return entries_.size(); }
 
     // Whether a shape that reaches `reach` from its centre can be looked up here: a reach that is
     // not a number, infinite, or so large that its square would not be finite is answered by a scan.
