@@ -1,5 +1,9 @@
 // The cost of a fixed step in a crowded fight: 2,000 live monsters on the road and 300 live bullets
 // whose shapes keep ticking (box, circle and cone queries with hits), on the shipped content.
+//
+// Hits leave damage numbers and flashes behind, so the fight's object count grows as it runs: each
+// case times a fixed number of steps (kSteps) from the same seeded start, and the figure does not
+// depend on how many iterations the library would pick.
 
 #include "CountingAllocator.h"
 
@@ -23,6 +27,7 @@ using namespace game;
 
 namespace {
 
+constexpr int kSteps = 120; // two seconds of play
 constexpr int kMonsters = 2000;
 constexpr int kBullets = 300;
 constexpr int kNeverDies = 1 << 30;
@@ -97,7 +102,11 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
     state.counters["monsters"] = static_cast<double>(mm->monsterList.size());
     state.counters["objects"] = static_cast<double>(world.LiveObjectCount());
 }
-BENCHMARK(BM_FixedStepWithMonstersAndBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedStepWithMonstersAndBullets)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
