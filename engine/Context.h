@@ -55,7 +55,11 @@ struct Context {
     Vector2 (*textMeasurer)(std::string_view text, int fontSize, float wrapWidth) = nullptr;
 };
 
-// The process's one context.
-Context& TheContext();
+// The process's one context. Inline, because nearly every accessor goes through it: World::Current
+// and every handle's Get() several times per monster per frame.
+inline Context& TheContext() {
+    static Context context;
+    return context;
+}
 
 } // namespace engine

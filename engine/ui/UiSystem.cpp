@@ -22,6 +22,29 @@ namespace engine::ui {
 
 namespace {
 
+// Which of the UI roles a component class plays. It depends on the class alone, so it is worked
+// out once per class (by its type index) instead of by a chain of casts on every node every frame.
+enum class UiRole : uint8_t { Unknown, None, Rect, Graphic, Selectable, Group, Layout, Fitter, Slider, Mask };
+
+UiRole RoleOf(Component* c) {
+    static std::vector<UiRole> roles; // by component type index
+    const uint32_t type = c->TypeIndex();
+    if (type >= roles.size()) roles.resize(type + 1, UiRole::Unknown);
+    UiRole& role = roles[type];
+    if (role != UiRole::Unknown) return role;
+    // The order of the tests is the order of precedence for a class that plays several roles.
+    role = dynamic_cast<RectTransform*>(c)       ? UiRole::Rect
+           : dynamic_cast<Graphic*>(c)           ? UiRole::Graphic
+           : dynamic_cast<Selectable*>(c)        ? UiRole::Selectable
+           : dynamic_cast<CanvasGroup*>(c)       ? UiRole::Group
+           : dynamic_cast<LayoutGroup*>(c)       ? UiRole::Layout
+           : dynamic_cast<ContentSizeFitter*>(c) ? UiRole::Fitter
+           : dynamic_cast<Slider*>(c)            ? UiRole::Slider
+           : dynamic_cast<RectMask*>(c)          ? UiRole::Mask
+                                                 : UiRole::None;
+    return role;
+}
+
 // The UI components of one object, found in one pass over its components.
 struct Parts {
     RectTransform* rect = nullptr;
@@ -38,22 +61,34 @@ struct Parts {
             Component* c = owned.get();
             if (!c->IsAlive()) continue;
             bool on = c->enabled();
-            if (auto* r = dynamic_cast<RectTransform*>(c)) {
-                if (!rect) rect = r;
-            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (!graphic && on) graphic = g;
-            } else if (auto* s = dynamic_cast<Selectable*>(c)) {
-                if (!selectable) selectable = s;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-                if (!group && on) group = cg;
-            } else if (auto* l = dynamic_cast<LayoutGroup*>(c)) {
-                if (!layout && on) layout = l;
-            } else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) {
-                if (!fitter && on) fitter = f;
-            } else if (auto* sl = dynamic_cast<Slider*>(c)) {
-                if (!slider && on) slider = sl;
-            } else if (auto* m = dynamic_cast<RectMask*>(c)) {
-                if (!mask && on) mask = m;
+            switch (RoleOf(c)) {
+            case UiRole::Rect:
+                if (!rect) rect = static_cast<RectTransform*>(c);
+                break;
+            case UiRole::Graphic:
+                if (!graphic && on) graphic = static_cast<Graphic*>(c);
+                break;
+            case UiRole::Selectable:
+                if (!selectable) selectable = static_cast<Selectable*>(c);
+                break;
+            case UiRole::Group:
+                if (!group && on) group = static_cast<CanvasGroup*>(c);
+                break;
+            case UiRole::Layout:
+                if (!layout && on) layout = static_cast<LayoutGroup*>(c);
+                break;
+            case UiRole::Fitter:
+                if (!fitter && on) fitter = static_cast<ContentSizeFitter*>(c);
+                break;
+            case UiRole::Slider:
+                if (!slider && on) slider = static_cast<Slider*>(c);
+                break;
+            case UiRole::Mask:
+                if (!mask && on) mask = static_cast<RectMask*>(c);
+                break;
+            case UiRole::Unknown:
+            case UiRole::None:
+                break;
             }
         }
     }
