@@ -36,12 +36,6 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-Vector3 Vector3::Normalized() const {
-    float m = Magnitude();
-    if (m > kNormalizeEpsilon) return *this / m;
-    return Zero();
-}
-
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, Clamp01(t));
 }

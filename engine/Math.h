@@ -61,7 +61,10 @@ struct Vector3 {
 
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
-    Vector3 Normalized() const;
+    Vector3 Normalized() const {
+        const float m = Magnitude();
+        return m > kNormalizeEpsilon ? *this / m : Zero();
+    }
     void Normalize() { *this = Normalized(); }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -110,8 +110,10 @@ void Monster::BehaviourStep(float dt, engine::Vector3 P, float cameraY) {
         go->SetPosition(M);
         return;
     }
-    const float d = (M - P).Magnitude();
-    const engine::Vector3 u = (P - M).Normalized();
+    // One root for both: |M - P| and |P - M| are the same float.
+    const engine::Vector3 toPlayer = P - M;
+    const float d = toPlayer.Magnitude();
+    const engine::Vector3 u = d > engine::Vector3::kNormalizeEpsilon ? toPlayer / d : engine::Vector3::Zero();
 
     switch (thisMonsterState) {
     case MonsterState::Idle:
