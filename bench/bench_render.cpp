@@ -1,6 +1,9 @@
-// Frame cost of the SDL renderer in a real window: 2,000 sprites with their 2,000 shadows and 200
-// world numbers that change every frame, through FrameRenderer, against a bare loop that hands the
-// same 4,000 textured quads straight to SDL_RenderCopyF. Run it under a display (xvfb-run on CI).
+// Frame cost of the SDL renderer in a real window: 2,000 turned sprites with their 2,000 shadows and
+// 200 world numbers that change every frame, through FrameRenderer, against a bare loop that hands
+// the same 4,000 textured quads straight to SDL_RenderCopyExF: turned and filtered as the game
+// draws them, so the two differ by what FrameRenderer adds, not by the pixels. Both time steady
+// frames: the pictures are made and the driver has drawn once before the clock starts. Run it
+// under a display (xvfb-run on CI).
 
 #include "CountingAllocator.h"
 
@@ -16,6 +19,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -103,8 +107,7 @@ void BM_FrameRenderer(benchmark::State& state) {
     char buf[16];
     int frameNo = 0;
     platform::FrameRenderer::Stats last;
-    bench::Allocations::PerStep allocations(state);
-    for (auto _ : state) {
+    auto draw = [&] {
         ++frameNo;
         for (int i = 0; i < kTexts; ++i) {
             std::snprintf(buf, sizeof buf, "%d", (frameNo * 37 + i * 101) % 10000);
@@ -112,6 +115,14 @@ void BM_FrameRenderer(benchmark::State& state) {
         }
         frame.Draw(world, nullptr);
         SDL_RenderPresent(w.renderer);
+    };
+    // One frame before the clock starts, as the bare loop loads its pictures before its own: the
+    // first frame rasterises the sprites and every digit and sets the driver up, which a steady
+    // frame never does again.
+    draw();
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
+        draw();
         last = frame.LastStats();
         allocations.Step();
     }
@@ -129,7 +140,8 @@ void BM_BareSdlLoop(benchmark::State& state) {
         state.SkipWithError("no window or renderer (run under a display)");
         return;
     }
-    // The same pictures at the sizes FrameRenderer picks (96 x 96 device pixels -> 128 bucket).
+    // The same pictures at the sizes FrameRenderer picks (96 x 96 device pixels -> 128 bucket), with
+    // the same linear filtering.
     auto load = [&](const char* file, int width, int height) {
         SDL_RWops* rw = SDL_RWFromFile((std::string(kContent) + "/Sprites/Test/" + file).c_str(), "rb");
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
@@ -137,6 +149,7 @@ void BM_BareSdlLoop(benchmark::State& state) {
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(w.renderer, s) : nullptr;
         if (s) SDL_FreeSurface(s);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         return t;
     };
     SDL_Texture* tex[2] = {load("red.svg", 128, 128), load("blue.svg", 128, 128)};
@@ -149,21 +162,27 @@ void BM_BareSdlLoop(benchmark::State& state) {
     SDL_SetTextureAlphaMod(shadow, 102);
     auto places = Places();
     const float ppu = 192; // canvas pixels per world unit at the default camera size
-    bench::Allocations::PerStep allocations(state);
-    for (auto _ : state) {
+    auto draw = [&] {
         SDL_SetRenderDrawColor(w.renderer, 237, 230, 212, 255);
         SDL_RenderClear(w.renderer);
         for (const Placement& p : places) {
-            SDL_FRect r{540 + p.x * ppu - 0.2f * ppu, 960 - (p.y - 0.25f) * ppu - 0.1f * ppu, 0.4f * ppu,
-                        0.2f * ppu};
-            SDL_RenderCopyF(w.renderer, shadow, nullptr, &r);
+            // The shadow hangs 0.25 below its monster's centre and turns with it.
+            const float a = p.rotation * kDeg2Rad;
+            const float sx = p.x + 0.25f * std::sin(a), sy = p.y - 0.25f * std::cos(a);
+            SDL_FRect r{540 + sx * ppu - 0.2f * ppu, 960 - sy * ppu - 0.1f * ppu, 0.4f * ppu, 0.2f * ppu};
+            SDL_RenderCopyExF(w.renderer, shadow, nullptr, &r, -p.rotation, nullptr, SDL_FLIP_NONE);
         }
         for (int i = 0; i < kSprites; ++i) {
             const Placement& p = places[i];
             SDL_FRect r{540 + p.x * ppu - 0.25f * ppu, 960 - p.y * ppu - 0.25f * ppu, 0.5f * ppu, 0.5f * ppu};
-            SDL_RenderCopyF(w.renderer, tex[i % 2], nullptr, &r);
+            SDL_RenderCopyExF(w.renderer, tex[i % 2], nullptr, &r, -p.rotation, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderPresent(w.renderer);
+    };
+    draw(); // the driver's first-use work, before the clock starts as for FrameRenderer
+    bench::Allocations::PerStep allocations(state);
+    for (auto _ : state) {
+        draw();
         allocations.Step();
     }
     allocations.Report();
