@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <string>
 
 namespace engine {
 
@@ -26,7 +28,15 @@ private:
     bool playing_ = false;
 };
 
-static_assert(std::size(Context::ClipVoices{}.ends) == Audio::kVoicesPerClip);
+// When each voice of one clip ends and when the last one started, in real seconds of the world.
+struct ClipVoices {
+    double ends[Audio::kVoicesPerClip] = {};
+    double lastStart = -1e9;
+};
+// Kept by the world whose clock the voices are counted on.
+struct VoiceTable {
+    std::map<std::string, ClipVoices, std::less<>> voices; // by the key as the game wrote it
+};
 
 SilentAudio silent; // stateless but for its playing flag: one serves every process user
 
@@ -42,15 +52,11 @@ void PushMusicVolume() {
     backend().SetMusicVolume(state().musicVolume * state().musicLevel);
 }
 
-// The clip's voices on the current world's real clock; a new world starts them afresh.
-Context::ClipVoices& VoicesOf(std::string_view key, const World& world) {
-    auto& voices = state().voices;
+// The clip's voices on the world's real clock; a new world starts them afresh.
+ClipVoices& VoicesOf(std::string_view key, World& world) {
+    auto& voices = world.State<VoiceTable>().voices;
     auto it = voices.find(key);
-    if (it == voices.end()) it = voices.emplace(std::string(key), Context::ClipVoices{}).first;
-    if (it->second.world != world.Serial()) {
-        it->second = Context::ClipVoices{};
-        it->second.world = world.Serial();
-    }
+    if (it == voices.end()) it = voices.emplace(std::string(key), ClipVoices{}).first;
     return it->second;
 }
 
@@ -66,19 +72,19 @@ AudioBackend& Audio::Backend() {
 }
 
 bool Audio::ClipVoiceFree(std::string_view key) {
-    const World* world = World::CurrentOrNull();
+    World* world = World::CurrentOrNull();
     if (!world) return true; // no clock to count voices by
     const double now = world->time.unscaledTime;
-    const Context::ClipVoices& v = VoicesOf(key, *world);
+    const ClipVoices& v = VoicesOf(key, *world);
     if (now - v.lastStart < kClipSpacing) return false;
     return std::any_of(std::begin(v.ends), std::end(v.ends), [now](double end) { return end <= now; });
 }
 
 void Audio::TakeVoice(std::string_view key, float seconds) {
-    const World* world = World::CurrentOrNull();
+    World* world = World::CurrentOrNull();
     if (!world) return;
     const double now = world->time.unscaledTime;
-    Context::ClipVoices& v = VoicesOf(key, *world);
+    ClipVoices& v = VoicesOf(key, *world);
     *std::min_element(std::begin(v.ends), std::end(v.ends)) = now + seconds;
     v.lastStart = now;
 }

@@ -33,9 +33,11 @@ public:
 
     // One-shots of one clip that may sound at once, and the least real time between two starts of
     // it: fifty hits in one frame sound as one hit, not as fifty stacked into a roar that clips.
-    static constexpr int kVoicesPerClip = 3; // the size of Context::ClipVoices::ends
+    static constexpr int kVoicesPerClip = 3;
     static constexpr double kClipSpacing = 0.04;
 
+    // The voices are counted on the current world's real clock and kept by that world: a new
+    // world starts with every voice free.
     // Plays nothing when the clip has no free voice (above).
     static void PlayClip(std::string_view key, float volume = 1);
     // Whether PlayClip would start the clip now, so callers can skip the work around a dropped one.

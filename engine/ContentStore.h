@@ -4,6 +4,7 @@
 // made at start-up; they are never joined into file-system paths, so no key reaches outside.
 
 #include "engine/Record.h"
+#include "engine/StateSlots.h"
 
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,13 @@ public:
     // Scenes/, else a record. What is wrong joins Errors(). For checking content.
     void LoadByFolder(World& world, const std::string& key);
 
+    // What a subsystem works out from this store's files and keeps with them (the images' pixel
+    // sizes): one T per store, default-made on first use, so another store never sees it.
+    template <class T>
+    T& Cache() {
+        return caches_.Get<T>();
+    }
+
     // Every problem found while loading, each naming the file and the reason.
     const std::vector<std::string>& Errors() const { return errors_; }
     void ClearErrors() { errors_.clear(); }
@@ -98,6 +106,7 @@ private:
     uint64_t templateWorld_ = 0;
     std::vector<std::string> loading_; // record keys being loaded, to stop cycles
     std::vector<std::string> errors_;
+    StateSlots caches_;
 };
 
 } // namespace engine

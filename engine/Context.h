@@ -15,12 +15,25 @@
 //
 // The design's own `instance` handles (GameManager::instance and the like) are not kept here: they
 // are weak handles into the current world and read as null in any other.
+//
+// What belongs to one world is kept by that world, not here, so that worlds made one after another
+// in one process (every test does that) never see each other's state: its objects, clocks and
+// per-type lists, and through World::State<T>() the interface's pointer states (EventSystem), the
+// clips' voices (Audio) and the root-canvas buffer of the interface passes (UiSystem). What is
+// worked out from one content store's files stays with that store (ContentStore::Cache<T>(): the
+// images' pixel sizes). The content store's built templates belong to one world and are made anew
+// in the next.
+//
+// Left as plain function-local buffers on purpose, since they hold nothing between two calls and
+// name no object of any world: the stripped text of MeasureText (TextMetrics.cpp) and the bullets'
+// nested monster lists (ScratchList in game/bullet/Bullet.cpp). Process-wide registries that only
+// ever grow (world serials, component and state type indices, the component and record factories)
+// stay where they are too.
 
 #include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -35,19 +48,12 @@ struct Context {
     World* world = nullptr;
     ContentStore* content = nullptr;
     PrefStore* prefs = nullptr;
-    // When each voice of one clip ends and when the last one started, in real seconds of `world`.
-    struct ClipVoices {
-        double ends[3] = {};
-        double lastStart = -1e9;
-        uint64_t world = 0;
-    };
     struct AudioState {
         AudioBackend* backend = nullptr;
         float musicVolume = 1;  // the fades' own volume
         float musicLevel = 1;   // the player's music setting
         float effectsLevel = 1; // the player's effects setting
         std::string currentMusic;
-        std::map<std::string, ClipVoices, std::less<>> voices; // by the key as the game wrote it
     } audio;
     InputState input;
     LaunchOptions launch;

@@ -1,9 +1,11 @@
 #pragma once
 // The world owns every live object, runs the frame loop (fixed steps, frames, timed sequences,
 // delayed calls, tweens) and loads scenes. There is one current world; tests make their own.
+// What lives for the whole process instead is listed in engine/Context.h.
 
 #include "engine/EnabledList.h"
 #include "engine/GameObject.h"
+#include "engine/StateSlots.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -91,6 +93,14 @@ public:
     EnabledRange<T> Enabled() const {
         const uint32_t type = ComponentTypeIndex<T>();
         return EnabledRange<T>(type < enabled_.size() ? &enabled_[type] : nullptr);
+    }
+
+    // What a subsystem keeps for this world alone (the interface's pointer states, the clips'
+    // voices): one T per world, default-made on first use, gone with the world. A world made after
+    // this one starts afresh, so nothing of this world is seen there.
+    template <class T>
+    T& State() {
+        return states_.Get<T>();
     }
 
     // The object model's hooks (a component added, an object switched or moved, templates and
@@ -182,6 +192,7 @@ private:
     bool quitRequested_ = false;
     uint64_t nextCoroutine_ = 1;
     size_t liveObjects_ = 0;
+    StateSlots states_;
     World* previous_ = nullptr;
     uint64_t serial_;
 };

@@ -76,9 +76,15 @@ Vector2 SpriteInfo::PngSize(std::string_view b) {
     return {be32(16), be32(20)};
 }
 
+namespace {
+// Sizes never change while the game runs; each store reads each of its files once.
+struct PixelSizes {
+    std::map<std::string, Vector2, std::less<>> byKey;
+};
+} // namespace
+
 Vector2 SpriteInfo::PixelSize(ContentStore& store, std::string_view key) {
-    // Sizes never change while the game runs; read each file once.
-    static std::map<std::string, Vector2, std::less<>> cache;
+    auto& cache = store.Cache<PixelSizes>().byKey;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     Vector2 size;
     if (auto svg = store.ReadText(key, {"svg"}))

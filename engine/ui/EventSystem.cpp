@@ -18,23 +18,17 @@ struct PointerState {
     bool down = false;
 };
 
+// Kept by the world: the objects a pointer pressed or hovered mean nothing in another world.
 struct Pointers {
-    uint64_t world = 0;
     std::vector<std::unique_ptr<PointerState>> states; // boxed: a handler's own events keep ours valid
 };
 
 Pointers& AllPointers() {
-    static Pointers pointers;
-    return pointers;
+    return World::Current().State<Pointers>();
 }
 
 PointerState* FindState(int id, bool create) {
     Pointers& p = AllPointers();
-    uint64_t world = World::Current().Serial();
-    if (p.world != world) {
-        p.states.clear(); // the objects of another world mean nothing here
-        p.world = world;
-    }
     for (auto& s : p.states)
         if (s->data.pointerId == id) return s.get();
     if (!create) return nullptr;
@@ -243,7 +237,7 @@ GameObject* EventSystem::HoveredObject(int pointerId) {
 }
 
 void EventSystem::Reset() {
-    AllPointers().states.clear();
+    if (World* world = World::CurrentOrNull()) world->State<Pointers>().states.clear();
 }
 
 } // namespace engine::ui

@@ -98,8 +98,13 @@ bool Live(const GameObject* go) {
     return go->IsAlive() && go->ActiveSelf();
 }
 
-std::vector<Canvas*>& CanvasScratch() {
-    static std::vector<Canvas*> canvases;
+// The root canvases of one pass, in a buffer the world keeps so that a pass does not allocate.
+struct CanvasScratch {
+    std::vector<Canvas*> canvases;
+};
+std::vector<Canvas*>& CanvasesOf(World& world) {
+    std::vector<Canvas*>& canvases = world.State<CanvasScratch>().canvases;
+    Canvas::RootCanvases(world, canvases);
     return canvases;
 }
 
@@ -300,15 +305,13 @@ void RayNode(GameObject& go, const UiPlacement* parent, RayState state, Vector2 
 } // namespace
 
 void UiSystem::UpdateLayout(World& world) {
-    auto& canvases = CanvasScratch();
-    Canvas::RootCanvases(world, canvases);
+    auto& canvases = CanvasesOf(world);
     for (Canvas* c : canvases)
         LayoutNode(*c->gameObject(), nullptr, true);
 }
 
 void UiSystem::CollectDrawList(World& world, UiDrawList& list) {
-    auto& canvases = CanvasScratch();
-    Canvas::RootCanvases(world, canvases);
+    auto& canvases = CanvasesOf(world);
     Collector collector(list);
     for (Canvas* c : canvases)
         collector.Node(*c->gameObject(), nullptr, {});
@@ -317,8 +320,7 @@ void UiSystem::CollectDrawList(World& world, UiDrawList& list) {
 }
 
 UiRaycastHit UiSystem::Raycast(World& world, Vector2 canvasPoint) {
-    auto& canvases = CanvasScratch();
-    Canvas::RootCanvases(world, canvases);
+    auto& canvases = CanvasesOf(world);
     UiRaycastHit hit;
     for (Canvas* c : canvases)
         RayNode(*c->gameObject(), nullptr, {}, canvasPoint, hit);
