@@ -2,6 +2,7 @@
 // The save record: all progress between runs, stored as one JSON object whose keys follow the
 // field order below.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ struct UpgradeTreeBranch {
     std::string upgradeTreeName;
     int32_t level = 0; // 1 once the branch is first added
 };
+
+// Whether one of the record's lists of names (unlocked, in training, to remind of...) holds `key`.
+inline bool Contains(const std::vector<std::string>& list, const std::string& key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
 
 struct GameFile {
     int32_t roundIndex = 0;

@@ -16,10 +16,6 @@ engine::Ref<GameFileManager> GameFileManager::instance;
 
 namespace {
 
-bool Contains(const std::vector<std::string>& list, const std::string& key) {
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
-
 bool RemoveFirst(std::vector<std::string>& list, const std::string& key) {
     auto it = std::find(list.begin(), list.end(), key);
     if (it == list.end()) return false;

@@ -11,9 +11,6 @@
 namespace game {
 
 namespace {
-bool Contains(const std::vector<std::string>& list, const std::string& key) {
-    return std::find(list.begin(), list.end(), key) != list.end();
-}
 
 // One half of ChooseRun: `unlocked` is set when the answer is not on the unlock list.
 std::string ChooseOne(const std::string& current, const std::vector<std::string>& unlockedList,

@@ -207,7 +207,7 @@ TEST_F(TitleScreenTest, ASelectionThatNamesNothingPlayableFallsBackAndTheRunHasA
         ASSERT_TRUE(PlayerCharacterController::instance);
         ASSERT_TRUE(PlayerCharacterController::instance->currentCharacterDataSO);
         ASSERT_TRUE(MonsterManager::instance && MonsterManager::instance->levelDataSO);
-        EXPECT_TRUE(TitleCells::Contains(Save().unlockedCharacterList, Save().currentCharacter));
+        EXPECT_TRUE(game::Contains(Save().unlockedCharacterList, Save().currentCharacter));
         EXPECT_NE(Stored().find("\"currentLevel\":\"" + Save().currentLevel + "\""), std::string::npos);
         scenario.reset();
         GameFileManager::instance = nullptr;
@@ -260,12 +260,12 @@ TEST_F(TitleScreenTest, TheNodeThatUnlocksACharacterUnlocksAndMarksIt) {
     UpgradeTreeContainer* d1 = Node("d1");
     EXPECT_EQ(d1->contentText->text, "解锁：绮罗\n<color=black>30羽毛</color>(0/1)");
     Tap(d1->gameObject());
-    EXPECT_FALSE(TitleCells::Contains(Save().unlockedCharacterList, "02 qi")); // one short
+    EXPECT_FALSE(game::Contains(Save().unlockedCharacterList, "02 qi")); // one short
     MoneyManager::instance->featherCount = 30;
     UpgradeTreePanel::instance->RefreshPanel();
     Tap(d1->gameObject());
-    EXPECT_TRUE(TitleCells::Contains(Save().unlockedCharacterList, "02 qi"));
-    EXPECT_TRUE(TitleCells::Contains(Save().remindStuffList, "02 qi"));
+    EXPECT_TRUE(game::Contains(Save().unlockedCharacterList, "02 qi"));
+    EXPECT_TRUE(game::Contains(Save().remindStuffList, "02 qi"));
     EXPECT_EQ(d1->contentText->text, "解锁：绮罗"); // at its top level: no price line
     Tap(d1->gameObject());
     EXPECT_EQ(d1->level, 1);
@@ -370,9 +370,9 @@ TEST_F(TitleScreenTest, TheChooserClosesWithoutSendingAnyoneThenTrainingEndsAndI
     UnlockNewStuffPanel* panel = UnlockNewStuffPanel::instance.Get();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->titleText->text, UnlockNewStuffPanel::kBreathTitle);
-    EXPECT_FALSE(TitleCells::Contains(Save().unlockedBreathList, "water 6")); // not before it is confirmed
+    EXPECT_FALSE(game::Contains(Save().unlockedBreathList, "water 6")); // not before it is confirmed
     Tap(panel->CurrentContainer()->confirmButton.Get());
-    EXPECT_TRUE(TitleCells::Contains(Save().unlockedBreathList, "water 6"));
+    EXPECT_TRUE(game::Contains(Save().unlockedBreathList, "water 6"));
     EXPECT_TRUE(Save().trainingResultList.empty());
     Run(0.5);
     EXPECT_FALSE(UnlockNewStuffPanel::instance);
@@ -558,7 +558,7 @@ TEST_F(TitleScreenTest, AFirstWinFromAFreshSaveIsAnnouncedConfirmedAndShownBackO
     EXPECT_TRUE(Marked(CharacterCell("02 qi")));
     EXPECT_TRUE(LevelCell("02 level two")->unlocked);
     EXPECT_TRUE(Marked(LevelCell("02 level two")));
-    EXPECT_TRUE(TitleCells::Contains(Save().unlockedBreathList, "lightning 1"));
+    EXPECT_TRUE(game::Contains(Save().unlockedBreathList, "lightning 1"));
     EXPECT_EQ(Save().featherCount, catchOfTheRun); // credited once
     EXPECT_EQ(Feathers(), std::to_string(catchOfTheRun));
     EXPECT_EQ(Save().roundIndex, 1);

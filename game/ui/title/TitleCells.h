@@ -1,8 +1,9 @@
 #pragma once
-// Small drawing steps the title's cells share: list lookups in the save, an icon sized and tinted,
-// the chooser highlight.
+// Small steps the title's cells share: list lookups in the save, an icon sized and tinted, the
+// chooser highlight.
 
 #include "engine/Math.h"
+#include "game/save/GameFile.h"
 
 #include <algorithm>
 #include <string>
@@ -24,8 +25,9 @@ public:
     static constexpr float kLevelIconLength = 280; // level pictures are wide
 
     static bool Contains(const std::vector<std::string>& list, const std::string& key) {
-        return std::find(list.begin(), list.end(), key) != list.end();
+        return game::Contains(list, key);
     }
+
     // Shows `sprite` on `icon` with its longer side `length` (kept as it is when `length` <= 0).
     static void ShowIcon(engine::ui::Image* icon, const std::string& sprite, float length,
                          engine::Color color);

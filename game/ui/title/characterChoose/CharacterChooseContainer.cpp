@@ -26,14 +26,13 @@ void CharacterChooseContainer::ShowContainer() {
     if (!characterDataSO || !save) return;
     const GameFile& f = save->currentGameFile;
     const std::string& key = characterDataSO->name;
-    unlocked =
-        TitleCells::Contains(f.unlockedCharacterList, key) || DebugManager::On(&DebugManager::allUnlocked);
+    unlocked = Contains(f.unlockedCharacterList, key) || DebugManager::On(&DebugManager::allUnlocked);
     TitleCells::ShowIcon(characterIconImage.Get(), characterDataSO->iconSprite,
                          TitleCells::kChooserIconLength,
                          unlocked ? engine::Color::White() : engine::Color::Black());
-    showRemindMark = TitleCells::Contains(f.remindStuffList, key);
+    showRemindMark = Contains(f.remindStuffList, key);
     if (showRemindMark) ShowRemindMark();
-    if (TitleCells::Contains(f.trainingCharacterList, key)) {
+    if (Contains(f.trainingCharacterList, key)) {
         training = true;
         if (!trainingText) {
             if (TextSingle* label = TextSingle::NewTextSingle()) {

@@ -24,11 +24,11 @@ void LevelChooseContainer::ShowContainer() {
     const GameFileManager* save = GameFileManager::Live();
     if (!levelDataSO || !save) return;
     const GameFile& f = save->currentGameFile;
-    unlocked = TitleCells::Contains(f.unlockedLevelList, levelDataSO->name) ||
-               DebugManager::On(&DebugManager::allUnlocked);
+    unlocked =
+        Contains(f.unlockedLevelList, levelDataSO->name) || DebugManager::On(&DebugManager::allUnlocked);
     TitleCells::ShowIcon(iconImage.Get(), levelDataSO->levelIcon, TitleCells::kLevelIconLength,
                          unlocked ? engine::Color::White() : engine::Color::Black());
-    showRemindMark = TitleCells::Contains(f.remindStuffList, levelDataSO->name);
+    showRemindMark = Contains(f.remindStuffList, levelDataSO->name);
     if (showRemindMark) ShowRemindMark();
 }
 

@@ -25,7 +25,7 @@ void ChooseTrainingCharacterPanel::SpawnContainers() {
     const GameFileManager* save = GameFileManager::Live();
     if (!store || !save) return;
     for (const auto& record : store->LoadAll<CharacterDataSO>(CharacterDataSO::kFolder)) {
-        if (!TitleCells::Contains(save->currentGameFile.unlockedCharacterList, record->name)) continue;
+        if (!Contains(save->currentGameFile.unlockedCharacterList, record->name)) continue;
         if (auto* cell = ChooserCells::Add(trainingCharacterChooseContainerPrefab,
                                            trainingCharacterChooseContainerList))
             cell->SetCharacterDataSO(record);

@@ -25,8 +25,7 @@ void TrainingCharacterChooseContainer::SetCharacterDataSO(std::shared_ptr<const 
 void TrainingCharacterChooseContainer::ShowContainer() {
     if (!characterDataSO) return;
     const GameFileManager* save = GameFileManager::Live();
-    training =
-        save && TitleCells::Contains(save->currentGameFile.trainingCharacterList, characterDataSO->name);
+    training = save && Contains(save->currentGameFile.trainingCharacterList, characterDataSO->name);
     TitleCells::ShowIcon(iconImage.Get(), characterDataSO->iconSprite, kIconLength, engine::Color::White());
     if (engine::ui::Text* t = contentText.Get()) {
         t->text = TitleCells::Say(characterDataSO->characterNameCH, characterDataSO->characterName) + " " +

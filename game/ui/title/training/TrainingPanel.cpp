@@ -35,7 +35,7 @@ void TrainingPanel::GetTrainingCharacterList() {
     const GameFileManager* save = GameFileManager::Live();
     if (!store || !save) return;
     for (const auto& record : store->LoadAll<CharacterDataSO>(CharacterDataSO::kFolder))
-        if (TitleCells::Contains(save->currentGameFile.trainingCharacterList, record->name))
+        if (Contains(save->currentGameFile.trainingCharacterList, record->name))
             currentTrainingCharacterList.push_back(record);
 }
 
