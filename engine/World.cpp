@@ -573,15 +573,17 @@ void World::FreeDestroyed() {
     CloseEnabledGaps();
     if (!needsSweep_) return;
     needsSweep_ = false;
-    for (GameObject* go : objectsWithDeadComponents_)
-        if (go->IsAlive()) std::erase_if(go->components_, [](auto& c) { return !c->IsAlive(); });
-    objectsWithDeadComponents_.clear();
+    // The lists first: they ask each component whether it is alive, so a component destroyed on
+    // its own must still exist then; freeing it from its object comes after.
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(behaviours_, dead);
     std::erase_if(fixedUpdates_, dead);
     std::erase_if(updates_, dead);
     std::erase_if(lateUpdates_, dead);
     std::erase_if(pendingStarts_, [](Component* c) { return !c->IsAlive(); });
+    for (GameObject* go : objectsWithDeadComponents_)
+        if (go->IsAlive()) std::erase_if(go->components_, [](auto& c) { return !c->IsAlive(); });
+    objectsWithDeadComponents_.clear();
     std::erase_if(roots_, [](GameObject* go) { return !go->IsAlive(); });
     graveyard_.clear();
 }

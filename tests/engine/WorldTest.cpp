@@ -196,6 +196,21 @@ TEST_F(WorldTest, SceneLoadKeepsOnlySurvivors) {
     EXPECT_EQ(loads, 2);
 }
 
+// A component destroyed on its own, while its object lives on, leaves the hook lists before it is
+// freed (under ASan, reading it afterwards is caught), and the object's other components run on.
+TEST_F(WorldTest, AComponentDestroyedAloneIsFreedAfterItLeavesTheHookLists) {
+    GameObject* go = world.CreateGameObject("go");
+    Probe* gone = go->AddComponent<Probe>();
+    Probe* stays = go->AddComponent<Probe>();
+    runner.RunFrames(2);
+    world.Destroy(gone);
+    runner.RunFrames(2);
+    EXPECT_EQ(go->Components().size(), 1u);
+    const int frames = stays->frames;
+    runner.RunFrames(1);
+    EXPECT_EQ(stays->frames, frames + 1);
+}
+
 TEST_F(WorldTest, TransformsCompose) {
     GameObject* parent = world.CreateGameObject("p");
     parent->SetLocalPosition({1, 2, 0});
