@@ -58,10 +58,15 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    // These three come from GAME_COMPONENT in the class body.
+    // These come from GAME_COMPONENT in the class body.
     virtual const char* TypeName() const = 0;
     // A copy of this component with its designer fields; the world wires it into the clone.
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // Makes this component (of the same class as `from`) what CloneComponent of `from` would be, by
+    // copy assignment, which keeps the capacity of its strings and lists: how a recycled clone is
+    // reset from its template. A class whose copy constructor leaves fields out says the same in its
+    // copy assignment.
+    virtual void AssignFrom(const Component& from) = 0;
     virtual uint32_t TypeIndex() const = 0;
     // Which of FixedUpdate, Update and LateUpdate the class overrides (kFixedUpdateHook | ...): the
     // world calls each hook only on the components that have it.
@@ -101,6 +106,11 @@ public:
 
 protected:
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    // Like the copy: only the designer's flag; the world's bookkeeping stays this component's own.
+    Component& operator=(const Component& other) {
+        enabled_ = other.enabled_;
+        return *this;
+    }
     void MarkDrawnInWorld() { drawnInWorld_ = true; }
 
 private:
@@ -153,6 +163,9 @@ struct ComponentRegistration {
     }                                                                                                        \
     std::unique_ptr<::engine::Component> CloneComponent() const override {                                   \
         return std::make_unique<T>(*this);                                                                   \
+    }                                                                                                        \
+    void AssignFrom(const ::engine::Component& from) override {                                              \
+        *this = static_cast<const T&>(from);                                                                 \
     }                                                                                                        \
     uint32_t TypeIndex() const override {                                                                    \
         return ::engine::ComponentTypeIndex<T>();                                                            \

@@ -31,7 +31,7 @@ void GameObject::TransformChanged() {
     if (!freshChild_) return;
     freshChild_ = false;
     for (GameObject* child : children_)
-        child->TransformChanged();
+        if (child->IsAlive()) child->TransformChanged(); // the dead wait to leave the list
 }
 
 void GameObject::RefreshWorld() const {
@@ -102,6 +102,11 @@ GameObject* GameObject::Find(std::string_view path) {
         cur = next;
     }
     return cur;
+}
+
+void GameObject::DropDeadChildren() const {
+    std::erase_if(children_, [](const GameObject* c) { return !c->IsAlive(); });
+    deadChildren_ = 0;
 }
 
 void GameObject::Reparent(GameObject* parent) {

@@ -75,7 +75,13 @@ public:
 
     GameObject* Parent() const { return parent_; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    const std::vector<GameObject*>& Children() const { return children_; }
+    // The live children in order. A destroyed child leaves this list at once for every reader; the
+    // list itself is compacted when it is next read (or at the end of the frame), so destroying
+    // many children of one parent costs one pass, not one shift of the list per child.
+    const std::vector<GameObject*>& Children() const {
+        if (deadChildren_) DropDeadChildren();
+        return children_;
+    }
     GameObject* Root();
     // A descendant by relative path of names ("body/shadow"); "" is this object.
     GameObject* Find(std::string_view path);
@@ -110,7 +116,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (GameObject* child : children_)
+        for (GameObject* child : Children())
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -121,7 +127,7 @@ public:
         for (auto& c : components_)
             if (c->IsAlive())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (GameObject* child : children_)
+        for (GameObject* child : Children())
             child->GetComponentsInChildren(out, includeInactive);
     }
 
@@ -145,14 +151,29 @@ private:
     mutable bool freshChild_ = false;
     uint32_t watchTag_ = 0;
     std::shared_ptr<TransformWatch> watch_;
+    void DropDeadChildren() const;
 
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    // Destroyed children stay here, not alive, until DropDeadChildren (deadChildren_ counts them).
+    mutable std::vector<GameObject*> children_;
+    mutable uint32_t deadChildren_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // set by the world once the object is placed
     bool isTemplate_ = false;
     bool dontDestroyOnLoad_ = false;
+
+    // Recycling of clones (see World::Instantiate). pool_: on a template, 1 + the index of the pool
+    // of its shape in the world (0 before its first clone); on a recyclable clone's root, the pool it
+    // returns to. On every object of a recyclable clone: the template object it stands for, and the
+    // clone's root (the root points at itself); on that root whether the tree can still be reused.
+    uint32_t pool_ = 0;
+    const GameObject* templateOf_ = nullptr;
+    GameObject* cloneRoot_ = nullptr;
+    bool spoiled_ = false;  // root: changed in shape since it was made, so never reused
+    bool retiring_ = false; // root: being destroyed whole, on its way to its pool
+    // root, while parked: the other objects of the tree, in tree order
+    std::vector<std::unique_ptr<GameObject>> parked_;
 };
 
 template <class T>

@@ -45,6 +45,8 @@ World::~World() {
     for (auto& s : slots_)
         s.owned.reset();
     graveyard_.clear();
+    retiring_.clear();
+    pools_.clear();
     currentWorld() = previous_;
 }
 
@@ -183,6 +185,8 @@ void World::OnComponentAdded(GameObject* go, Component* c) {
         Register(c);
         return;
     }
+    // A recycled clone is reset from its template, which has no such component.
+    if (go->cloneRoot_) go->cloneRoot_->spoiled_ = true;
     Place(c);
     if (go->activeInHierarchy_) {
         c->awoken_ = true;
@@ -210,7 +214,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
         }
     }
     for (size_t i = 0; i < go->children_.size(); ++i)
-        RefreshActive(go->children_[i], now);
+        if (go->children_[i]->IsAlive()) RefreshActive(go->children_[i], now);
 }
 
 void World::Activate(GameObject* go) {
@@ -247,21 +251,35 @@ void World::OnEnabledChanged(Component* c) {
 
 void World::OnParentChanged(GameObject* go) {
     if (go->isTemplate_) return;
+    // An object that leaves its clone's tree takes its part of the tree with it: the clone can no
+    // longer be rebuilt from its template.
+    if (go->cloneRoot_ && go->cloneRoot_ != go) Spoil(go);
     // A root that gains a parent leaves the root list, and the reverse.
     std::erase(roots_, go);
     if (!go->parent_) roots_.push_back(go);
     OnActiveChanged(go);
 }
 
-GameObject* World::CloneTree(const GameObject* src, GameObject* parent,
-                             std::vector<std::pair<ObjectId, Object*>>& map) {
-    GameObject* go = NewObject(src->name, parent, false);
+// What a clone copies of each object besides its name, children and components; it starts asleep.
+void World::CopyObjectState(GameObject* go, const GameObject* src) {
     go->tag = src->tag;
     go->localPosition_ = src->localPosition_;
     go->localRotation_ = src->localRotation_;
     go->localScale_ = src->localScale_;
     go->activeSelf_ = src->activeSelf_;
     go->activeInHierarchy_ = false;
+    go->dontDestroyOnLoad_ = false;
+}
+
+GameObject* World::CloneTree(const GameObject* src, GameObject* parent, bool recyclable, GameObject* root,
+                             CloneMap& map) {
+    GameObject* go = NewObject(src->name, parent, false);
+    if (recyclable) {
+        // What the source was made from (it has the same shape: see MatchesShape).
+        go->templateOf_ = src->isTemplate_ ? src : src->templateOf_;
+        go->cloneRoot_ = root ? root : go;
+    }
+    CopyObjectState(go, src);
     map.emplace_back(src->Id(), go);
     for (auto& c : src->components_) {
         if (!c->IsAlive()) continue;
@@ -273,7 +291,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent,
         map.emplace_back(c->Id(), raw);
     }
     for (GameObject* child : src->children_)
-        if (child->IsAlive()) CloneTree(child, go, map);
+        if (child->IsAlive()) CloneTree(child, go, recyclable, go->cloneRoot_, map);
     return go;
 }
 
@@ -304,12 +322,146 @@ private:
 
 GameObject* World::InstantiateDormant(const GameObject* original, GameObject* parent) {
     if (!original || !original->IsAlive()) return nullptr;
-    std::vector<std::pair<ObjectId, Object*>> map;
-    GameObject* root = CloneTree(original, parent, map);
-    RemapVisitor remap(map);
-    for (auto& [from, to] : map)
+    // Nothing below runs a hook, so one map serves every clone.
+    cloneMap_.clear();
+    // A template, or a live object made from one and still of its shape, has clones that can be
+    // recycled: they are reset from `original` itself, so a live original's own values are copied
+    // exactly as a new clone would copy them.
+    const GameObject* shapeOf = original->isTemplate_ ? original : original->templateOf_;
+    ClonePool* pool = shapeOf ? &PoolOf(shapeOf) : nullptr;
+    if (pool && !MatchesShape(*pool, original)) pool = nullptr;
+    GameObject* root = pool ? Recycle(*pool, parent) : nullptr;
+    if (!root) {
+        root = CloneTree(original, parent, pool != nullptr, nullptr, cloneMap_);
+        if (pool) root->pool_ = shapeOf->pool_;
+    }
+    if (pool) pool->highWater = std::max(pool->highWater, ++pool->live);
+    RemapVisitor remap(cloneMap_);
+    for (auto& [from, to] : cloneMap_)
         if (auto* c = dynamic_cast<Component*>(to)) c->VisitFields(remap);
     return root;
+}
+
+World::ClonePool& World::PoolOf(const GameObject* shapeOf) {
+    if (shapeOf->pool_ == 0) {
+        ClonePool& pool = pools_.emplace_back();
+        // Pre-order, the order in which CloneTree builds (and DestroyGameObject meets) the objects.
+        auto walk = [&pool](auto& self, const GameObject* go, uint32_t parent) -> void {
+            const auto index = static_cast<uint32_t>(pool.shape.size());
+            pool.shape.push_back(go);
+            pool.parentOf.push_back(parent);
+            pool.childCount.push_back(static_cast<uint32_t>(go->children_.size()));
+            pool.componentCount.push_back(static_cast<uint32_t>(go->components_.size()));
+            for (const auto& c : go->components_)
+                pool.componentTypes.push_back(c->TypeIndex());
+            for (const GameObject* child : go->children_)
+                self(self, child, index);
+        };
+        walk(walk, shapeOf, 0);
+        const_cast<GameObject*>(shapeOf)->pool_ = static_cast<uint32_t>(pools_.size());
+    }
+    return pools_[shapeOf->pool_ - 1];
+}
+
+// True when what CloneTree would copy of `original` (its live objects and components) has the
+// pool's shape; sourceParts_ then holds those objects in pre-order.
+bool World::MatchesShape(const ClonePool& pool, const GameObject* original) {
+    sourceParts_.clear();
+    size_t type = 0;
+    auto walk = [&](auto& self, const GameObject* go) -> bool {
+        const size_t i = sourceParts_.size();
+        if (i >= pool.shape.size()) return false;
+        sourceParts_.push_back(go);
+        uint32_t components = 0;
+        for (const auto& c : go->components_) {
+            if (!c->IsAlive()) continue;
+            if (components++ == pool.componentCount[i] || c->TypeIndex() != pool.componentTypes[type++])
+                return false;
+        }
+        if (components != pool.componentCount[i]) return false;
+        uint32_t children = 0;
+        for (const GameObject* child : go->children_) {
+            if (!child->IsAlive()) continue;
+            if (++children > pool.childCount[i] || !self(self, child)) return false;
+        }
+        return children == pool.childCount[i];
+    };
+    return walk(walk, original) && sourceParts_.size() == pool.shape.size();
+}
+
+// Takes a parked clone of the pool's shape and makes it a clone of the objects in sourceParts_, in
+// the order and with the values CloneTree would give a new one.
+GameObject* World::Recycle(ClonePool& pool, GameObject* parent) {
+    if (pool.free.empty()) return nullptr;
+    std::unique_ptr<GameObject> rootOwned = std::move(pool.free.back());
+    pool.free.pop_back();
+    GameObject* root = rootOwned.get();
+    recycledParts_.clear();
+    recycledParts_.push_back(root);
+    for (auto& part : root->parked_)
+        recycledParts_.push_back(part.get());
+    for (size_t i = 0; i < recycledParts_.size(); ++i) {
+        GameObject* go = recycledParts_[i];
+        const GameObject* src = sourceParts_[i];
+        Register(go);
+        slots_[go->id_.index].owned = i == 0 ? std::move(rootOwned) : std::move(root->parked_[i - 1]);
+        ++liveObjects_;
+        go->children_.clear();
+        go->deadChildren_ = 0;
+        go->parent_ = i == 0 ? parent : recycledParts_[pool.parentOf[i]];
+        if (go->parent_)
+            go->parent_->children_.push_back(go);
+        else
+            roots_.push_back(go);
+        go->name = src->name;
+        CopyObjectState(go, src);
+        go->templateOf_ = pool.shape[i];
+        cloneMap_.emplace_back(src->Id(), go);
+        size_t j = 0;
+        for (const auto& from : src->components_) {
+            if (!from->IsAlive()) continue;
+            Component* c = go->components_[j++].get();
+            c->AssignFrom(*from);
+            c->awoken_ = false;
+            c->started_ = false;
+            c->enabledCalled_ = false;
+            Place(c);
+            cloneMap_.emplace_back(from->Id(), c);
+        }
+    }
+    root->parked_.clear();
+    return root;
+}
+
+// `part` (not its clone's root) leaves its clone: the clone is spoiled, and `part` with what hangs
+// under it from that clone is no longer a part of it.
+void World::Spoil(GameObject* part) {
+    GameObject* root = part->cloneRoot_;
+    root->spoiled_ = true;
+    auto detach = [root](auto& self, GameObject* go) -> void {
+        if (go->cloneRoot_ != root) return;
+        go->cloneRoot_ = nullptr;
+        for (GameObject* child : go->children_)
+            self(self, child);
+    };
+    detach(detach, part);
+}
+
+// At the end of the frame, when no list holds them any more, the clones destroyed whole wait in
+// their template's pool.
+void World::ParkRetired() {
+    for (auto& owned : retiring_) {
+        GameObject* root = owned.get();
+        root->retiring_ = false;
+        ClonePool& pool = pools_[root->pool_ - 1];
+        --pool.live;
+        if (!root->spoiled_ && root->parked_.size() + 1 == pool.shape.size() &&
+            pool.free.size() < pool.highWater)
+            pool.free.push_back(std::move(owned));
+        else
+            owned.reset();
+    }
+    retiring_.clear();
 }
 
 GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
@@ -364,8 +516,10 @@ void World::RunEndOfStepDestroys() {
 void World::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->isTemplate_) return; // templates belong to the content store
+        if (go->cloneRoot_ && go->cloneRoot_ != go) Spoil(go);
         if (go->parent_) {
-            std::erase(go->parent_->children_, go);
+            // The parent's list drops it on its next read or at the end of the frame.
+            if (go->parent_->deadChildren_++ == 0) parentsWithDeadChildren_.push_back(go->parent_);
             go->parent_ = nullptr;
             go->TransformChanged(); // what reads it while it goes sees it as a root, as it now is
         }
@@ -374,11 +528,23 @@ void World::DestroyNow(Object* object) {
         DestroyGameObject(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->gameObject_ && c->gameObject_->isTemplate_) return;
+        if (c->gameObject_ && c->gameObject_->cloneRoot_) c->gameObject_->cloneRoot_->spoiled_ = true;
         DestroyComponent(c, false);
     }
 }
 
 void World::DestroyGameObject(GameObject* go) {
+    uint32_t index = go->Id().index;
+    // Taken at once, in tree order, so that a recycled clone's objects line up with its template's.
+    GameObject* cloneRoot = go->cloneRoot_;
+    if (cloneRoot == go && go->pool_) {
+        // Counted as alive until the end of the frame, when its memory is freed or parked.
+        go->retiring_ = true;
+        retiring_.push_back(std::move(slots_[index].owned));
+    } else if (cloneRoot && cloneRoot->retiring_) {
+        cloneRoot->parked_.push_back(std::move(slots_[index].owned));
+    }
+    if (slots_[index].owned) graveyard_.push_back(std::move(slots_[index].owned));
     bool wasActive = go->activeInHierarchy_;
     go->activeInHierarchy_ = false;
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -388,17 +554,26 @@ void World::DestroyGameObject(GameObject* go) {
     }
     for (size_t i = 0; i < go->components_.size(); ++i)
         if (go->components_[i]->IsAlive()) DestroyComponent(go->components_[i].get(), true);
-    // Children go with their parent.
-    std::vector<GameObject*> children;
-    children.swap(go->children_);
-    for (GameObject* child : children) {
-        child->parent_ = nullptr;
-        if (child->IsAlive()) DestroyGameObject(child);
+    // Children go with their parent. The list is swapped for a spare one, so that what their hooks
+    // do to this object's children cannot disturb the walk, and no list loses its capacity.
+    if (!go->children_.empty()) {
+        std::vector<GameObject*> children;
+        if (!childBuffers_.empty()) {
+            children = std::move(childBuffers_.back());
+            childBuffers_.pop_back();
+        }
+        children.swap(go->children_);
+        go->deadChildren_ = 0;
+        for (GameObject* child : children) {
+            if (!child->IsAlive()) continue; // destroyed earlier, not yet dropped from the list
+            child->parent_ = nullptr;
+            DestroyGameObject(child);
+        }
+        children.clear();
+        childBuffers_.push_back(std::move(children));
     }
     // Tweens of a destroyed target stop at their next step: they test their target first.
-    uint32_t index = go->Id().index;
     --liveObjects_;
-    graveyard_.push_back(std::move(slots_[index].owned));
     Unregister(go);
 }
 
@@ -573,6 +748,9 @@ void World::FreeDestroyed() {
     CloseEnabledGaps();
     if (!needsSweep_) return;
     needsSweep_ = false;
+    for (GameObject* parent : parentsWithDeadChildren_)
+        if (parent->deadChildren_) parent->DropDeadChildren();
+    parentsWithDeadChildren_.clear();
     // The lists first: they ask each component whether it is alive, so a component destroyed on
     // its own must still exist then; freeing it from its object comes after.
     auto dead = [](Component* c) { return !c->IsAlive(); };
@@ -586,6 +764,7 @@ void World::FreeDestroyed() {
     objectsWithDeadComponents_.clear();
     std::erase_if(roots_, [](GameObject* go) { return !go->IsAlive(); });
     graveyard_.clear();
+    ParkRetired();
 }
 
 void World::EndOfFrame() {

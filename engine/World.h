@@ -39,6 +39,13 @@ public:
     GameObject* CreateGameObject(std::string name = "GameObject", GameObject* parent = nullptr);
     // Clones an object tree (a template or a live object). References inside the tree are remapped
     // to the copies; Awake and OnEnable of an active clone run before this returns, Start later.
+    // A clone of a template is recycled: once it is destroyed whole, its objects and components wait
+    // (from the end of that frame) to become the template's next clone, reset from the original
+    // field by field, with new ids, and woken exactly as a newly built clone would be. A clone that
+    // changed shape meanwhile (a component added or destroyed, an object destroyed or moved out of
+    // it) is freed instead. Each template keeps at most as many waiting clones as it ever had at
+    // once. A live original made from a template (such as a hidden child that a clone copies from)
+    // shares the template's waiting clones while it keeps the template's shape.
     GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
     GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation,
                             GameObject* parent = nullptr);
@@ -167,8 +174,26 @@ private:
     void FreeDestroyed();
     void UnloadScene();
     Component* InstantiateComponent(const Component* c, GameObject* parent);
-    GameObject* CloneTree(const GameObject* src, GameObject* parent,
-                          std::vector<std::pair<ObjectId, Object*>>& map);
+    using CloneMap = std::vector<std::pair<ObjectId, Object*>>;
+    static void CopyObjectState(GameObject* go, const GameObject* src);
+    GameObject* CloneTree(const GameObject* src, GameObject* parent, bool recyclable, GameObject* root,
+                          CloneMap& map);
+
+    // Recycled clones of one template's shape.
+    struct ClonePool {
+        std::vector<const GameObject*> shape; // the template's objects in tree order (pre-order)
+        std::vector<uint32_t> parentOf;       // index in shape of each one's parent (the root: 0)
+        std::vector<uint32_t> childCount, componentCount;
+        std::vector<uint32_t> componentTypes;          // of every object's components, in the same order
+        std::vector<std::unique_ptr<GameObject>> free; // parked roots, each holding its other objects
+        size_t live = 0;
+        size_t highWater = 0;
+    };
+    ClonePool& PoolOf(const GameObject* shapeOf);
+    bool MatchesShape(const ClonePool& pool, const GameObject* original);
+    GameObject* Recycle(ClonePool& pool, GameObject* parent);
+    void Spoil(GameObject* part);
+    void ParkRetired();
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
@@ -178,6 +203,13 @@ private:
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<ClonePool> pools_;
+    std::vector<std::unique_ptr<GameObject>> retiring_; // recyclable roots destroyed this frame
+    std::vector<GameObject*> parentsWithDeadChildren_;
+    std::vector<std::vector<GameObject*>> childBuffers_; // spare lists, so destroying keeps capacities
+    CloneMap cloneMap_;
+    std::vector<GameObject*> recycledParts_;
+    std::vector<const GameObject*> sourceParts_;
     std::vector<GameObject*> objectsWithDeadComponents_;
     std::vector<Task> tasks_;
     std::vector<Timer> timers_;

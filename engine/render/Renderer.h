@@ -18,6 +18,11 @@ protected:
     Renderer(const Renderer& other) : Component(other), sortingOrder(other.sortingOrder) {
         MarkDrawnInWorld();
     }
+    Renderer& operator=(const Renderer& other) {
+        Component::operator=(other);
+        sortingOrder = other.sortingOrder;
+        return *this;
+    }
 };
 
 } // namespace engine

@@ -16,6 +16,18 @@ Selectable::Selectable(const Selectable& other)
       IPointerUpHandler(other), interactable(other.interactable), targetGraphic(other.targetGraphic),
       transition(other.transition), colors(other.colors) {}
 
+Selectable& Selectable::operator=(const Selectable& other) {
+    Component::operator=(other);
+    interactable = other.interactable;
+    targetGraphic = other.targetGraphic;
+    transition = other.transition;
+    colors = other.colors;
+    groupsAllowInteraction_ = true;
+    pointerInside_ = false;
+    pointerDown_ = false;
+    return *this;
+}
+
 void Selectable::VisitFields(FieldVisitor& v) {
     v.Field("interactable", interactable);
     v.Field("targetGraphic", targetGraphic);

@@ -51,6 +51,7 @@ public:
 protected:
     Selectable() = default;
     Selectable(const Selectable& other);
+    Selectable& operator=(const Selectable& other);
 
 private:
     bool groupsAllowInteraction_ = true;

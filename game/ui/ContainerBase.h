@@ -61,6 +61,14 @@ protected:
         : engine::Component(other), engine::ui::IPointerEnterHandler(other),
           engine::ui::IPointerExitHandler(other), engine::ui::IPointerDownHandler(other),
           remindMark(other.remindMark), showRemindMark(other.showRemindMark) {}
+    ContainerBase& operator=(const ContainerBase& other) {
+        engine::Component::operator=(other);
+        remindMark = other.remindMark;
+        showRemindMark = other.showRemindMark;
+        wobble_ = {};
+        restRotation_ = 0;
+        return *this;
+    }
 
 private:
     engine::TweenHandle wobble_;

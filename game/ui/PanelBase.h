@@ -37,6 +37,11 @@ public:
 protected:
     PanelBase() = default;
     PanelBase(const PanelBase& other) : engine::Component(other) {}
+    PanelBase& operator=(const PanelBase& other) {
+        engine::Component::operator=(other);
+        closing_ = false;
+        return *this;
+    }
 
 private:
     engine::Co DestroyAfterFadeIE();

@@ -363,3 +363,36 @@ TEST_F(WorldTest, EnabledListsFollowEnableOrderPerExactType) {
     EXPECT_STREQ(copy->GetComponent<LoudProbe>()->TypeName(), "LoudProbe");
     EXPECT_EQ(world.Enabled<LoudProbe>().size(), 2u);
 }
+
+TEST_F(WorldTest, DestroyedChildrenLeaveTheirParentsListAtOnceAndTheRestKeepTheirOrder) {
+    GameObject* parent = world.CreateGameObject("parent");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* child = world.CreateGameObject("c" + std::to_string(i), parent);
+        child->AddComponent<Probe>()->label = child->name;
+    }
+    runner.RunFrames(1);
+    auto names = [&] {
+        std::string out;
+        for (GameObject* c : parent->Children())
+            out += c->name + " ";
+        return out;
+    };
+    world.Destroy(parent->Children()[0]);
+    world.Destroy(parent->Find("c2"));
+    EXPECT_EQ(names(), "c1 c3 c4 c5 ");
+    world.Destroy(parent->Find("c5"));
+    world.Destroy(parent->Find("c3"));
+    // A dead child is never woken with its parent.
+    Journal().clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"c1.OnDisable", "c4.OnDisable", "c1.OnEnable", "c4.OnEnable"}));
+    EXPECT_EQ(parent->GetComponentInChildren<Probe>()->label, "c1");
+    runner.RunFrames(1);
+    EXPECT_EQ(names(), "c1 c4 ");
+    world.Destroy(parent->Find("c1"));
+    world.Destroy(parent);
+    runner.RunFrames(1);
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+}
