@@ -2,9 +2,56 @@
 
 #include "engine/Log.h"
 
+#include <cstddef>
 #include <exception>
+#include <new>
 
 namespace engine {
+
+namespace {
+// Frames of timed sequences, recycled: a frame goes back to the free list of its size class when
+// its sequence ends, and the next sequence of that size class takes it, so a list only ever holds
+// as many frames as were alive at once. The world and its sequences run on one thread. Under the
+// address sanitizer every frame comes from the heap, so that a use of an ended frame is caught.
+constexpr size_t kFrameGrain = 64;
+constexpr size_t kFrameClasses = 32; // frames up to 2 KiB; larger ones come from the heap each time
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycleFrames = false;
+#else
+constexpr bool kRecycleFrames = true;
+#endif
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* freeFrames[kFrameClasses] = {};
+
+// 1-based; 0 for a frame that is not recycled.
+size_t FrameClass(size_t size) {
+    const size_t c = (size + kFrameGrain - 1) / kFrameGrain;
+    return kRecycleFrames && c <= kFrameClasses ? c : 0;
+}
+} // namespace
+
+void* Co::promise_type::operator new(size_t size) {
+    const size_t c = FrameClass(size);
+    if (c == 0) return ::operator new(size);
+    FreeFrame*& head = freeFrames[c - 1];
+    if (!head) return ::operator new(c* kFrameGrain);
+    FreeFrame* frame = head;
+    head = frame->next;
+    return frame;
+}
+
+void Co::promise_type::operator delete(void* p, size_t size) noexcept {
+    const size_t c = FrameClass(size);
+    if (c == 0) {
+        ::operator delete(p);
+        return;
+    }
+    auto* frame = static_cast<FreeFrame*>(p);
+    frame->next = freeFrames[c - 1];
+    freeFrames[c - 1] = frame;
+}
 
 std::coroutine_handle<> Co::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();

@@ -8,6 +8,7 @@
 // A sequence ends when it returns, or when its owner is destroyed or its object deactivated.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -39,6 +40,11 @@ public:
         double wakeAt = 0;                    // root only: clock value at which the wait ends
         uint64_t suspendedFrame = 0;          // root only: the frame in which the wait began
         bool done = false;                    // root only: the whole sequence has finished
+
+        // Frames come from recycled free lists by size, so a steady game starts sequences without
+        // heap allocation.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
