@@ -53,34 +53,44 @@ float EvaluateEase(Ease ease, float t) {
     return t;
 }
 
-TweenHandle TweenRunner::Add(ObjectId target, float duration, std::function<void()> onStart,
-                             std::function<void(float)> apply) {
+TweenHandle TweenRunner::Add(ObjectId target, float duration, InlineFunction<void()> onStart,
+                             InlineFunction<void(float)> apply) {
     Tween t;
     t.id = nextId_++;
     t.target = target;
     t.duration = std::max(0.0f, duration);
     t.onStart = std::move(onStart);
     t.apply = std::move(apply);
-    tweens_.push_back(std::move(t));
-    return TweenHandle(this, tweens_.back().id);
+    std::vector<Tween>& list = calling_ ? adding_ : tweens_;
+    list.push_back(std::move(t));
+    return TweenHandle(this, list.back().id);
 }
 
 TweenRunner::Tween* TweenRunner::Find(uint64_t id) {
     // Settings are made right after creation, so search from the newest.
-    for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it)
-        if (it->id == id) return it->killed ? nullptr : &*it;
+    for (std::vector<Tween>* list : {&adding_, &tweens_})
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (it->id == id) return it->killed ? nullptr : &*it;
     return nullptr;
 }
 
 bool TweenRunner::AnyOnRealTime() const {
-    for (const Tween& t : tweens_)
-        if (t.realTime && !t.killed && (t.target.IsNull() || ResolveObject(t.target))) return true;
+    for (const std::vector<Tween>* list : {&tweens_, &adding_})
+        for (const Tween& t : *list)
+            if (t.realTime && !t.killed && (t.target.IsNull() || ResolveObject(t.target))) return true;
     return false;
 }
 
+void TweenRunner::EndCalls() {
+    if (--calling_ > 0) return;
+    for (Tween& t : adding_)
+        tweens_.push_back(std::move(t));
+    adding_.clear();
+}
+
 void TweenRunner::Advance(float scaledDelta, float realDelta) {
-    // Callbacks may add tweens: walk by index over the ones that existed when the tick began.
-    size_t count = tweens_.size();
+    ++calling_;
+    const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = &tweens_[i];
         if (t->killed) continue;
@@ -98,7 +108,6 @@ void TweenRunner::Advance(float scaledDelta, float realDelta) {
         if (!t->started) {
             t->started = true;
             if (t->onStart) t->onStart();
-            t = &tweens_[i];
         }
         t->elapsed += dt;
         bool loopEnded = t->duration <= 0 || t->elapsed >= t->duration;
@@ -106,7 +115,6 @@ void TweenRunner::Advance(float scaledDelta, float realDelta) {
         bool backwards = t->yoyo && (t->loopsDone % 2 == 1);
         float eased = EvaluateEase(t->ease, backwards ? 1 - progress : progress);
         if (t->apply) t->apply(eased);
-        t = &tweens_[i];
         if (!loopEnded || t->killed) continue;
         ++t->loopsDone;
         if (t->loops < 0 || t->loopsDone < t->loops) {
@@ -120,18 +128,22 @@ void TweenRunner::Advance(float scaledDelta, float realDelta) {
         }
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.killed; });
+    EndCalls();
 }
 
 void TweenRunner::KillTarget(ObjectId target, bool complete) {
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        Tween& t = tweens_[i];
-        if (t.killed || t.target != target) continue;
-        t.killed = true;
-        if (complete && t.apply) {
-            if (!t.started && t.onStart) t.onStart();
-            tweens_[i].apply(EvaluateEase(tweens_[i].ease, 1));
+    ++calling_;
+    for (std::vector<Tween>* list : {&tweens_, &adding_})
+        for (size_t i = 0; i < list->size(); ++i) {
+            Tween& t = (*list)[i];
+            if (t.killed || t.target != target) continue;
+            t.killed = true;
+            if (complete && t.apply) {
+                if (!t.started && t.onStart) t.onStart();
+                t.apply(EvaluateEase(t.ease, 1));
+            }
         }
-    }
+    EndCalls();
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
@@ -153,7 +165,7 @@ TweenHandle& TweenHandle::SetLoops(int loops, bool yoyo) {
     }
     return *this;
 }
-TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
+TweenHandle& TweenHandle::OnComplete(InlineFunction<void()> done) {
     if (auto* t = runner_ ? runner_->Find(id_) : nullptr) t->onComplete = std::move(done);
     return *this;
 }

@@ -2,12 +2,11 @@
 // Tweens: a value moved from where it is towards a goal over a duration, on scaled or real time.
 // Every tween belongs to a target object and dies with it; a dead target's tween never calls back.
 
+#include "engine/InlineFunction.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -42,7 +41,7 @@ public:
     TweenHandle& SetUpdate(bool realTime);
     // Loops the tween `loops` times in all (-1 for ever); yoyo plays every other loop backwards.
     TweenHandle& SetLoops(int loops, bool yoyo = false);
-    TweenHandle& OnComplete(std::function<void()> done);
+    TweenHandle& OnComplete(InlineFunction<void()> done);
     void Kill();
     bool IsActive() const;
     uint64_t Id() const { return id_; }
@@ -67,25 +66,36 @@ public:
         int loopsDone = 0;
         bool started = false;
         bool killed = false;
-        std::function<void()> onStart;    // captures the start value once the delay is over
-        std::function<void(float)> apply; // receives the eased progress, 0 to 1
-        std::function<void()> onComplete;
+        // Kept inside the tween, so that a tween with small callbacks allocates nothing.
+        InlineFunction<void()> onStart;    // captures the start value once the delay is over
+        InlineFunction<void(float)> apply; // receives the eased progress, 0 to 1
+        InlineFunction<void()> onComplete;
     };
 
-    // onStart may be empty. apply is called with the eased progress every tick.
-    TweenHandle Add(ObjectId target, float duration, std::function<void()> onStart,
-                    std::function<void(float)> apply);
+    // onStart may be empty. apply is called with the eased progress every tick, right after
+    // onStart the first time (so it may as well capture the start value itself, at its first call).
+    TweenHandle Add(ObjectId target, float duration, InlineFunction<void()> onStart,
+                    InlineFunction<void(float)> apply);
     void Advance(float scaledDelta, float realDelta);
     // Kills every tween of the target; with complete, each jumps to its end first.
     void KillTarget(ObjectId target, bool complete = false);
-    void KillAll() { tweens_.clear(); }
-    size_t Count() const { return tweens_.size(); }
+    void KillAll() {
+        tweens_.clear();
+        adding_.clear();
+    }
+    size_t Count() const { return tweens_.size() + adding_.size(); }
     // True while a live tween runs on real time (it moves even while the game is paused).
     bool AnyOnRealTime() const;
     Tween* Find(uint64_t id);
 
 private:
+    void EndCalls();
+
     std::vector<Tween> tweens_;
+    // Tweens made while a callback runs wait here, so that tweens_ never moves under the callback
+    // it holds; they join at the end of the pass (a tween made in a tick waited for the next anyway).
+    std::vector<Tween> adding_;
+    int calling_ = 0;
     uint64_t nextId_ = 1;
 };
 

@@ -3,16 +3,21 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+// Each tween keeps its start value inside its own callback, captured at the first step (right
+// after its delay), so that a tween costs no allocation.
 TweenHandle DOScale(GameObject* go, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    return World::Current().tweens.Add(
-        go->Id(), duration, [go, from] { *from = go->LocalScale(); },
-        [go, from, to](float t) { go->SetLocalScale(Vector3::LerpUnclamped(*from, to, t)); });
+    return World::Current().tweens.Add(go->Id(), duration, nullptr,
+                                       [go, to, from = Vector3(), begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = go->LocalScale();
+                                           go->SetLocalScale(Vector3::LerpUnclamped(from, to, t));
+                                       });
 }
 
 TweenHandle DOScale(GameObject* go, float to, float duration) {
@@ -20,57 +25,72 @@ TweenHandle DOScale(GameObject* go, float to, float duration) {
 }
 
 TweenHandle DOLocalMove(GameObject* go, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    return World::Current().tweens.Add(
-        go->Id(), duration, [go, from] { *from = go->LocalPosition(); },
-        [go, from, to](float t) { go->SetLocalPosition(Vector3::LerpUnclamped(*from, to, t)); });
+    return World::Current().tweens.Add(go->Id(), duration, nullptr,
+                                       [go, to, from = Vector3(), begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = go->LocalPosition();
+                                           go->SetLocalPosition(Vector3::LerpUnclamped(from, to, t));
+                                       });
 }
 
 TweenHandle DOMove(GameObject* go, Vector3 to, float duration) {
-    auto from = std::make_shared<Vector3>();
-    return World::Current().tweens.Add(
-        go->Id(), duration, [go, from] { *from = go->Position(); },
-        [go, from, to](float t) { go->SetPosition(Vector3::LerpUnclamped(*from, to, t)); });
+    return World::Current().tweens.Add(go->Id(), duration, nullptr,
+                                       [go, to, from = Vector3(), begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = go->Position();
+                                           go->SetPosition(Vector3::LerpUnclamped(from, to, t));
+                                       });
 }
 
-TweenHandle DOShakeRotation(GameObject* go, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut) {
-    struct Shake {
-        float origin = 0;
-        std::vector<float> offsets; // one target angle per shake, the last back at 0
-    };
-    auto shake = std::make_shared<Shake>();
-    int count = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
-    randomness = std::clamp(randomness, 0.0f, 180.0f);
-    auto onStart = [go, shake, count, strength, randomness, fadeOut] {
-        shake->origin = go->LocalRotation();
-        shake->offsets.clear();
+namespace {
+// The target angles of a shake, one per shake, the last back at 0. Short shakes (the usual: a
+// tenth of a second or two) keep them inline.
+template <class Offsets>
+struct Shake {
+    GameObject* go;
+    int count;
+    float strength, randomness;
+    bool fadeOut;
+    bool begun = false;
+    float origin = 0;
+    Offsets offsets{};
+
+    void operator()(float t) {
+        if (!std::exchange(begun, true)) Begin();
+        const size_t n = static_cast<size_t>(count);
+        float pos = t * static_cast<float>(n);
+        size_t i = std::min(n - 1, static_cast<size_t>(pos));
+        float prev = i == 0 ? 0 : offsets[i - 1];
+        float frac = pos - static_cast<float>(i);
+        go->SetLocalRotation(origin + prev + (offsets[i] - prev) * std::min(1.0f, frac));
+    }
+    void Begin() {
+        origin = go->LocalRotation();
+        if constexpr (requires { offsets.resize(0); }) offsets.resize(static_cast<size_t>(count));
         float direction = 1;
         for (int i = 0; i < count - 1; ++i) {
             float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count - 1) : 1.0f;
             // Alternate sides; randomness may keep the same side for a shake.
             if (Random::Range(0.0f, 180.0f) < 180.0f - randomness * 0.5f) direction = -direction;
-            shake->offsets.push_back(direction * strength * fade * Random::Range(0.5f, 1.0f));
+            offsets[static_cast<size_t>(i)] = direction * strength * fade * Random::Range(0.5f, 1.0f);
         }
-        shake->offsets.push_back(0);
-    };
-    auto apply = [go, shake](float t) {
-        const auto& o = shake->offsets;
-        float pos = t * static_cast<float>(o.size());
-        size_t i = std::min(o.size() - 1, static_cast<size_t>(pos));
-        float prev = i == 0 ? 0 : o[i - 1];
-        float frac = pos - static_cast<float>(i);
-        go->SetLocalRotation(shake->origin + prev + (o[i] - prev) * std::min(1.0f, frac));
-    };
-    return World::Current().tweens.Add(go->Id(), duration, onStart, apply).SetEase(Ease::Linear);
-}
+        offsets[static_cast<size_t>(count - 1)] = 0;
+    }
+};
+constexpr int kInlineShakes = 8;
+} // namespace
 
-TweenHandle DOFloat(const Object* owner, std::function<float()> get, std::function<void(float)> set, float to,
-                    float duration) {
-    auto from = std::make_shared<float>();
-    return World::Current().tweens.Add(
-        owner ? owner->Id() : ObjectId{}, duration, [get, from] { *from = get(); },
-        [set, from, to](float t) { set(*from + (to - *from) * t); });
+TweenHandle DOShakeRotation(GameObject* go, float duration, float strength, int vibrato, float randomness,
+                            bool fadeOut) {
+    int count = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
+    randomness = std::clamp(randomness, 0.0f, 180.0f);
+    TweenRunner& tweens = World::Current().tweens;
+    if (count <= kInlineShakes)
+        return tweens
+            .Add(go->Id(), duration, nullptr,
+                 Shake<std::array<float, kInlineShakes>>{go, count, strength, randomness, fadeOut})
+            .SetEase(Ease::Linear);
+    return tweens
+        .Add(go->Id(), duration, nullptr, Shake<std::vector<float>>{go, count, strength, randomness, fadeOut})
+        .SetEase(Ease::Linear);
 }
 
 } // namespace engine

@@ -6,8 +6,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 
-#include <functional>
-#include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -21,42 +20,52 @@ TweenHandle DOMove(GameObject* go, Vector3 to, float duration);
 TweenHandle DOShakeRotation(GameObject* go, float duration, float strength = 90, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
 // A float that the caller reads and writes, bound to `owner`'s lifetime.
-TweenHandle DOFloat(const Object* owner, std::function<float()> get, std::function<void(float)> set, float to,
-                    float duration);
+template <class Get, class Set>
+TweenHandle DOFloat(const Object* owner, Get get, Set set, float to, float duration) {
+    return World::Current().tweens.Add(owner ? owner->Id() : ObjectId{}, duration, nullptr,
+                                       [get, set, to, from = 0.0f, begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = get();
+                                           set(from + (to - from) * t);
+                                       });
+}
 
 // Any component with a `color` field (sprites, images, texts).
 template <class T>
 TweenHandle DOColor(T* target, Color to, float duration) {
-    auto from = std::make_shared<Color>();
-    return World::Current().tweens.Add(
-        target->Id(), duration, [target, from] { *from = target->color; },
-        [target, from, to](float t) { target->color = Color::Lerp(*from, to, t); });
+    return World::Current().tweens.Add(target->Id(), duration, nullptr,
+                                       [target, to, from = Color(), begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = target->color;
+                                           target->color = Color::Lerp(from, to, t);
+                                       });
 }
 
 template <class T>
 TweenHandle DOFade(T* target, float alpha, float duration) {
-    auto from = std::make_shared<float>();
-    return World::Current().tweens.Add(
-        target->Id(), duration, [target, from] { *from = target->color.a; },
-        [target, from, alpha](float t) { target->color.a = *from + (alpha - *from) * t; });
+    return World::Current().tweens.Add(target->Id(), duration, nullptr,
+                                       [target, alpha, from = 0.0f, begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = target->color.a;
+                                           target->color.a = from + (alpha - from) * t;
+                                       });
 }
 
 // Any component with a `sizeDelta` field (rectangle transforms).
 template <class T>
 TweenHandle DOSizeDelta(T* target, Vector2 to, float duration) {
-    auto from = std::make_shared<Vector2>();
-    return World::Current().tweens.Add(
-        target->Id(), duration, [target, from] { *from = target->sizeDelta; },
-        [target, from, to](float t) { target->sizeDelta = *from + (to - *from) * t; });
+    return World::Current().tweens.Add(target->Id(), duration, nullptr,
+                                       [target, to, from = Vector2(), begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = target->sizeDelta;
+                                           target->sizeDelta = from + (to - from) * t;
+                                       });
 }
 
 // Any component with an `orthographicSize` field (cameras).
 template <class T>
 TweenHandle DOOrthoSize(T* target, float to, float duration) {
-    auto from = std::make_shared<float>();
-    return World::Current().tweens.Add(
-        target->Id(), duration, [target, from] { *from = target->orthographicSize; },
-        [target, from, to](float t) { target->orthographicSize = *from + (to - *from) * t; });
+    return World::Current().tweens.Add(target->Id(), duration, nullptr,
+                                       [target, to, from = 0.0f, begun = false](float t) mutable {
+                                           if (!std::exchange(begun, true)) from = target->orthographicSize;
+                                           target->orthographicSize = from + (to - from) * t;
+                                       });
 }
 
 } // namespace engine

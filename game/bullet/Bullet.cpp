@@ -40,7 +40,9 @@ void Bullet::VisitFields(engine::FieldVisitor& v) {
 void Bullet::Start() {
     engine::GameObject* go = gameObject();
     engine::World::Current().Destroy(go, lastTime);
-    std::vector<engine::SpriteRenderer*> sprites;
+    // Reused from bullet to bullet: nothing below starts another bullet.
+    static std::vector<engine::SpriteRenderer*> sprites;
+    sprites.clear();
     go->GetComponentsInChildren(sprites);
     for (engine::SpriteRenderer* sr : sprites) {
         sr->color = engine::Color(1, 1, 1, 0.35f);
