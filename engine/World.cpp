@@ -273,7 +273,11 @@ void World::CopyObjectState(GameObject* go, const GameObject* src) {
 
 GameObject* World::CloneTree(const GameObject* src, GameObject* parent, bool recyclable, GameObject* root,
                              CloneMap& map) {
-    GameObject* go = NewObject(src->name, parent, false);
+    // The new root joins its parent only once the whole tree is copied: a parent inside the source's
+    // own tree would otherwise see the copy among the children being copied, and copy it again
+    // without end.
+    const bool top = root == nullptr;
+    GameObject* go = NewObject(src->name, top ? nullptr : parent, false);
     if (recyclable) {
         // What the source was made from (it has the same shape: see MatchesShape).
         go->templateOf_ = src->isTemplate_ ? src : src->templateOf_;
@@ -291,7 +295,13 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, bool rec
         map.emplace_back(c->Id(), raw);
     }
     for (GameObject* child : src->children_)
-        if (child->IsAlive()) CloneTree(child, go, recyclable, go->cloneRoot_, map);
+        if (child->IsAlive()) CloneTree(child, go, recyclable, go->cloneRoot_ ? go->cloneRoot_ : go, map);
+    if (top && parent) {
+        // NewObject has just put the root last in the root list, and nothing since has added a root.
+        roots_.pop_back();
+        go->parent_ = parent;
+        parent->children_.push_back(go);
+    }
     return go;
 }
 

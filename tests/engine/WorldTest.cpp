@@ -396,3 +396,56 @@ TEST_F(WorldTest, DestroyedChildrenLeaveTheirParentsListAtOnceAndTheRestKeepThei
     runner.RunFrames(1);
     EXPECT_EQ(world.LiveObjectCount(), 0u);
 }
+
+// Cloning an object under itself or under one of its own descendants copies the tree as it was
+// before the call, once, and hangs the copy there; the recyclable path (a clone of a template) too.
+TEST_F(WorldTest, AnObjectClonedIntoItsOwnTreeIsCopiedOnceAsItWas) {
+    auto shape = [](auto& self, const GameObject* go) -> std::string {
+        std::string out = go->name;
+        if (go->Children().empty()) return out;
+        out += "(";
+        for (const GameObject* c : go->Children())
+            out += self(self, c) + (c == go->Children().back() ? "" : " ");
+        return out + ")";
+    };
+    GameObject* tpl = MakeTemplate("x");
+    GameObject* tplA = detail::WorldInternal::CreateTemplateObject(world, "a", tpl);
+    detail::WorldInternal::CreateTemplateObject(world, "b", tplA);
+    detail::WorldInternal::CreateTemplateObject(world, "c", tpl);
+
+    struct Case {
+        bool fromTemplate;  // the original is a clone of a template, so its clones are recyclable
+        const char* parent; // path of the new parent inside the original ("" is the original)
+        const char* after;  // the original's tree afterwards
+    };
+    const Case cases[] = {
+        {false, "", "x(a(b) c x(a(b) c))"},     {false, "a", "x(a(b x(a(b) c)) c)"},
+        {false, "a/b", "x(a(b(x(a(b) c))) c)"}, {true, "", "x(a(b) c x(a(b) c))"},
+        {true, "a/b", "x(a(b(x(a(b) c))) c)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.fromTemplate ? "template clone, " : "plain, ") + "under '" + k.parent +
+                     "'");
+        GameObject* original = k.fromTemplate ? world.Instantiate(tpl) : world.CreateGameObject("x");
+        if (!k.fromTemplate) {
+            GameObject* a = world.CreateGameObject("a", original);
+            world.CreateGameObject("b", a);
+            world.CreateGameObject("c", original);
+        }
+        GameObject* parent = original->Find(k.parent);
+        ASSERT_NE(parent, nullptr);
+        GameObject* copy = world.Instantiate(original, parent);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Parent(), parent);
+        EXPECT_EQ(shape(shape, copy), "x(a(b) c)");
+        EXPECT_EQ(shape(shape, original), k.after);
+        EXPECT_TRUE(copy->ActiveInHierarchy());
+        world.Destroy(original);
+        runner.RunFrames(1);
+    }
+    // A parked clone of the template is reused the same way.
+    GameObject* original = world.Instantiate(tpl);
+    GameObject* copy = world.Instantiate(original, original->Find("a"));
+    EXPECT_EQ(shape(shape, original), "x(a(b x(a(b) c)) c)");
+    EXPECT_EQ(copy->Parent(), original->Find("a"));
+}
