@@ -250,7 +250,7 @@ TEST_F(ChoicePanelTest, OneRedrawThenTheGreyButtonWithItsCount) {
         for (ContainerBase* cell : third)
             EXPECT_FALSE(cell->AcceptsPress());
         // Close it for the next case.
-        GameObject* close = panel->gameObject()->Find("window/closeButton");
+        GameObject* close = panel->gameObject()->Find("card/closeButton");
         Tap(close);
         Seconds(0.3);
         EXPECT_EQ(TimeScale(), 1);
@@ -262,14 +262,14 @@ TEST_F(ChoicePanelTest, ClosingTheUpgradePanelAtLevelSevenStartsTheMarksTheRelic
     gm->GetRelic();
     Frames(2);
     ASSERT_TRUE(RelicChoosePanel::instance);
-    Tap(RelicChoosePanel::instance->gameObject()->Find("window/closeButton"));
+    Tap(RelicChoosePanel::instance->gameObject()->Find("card/closeButton"));
     EXPECT_EQ(TimeScale(), 1);
     Frames(2);
     EXPECT_FALSE(TempDataManager::instance->demonMarks);
 
     OpenUpgradePanel();
     ASSERT_TRUE(UpgradeChoosePanel::instance);
-    Tap(UpgradeChoosePanel::instance->gameObject()->Find("window/closeButton"));
+    Tap(UpgradeChoosePanel::instance->gameObject()->Find("card/closeButton"));
     EXPECT_EQ(TimeScale(), 1);
     Frames(2);
     EXPECT_TRUE(TempDataManager::instance->demonMarks);
@@ -353,9 +353,43 @@ TEST_F(ChoicePanelTest, TwoLevelUpsInOneStepShowTwoPanelsOneAfterTheOther) {
         EXPECT_EQ(countPanels(), 1);
     }
     ASSERT_TRUE(RelicChoosePanel::instance);
-    Tap(RelicChoosePanel::instance->gameObject()->Find("window/closeButton"));
+    Tap(RelicChoosePanel::instance->gameObject()->Find("card/closeButton"));
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(gm->choicePanels.AnyOpen());
+}
+
+// Each offer pops its card while the dim layer behind it covers the whole screen, upright, from the
+// first frame to the last.
+TEST_F(ChoicePanelTest, EveryOfferPopsItsCardOverAStillDimLayer) {
+    struct Case {
+        const char* name;
+        void (*open)(GameManager&);
+    };
+    const Case cases[] = {
+        {"level-up", [](GameManager& g) { g.PlayerLevelUp(); }},
+        {"relic", [](GameManager& g) { g.GetRelic(); }},
+        {"overall", [](GameManager& g) { g.GetBreathOverallUpgrade("water 1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*gm);
+        Frames(1);
+        PanelBase* panel = gm->choicePanels.Current();
+        ASSERT_TRUE(panel);
+        GameObject* root = panel->gameObject();
+        GameObject* card = root->Find("card");
+        ASSERT_TRUE(card);
+        EXPECT_LT(card->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(root->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(root->LocalRotation(), 0);
+        Seconds(0.6);
+        EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
+        gm->choicePanels.Skip();
+        if (gm->choicePanels.AnyOpen()) Tap(Cells<BreathOverallUpgradeContainer>(panel)[0]->gameObject());
+        EXPECT_FLOAT_EQ(root->LocalScale().x, 1);
+        Seconds(0.3);
+        EXPECT_FALSE(gm->choicePanels.AnyOpen());
+    }
 }
 
 TEST_F(ChoicePanelTest, AnOverallOfferWithNothingToOfferNeverPauses) {
