@@ -22,6 +22,7 @@ public:
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
+    Graphic& operator=(const Graphic&) = default;
 };
 
 } // namespace engine::ui

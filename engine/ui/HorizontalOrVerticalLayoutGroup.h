@@ -24,6 +24,7 @@ public:
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
+    HorizontalOrVerticalLayoutGroup& operator=(const HorizontalOrVerticalLayoutGroup&) = default;
     virtual bool IsVertical() const = 0;
 };
 

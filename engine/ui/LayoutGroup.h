@@ -42,6 +42,7 @@ public:
 protected:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
+    LayoutGroup& operator=(const LayoutGroup&) = default;
 
     // The active children with a RectTransform, in order; reuses one buffer.
     const std::vector<RectTransform*>& LayoutChildren() const;

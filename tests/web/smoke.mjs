@@ -126,6 +126,9 @@ try {
         if (turns !== held.turns) throw new Error(`the game ran ${turns - held.turns} turns while hidden`);
         if (held.sound !== 'suspended') throw new Error(`its sound was ${held.sound} while hidden`);
         if (back.turns <= turns || back.sound !== 'running') throw new Error('it did not come back: ' + JSON.stringify(back));
+        // The fight waits under the pause panel after the tab was left; Escape resumes it.
+        await page.keyboard.press('Escape');
+        await sleep(500);
     });
 
     await check('a key held down steers him too', async () => {
