@@ -221,6 +221,10 @@ void ReplayWriter::AddFrame(const ReplayFrame& f) {
                       (static_cast<uint64_t>(p.pointer) << 1) ^ static_cast<uint64_t>(p.pointer >> 31));
             PutFloat(bytes_, p.position.x);
             PutFloat(bytes_, p.position.y);
+            if (p.kind == ReplayPointer::Scroll) {
+                PutFloat(bytes_, p.notches.x);
+                PutFloat(bytes_, p.notches.y);
+            }
         }
     }
     last_ = f;
@@ -298,9 +302,11 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
                 ReplayPointer p;
                 uint8_t kind = 0;
                 uint64_t zig = 0;
-                ok = in.U8(kind) && kind <= ReplayPointer::Up && in.Varint(zig) && in.Float(p.position.x) &&
-                     in.Float(p.position.y);
+                ok = in.U8(kind) && kind <= ReplayPointer::Scroll && in.Varint(zig) &&
+                     in.Float(p.position.x) && in.Float(p.position.y);
                 p.kind = static_cast<ReplayPointer::Kind>(kind);
+                if (ok && p.kind == ReplayPointer::Scroll)
+                    ok = in.Float(p.notches.x) && in.Float(p.notches.y);
                 p.pointer = static_cast<int32_t>((zig >> 1) ^ (~(zig & 1) + 1));
                 f.pointers.push_back(p);
             }

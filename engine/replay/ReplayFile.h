@@ -30,7 +30,7 @@
 namespace engine {
 
 struct ReplayHeader {
-    static constexpr uint32_t kFormatVersion = 1;
+    static constexpr uint32_t kFormatVersion = 2; // 2: pointers include mouse-wheel turns
 
     std::string contentDigest;              // ContentDigest() of the content it was made with
     uint64_t seed = 0;                      // the random source's seed
@@ -45,10 +45,11 @@ struct ReplayHeader {
 
 // One pointer event sent to the interface before a frame's tick.
 struct ReplayPointer {
-    enum Kind : uint8_t { Down, Move, Up };
+    enum Kind : uint8_t { Down, Move, Up, Scroll };
     Kind kind = Down;
     int32_t pointer = 0; // the interface's pointer id (mouse -1, touches 0 and up)
     Vector2 position;    // canvas pixels, top left, y down
+    Vector2 notches;     // a Scroll's wheel turn (y > 0 away from the user); zero otherwise
 };
 
 struct ReplayFrame {

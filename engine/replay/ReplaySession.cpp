@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void ReplayRecorder::Pointer(ReplayPointer::Kind kind, int pointer, Vector2 position) {
-    pending_.pointers.push_back({kind, pointer, position});
+void ReplayRecorder::Pointer(ReplayPointer::Kind kind, int pointer, Vector2 position, Vector2 notches) {
+    pending_.pointers.push_back({kind, pointer, position, notches});
 }
 
 void ReplayRecorder::Frame(float frameTime) {
@@ -30,6 +30,9 @@ bool ReplayPlayer::Step(World& world) {
             break;
         case ReplayPointer::Up:
             ui::EventSystem::PointerUp(p.pointer, p.position);
+            break;
+        case ReplayPointer::Scroll:
+            ui::EventSystem::Scroll(p.pointer, p.position, p.notches);
             break;
         }
     }

@@ -19,7 +19,7 @@ class World;
 class ReplayRecorder {
 public:
     explicit ReplayRecorder(const ReplayHeader& header) : writer_(header) {}
-    void Pointer(ReplayPointer::Kind kind, int pointer, Vector2 position);
+    void Pointer(ReplayPointer::Kind kind, int pointer, Vector2 position, Vector2 notches = {});
     // Closes the frame about to be ticked: its time, the current input state and the pointers sent
     // since the last frame.
     void Frame(float frameTime);

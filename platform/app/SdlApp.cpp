@@ -84,6 +84,11 @@ PointerHandlers SdlApp::RecordingPointerHandlers() {
     h.down = recorded(engine::ReplayPointer::Down, ui.down);
     h.move = recorded(engine::ReplayPointer::Move, ui.move);
     h.up = recorded(engine::ReplayPointer::Up, ui.up);
+    // A wheel turn moves a list under the pointer, and so what a later tap lands on.
+    h.scroll = [this, send = ui.scroll](int pointer, engine::Vector2 at, engine::Vector2 notches) {
+        if (recorder_) recorder_->Pointer(engine::ReplayPointer::Scroll, pointer, at, notches);
+        if (send) send(pointer, at, notches);
+    };
     return h;
 }
 

@@ -24,7 +24,7 @@ ReplayHeader SampleHeader() {
 }
 
 // A run's worth of frames with every kind of change: steady stretches, held keys, presses, the
-// joystick, mouse and touch pointers, odd frame times.
+// joystick, mouse and touch pointers, wheel turns, odd frame times.
 std::vector<ReplayFrame> SampleFrames(int count) {
     Random::Seed(7);
     std::vector<ReplayFrame> frames;
@@ -47,6 +47,7 @@ std::vector<ReplayFrame> SampleFrames(int count) {
             f.pointers.push_back({ReplayPointer::Down, -1, {540, 960}});
             f.pointers.push_back({ReplayPointer::Move, 3, {541.5f, 970}});
             f.pointers.push_back({ReplayPointer::Up, -2, {1080, 0}});
+            f.pointers.push_back({ReplayPointer::Scroll, -1, {300, 700.25f}, {0, -3}});
         }
         frames.push_back(f);
     }
@@ -70,6 +71,7 @@ void ExpectSameFrame(const ReplayFrame& a, const ReplayFrame& b, size_t i) {
         EXPECT_EQ(a.pointers[p].kind, b.pointers[p].kind);
         EXPECT_EQ(a.pointers[p].pointer, b.pointers[p].pointer);
         EXPECT_EQ(a.pointers[p].position, b.pointers[p].position);
+        EXPECT_EQ(a.pointers[p].notches, b.pointers[p].notches);
     }
 }
 
