@@ -113,6 +113,10 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     return go;
 }
 
+GameObject* World::CreateTemplate(std::string name) {
+    return CreateTemplateObject(std::move(name), nullptr);
+}
+
 GameObject* World::CreateTemplateObject(std::string name, GameObject* parent) {
     return NewObject(std::move(name), parent, true);
 }
@@ -343,13 +347,30 @@ GameObject* World::InstantiateDormant(const GameObject* original, GameObject* pa
     GameObject* root = pool ? Recycle(*pool, parent) : nullptr;
     if (!root) {
         root = CloneTree(original, parent, pool != nullptr, nullptr, cloneMap_);
-        if (pool) root->pool_ = shapeOf->pool_;
+        if (pool) {
+            root->pool_ = shapeOf->pool_;
+            // Room for its parts once it is destroyed, so that parking it later allocates nothing.
+            root->parked_.reserve(pool->shape.size() - 1);
+            ++freshClones_;
+        }
     }
-    if (pool) pool->highWater = std::max(pool->highWater, ++pool->live);
+    if (pool) {
+        pool->highWater = std::max(pool->highWater, ++pool->live);
+        // Room to park them all, taken while the pool grows rather than when they die.
+        if (pool->free.capacity() < pool->highWater)
+            pool->free.reserve(std::max(pool->highWater, 2 * pool->free.capacity()));
+    }
     RemapVisitor remap(cloneMap_);
     for (auto& [from, to] : cloneMap_)
         if (auto* c = dynamic_cast<Component*>(to)) c->VisitFields(remap);
     return root;
+}
+
+size_t World::CloneHighWaterTotal() const {
+    size_t total = 0;
+    for (const ClonePool& pool : pools_)
+        total += pool.highWater;
+    return total;
 }
 
 World::ClonePool& World::PoolOf(const GameObject* shapeOf) {
@@ -579,7 +600,10 @@ void World::DestroyGameObject(GameObject* go) {
             child->parent_ = nullptr;
             DestroyGameObject(child);
         }
+        // The object gets its own list's room back, for when its clone is recycled, unless the
+        // hooks put something under it meanwhile.
         children.clear();
+        if (go->children_.empty()) children.swap(go->children_);
         childBuffers_.push_back(std::move(children));
     }
     // Tweens of a destroyed target stop at their next step: they test their target first.

@@ -37,6 +37,10 @@ public:
 
     // A new, empty, active object (under parent, or a scene root).
     GameObject* CreateGameObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    // An object template made in code, as the content store makes them from its files: in no scene,
+    // never woken (what is added to it waits, as a template's parts do), kept as long as the world.
+    // Its clones are recycled as every template's are.
+    GameObject* CreateTemplate(std::string name);
     // Clones an object tree (a template or a live object). References inside the tree are remapped
     // to the copies; Awake and OnEnable of an active clone run before this returns, Start later.
     // A clone of a template is recycled: once it is destroyed whole, its objects and components wait
@@ -92,6 +96,12 @@ public:
     // redrawing at the display's rate.
     bool PausedAndStill() const;
     size_t LiveObjectCount() const { return liveObjects_; }
+    // Clones of templates built anew because none of the template's was waiting: each one raises
+    // its template's high-water mark (or replaces a clone that changed shape and was freed), so a
+    // steady fight builds none.
+    uint64_t FreshClones() const { return freshClones_; }
+    // The sum of every template's high-water mark: as many as FreshClones when no clone was lost.
+    size_t CloneHighWaterTotal() const;
     // Every placed component in creation order; destroyed ones stay listed, marked not alive,
     // until the frame ends.
     const std::vector<Component*>& Components() const { return behaviours_; }
@@ -217,6 +227,7 @@ private:
     std::vector<EnabledList> enabled_;    // by component type index
     std::vector<uint32_t> listsWithGaps_; // type indices
     uint64_t placedCount_ = 0;
+    uint64_t freshClones_ = 0;
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
