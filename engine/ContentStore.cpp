@@ -62,24 +62,35 @@ fs::path ContentStore::FindRoot(const char* argv0) {
     return fs::path(GAME_SOURCE_DIR) / "content";
 }
 
-std::optional<std::string> ContentStore::NormaliseKey(std::string_view key) {
+bool ContentStore::NormaliseInto(std::string_view key, std::string& out) {
+    out.clear();
     if (key.empty() || key.front() == '/' || key.find('\\') != std::string_view::npos ||
         key.find('\0') != std::string_view::npos)
-        return std::nullopt;
-    std::string out;
+        return false;
     size_t start = 0;
     while (start <= key.size()) {
         size_t slash = key.find('/', start);
         std::string_view part =
             key.substr(start, slash == std::string_view::npos ? key.size() - start : slash - start);
         if (part.empty() || part == "." || part == ".." || part.find(':') != std::string_view::npos)
-            return std::nullopt;
+            return false;
         if (!out.empty()) out += '/';
-        out += Lower(part);
+        for (char c : part)
+            out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
+    return true;
+}
+
+std::optional<std::string> ContentStore::NormaliseKey(std::string_view key) {
+    std::string out;
+    if (!NormaliseInto(key, out)) return std::nullopt;
     return out;
+}
+
+const std::string* ContentStore::Normalised(std::string_view key) const {
+    return NormaliseInto(key, lookup_) ? &lookup_ : nullptr;
 }
 
 ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
@@ -144,7 +155,7 @@ void ContentStore::ReportError(std::string message) {
 
 const ContentStore::Entry* ContentStore::FindEntry(std::string_view key,
                                                    std::initializer_list<std::string_view> extensions) const {
-    auto norm = NormaliseKey(key);
+    const std::string* norm = Normalised(key);
     if (!norm) return nullptr;
     auto [lo, hi] = index_.equal_range(*norm);
     for (std::string_view ext : extensions)
@@ -167,10 +178,15 @@ std::optional<std::string> ContentStore::ReadText(std::string_view key,
 }
 
 std::vector<std::string> ContentStore::ListFolder(std::string_view folder) const {
-    auto norm = NormaliseKey(folder);
-    if (!norm) return {};
+    return FolderKeys(folder);
+}
+
+const std::vector<std::string>& ContentStore::FolderKeys(std::string_view folder) const {
+    static const std::vector<std::string> none;
+    const std::string* norm = Normalised(folder);
+    if (!norm) return none;
     auto it = folders_.find(*norm);
-    return it == folders_.end() ? std::vector<std::string>{} : it->second;
+    return it == folders_.end() ? none : it->second;
 }
 
 std::vector<std::string> ContentStore::AllKeys(std::string_view extension) const {
@@ -181,9 +197,20 @@ std::vector<std::string> ContentStore::AllKeys(std::string_view extension) const
 }
 
 std::shared_ptr<const Record> ContentStore::LoadRecord(std::string_view key) {
+    const std::shared_ptr<const Record>* known = FindRecord(key);
+    return known ? *known : LoadNewRecord(key);
+}
+
+const std::shared_ptr<const Record>* ContentStore::FindRecord(std::string_view key) const {
+    const std::string* norm = Normalised(key);
+    if (!norm) return &kNoRecord;
+    auto it = records_.find(*norm);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const Record> ContentStore::LoadNewRecord(std::string_view key) {
     auto norm = NormaliseKey(key);
     if (!norm) return nullptr;
-    if (auto it = records_.find(*norm); it != records_.end()) return it->second;
     const Entry* e = FindEntry(key, {"json"});
     if (!e) return nullptr;
     if (std::find(loading_.begin(), loading_.end(), *norm) != loading_.end()) {
@@ -228,17 +255,18 @@ std::shared_ptr<const Record> ContentStore::LoadRecord(std::string_view key) {
 
 GameObject* ContentStore::LoadTemplate(std::string_view key) {
     World* world = World::CurrentOrNull();
-    auto norm = NormaliseKey(key);
-    if (!world || !norm) return nullptr;
+    const std::string* known = Normalised(key);
+    if (!world || !known) return nullptr;
     if (world->Serial() != templateWorld_) {
         // Templates live in a world; a new world needs its own.
         templates_.clear();
         templateWorld_ = world->Serial();
     }
-    if (auto it = templates_.find(*norm); it != templates_.end()) {
+    if (auto it = templates_.find(*known); it != templates_.end()) {
         if (it->second.IsNull()) return nullptr; // known to be missing or unreadable
         if (auto* go = static_cast<GameObject*>(world->Resolve(it->second))) return go;
     }
+    const std::optional<std::string> norm = NormaliseKey(key);
     const Entry* e = FindEntry(key, {"json"});
     if (!e) return nullptr;
     std::string source = e->key + ".json";

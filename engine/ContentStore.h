@@ -42,6 +42,8 @@ public:
     // The keys of a folder's files (each key once, in store order: by file name unless the folder has
     // an _order.json listing names first).
     std::vector<std::string> ListFolder(std::string_view folder) const;
+    // The same list, as the store keeps it (valid as long as the store).
+    const std::vector<std::string>& FolderKeys(std::string_view folder) const;
     std::vector<std::string> AllKeys(std::string_view extension) const;
 
     // Records: one key always yields the same shared record; nullptr when missing or broken.
@@ -53,9 +55,15 @@ public:
     template <class T>
     std::vector<std::shared_ptr<const T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<const T>> out;
-        for (const std::string& key : ListFolder(folder))
-            if (auto r = Load<T>(key)) out.push_back(std::move(r));
+        LoadAll(folder, out);
         return out;
+    }
+    // The same into `out` (emptied first), which keeps its room from one call to the next.
+    template <class T>
+    void LoadAll(std::string_view folder, std::vector<std::shared_ptr<const T>>& out) {
+        out.clear();
+        for (const std::string& key : FolderKeys(folder))
+            if (auto r = Load<T>(key)) out.push_back(std::move(r));
     }
 
     // Object templates, built in the current world; nullptr when missing or unreadable.
@@ -96,13 +104,23 @@ private:
         std::string extension; // lower case, without the dot
     };
     const Entry* FindEntry(std::string_view key, std::initializer_list<std::string_view> extensions) const;
+    // Normalises into `out` (NormaliseKey without a new string each time); false for a bad key.
+    static bool NormaliseInto(std::string_view key, std::string& out);
+    // The key normalised into lookup_, for one lookup: nullptr for a bad key. Looking up a known
+    // key then allocates nothing.
+    const std::string* Normalised(std::string_view key) const;
+    // A record already loaded (or known to be missing: null); nullptr when not tried yet.
+    const std::shared_ptr<const Record>* FindRecord(std::string_view key) const;
+    std::shared_ptr<const Record> LoadNewRecord(std::string_view key);
     friend class ObjectBuilder;
 
+    static inline const std::shared_ptr<const Record> kNoRecord;
     std::filesystem::path root_;
-    std::multimap<std::string, Entry> index_; // normalised key -> files
-    std::map<std::string, std::vector<std::string>> folders_;
-    std::map<std::string, std::shared_ptr<const Record>> records_;
-    std::map<std::string, ObjectId> templates_;
+    std::multimap<std::string, Entry, std::less<>> index_; // normalised key -> files
+    std::map<std::string, std::vector<std::string>, std::less<>> folders_;
+    std::map<std::string, std::shared_ptr<const Record>, std::less<>> records_;
+    std::map<std::string, ObjectId, std::less<>> templates_;
+    mutable std::string lookup_;
     uint64_t templateWorld_ = 0;
     std::vector<std::string> loading_; // record keys being loaded, to stop cycles
     std::vector<std::string> errors_;

@@ -44,9 +44,9 @@ void AttackController::Attack(engine::Vector3 dir) {
 
 SwordSlash* AttackController::SpawnAttackBullet(engine::Vector3 dir, std::string_view _string) {
     if (DebugManager::On(&DebugManager::noNormalAttack)) return nullptr;
-    std::string key = "Prefab/baseAttackBullet/";
-    key += _string;
-    SwordSlash* slash = Prefabs::Clone<SwordSlash>(key);
+    slashKey_.assign("Prefab/baseAttackBullet/");
+    slashKey_ += _string;
+    SwordSlash* slash = Prefabs::Clone<SwordSlash>(slashKey_);
     if (!slash) return nullptr;
     engine::GameObject* go = slash->gameObject();
     go->SetPosition(gameObject()->Position() + dir * 0.65f);

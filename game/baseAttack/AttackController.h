@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -34,6 +35,7 @@ public:
 
 private:
     float attackTimer = 0;
+    std::string slashKey_; // reused, so that a slash's key costs no allocation
 };
 
 } // namespace game
