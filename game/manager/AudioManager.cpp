@@ -27,6 +27,21 @@ bool SoundSwitchOn() {
     return !save || save->currentGameFile.audio;
 }
 
+// What every sound's object is cloned from: a bare "audioSource" with a default player. One per
+// world, so that a busy fight's hits recycle their sounds' objects instead of building each anew.
+struct SourceTemplate {
+    engine::GameObject* original = nullptr;
+};
+
+engine::GameObject* SourceOriginal(engine::World& world) {
+    SourceTemplate& t = world.State<SourceTemplate>();
+    if (!t.original) {
+        t.original = world.CreateTemplate("audioSource");
+        t.original->AddComponent<engine::AudioSource>();
+    }
+    return t.original;
+}
+
 } // namespace
 
 void AudioManager::Awake() {
@@ -98,8 +113,8 @@ void AudioManager::PlayClip(const AudioClip& clip) {
     // A clip whose voices are all busy would be dropped by the speakers: make no object for it.
     if (!engine::Audio::ClipVoiceFree(clip.key)) return;
     engine::World& world = engine::World::Current();
-    engine::GameObject* go = world.CreateGameObject("audioSource");
-    auto* source = go->AddComponent<engine::AudioSource>();
+    engine::GameObject* go = world.Instantiate(SourceOriginal(world));
+    auto* source = go->GetComponent<engine::AudioSource>();
     source->clip = clip.key;
     source->Play();
     world.Destroy(go, source->ClipLength() + 1);

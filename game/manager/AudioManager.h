@@ -1,6 +1,7 @@
 #pragma once
 // Sound effects by name: the one way the game plays a clip. One manager lives in each scene; every
-// sound gets its own short-lived "audioSource" object, gone a second after its clip has ended.
+// sound gets its own short-lived "audioSource" object, gone a second after its clip has ended (a
+// clone of one template, so the world recycles what the objects are made of).
 //
 //   AudioManager::PlayClip("hit");          "Audio/hit", else the interface folder's "hit"
 //   AudioManager::PlayRandomClip("blood");  one clip of "Audio/blood", each equally likely

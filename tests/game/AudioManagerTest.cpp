@@ -62,6 +62,25 @@ TEST_F(AudioManagerTest, EachSoundGetsItsOwnShortLivedSourceAndTheSecondFolderAn
     EXPECT_EQ(Sources(), 0);
 }
 
+TEST_F(AudioManagerTest, ASteadyStreamOfSoundsReusesTheObjectsOfSoundsThatEnded) {
+    // A hit every 0.1 s, each object living 1.25 s: about 13 at once, and no more are ever built.
+    auto play = [&](int sounds) {
+        for (int i = 0; i < sounds; ++i) {
+            AudioManager::PlayClip("hit");
+            Run(0.1);
+        }
+    };
+    play(30);
+    const uint64_t built = world->FreshClones();
+    EXPECT_GE(built, 12u); // clones of one template, built while their number grew
+    const size_t clips = sound.audio.clips.size();
+    play(30);
+    EXPECT_EQ(world->FreshClones(), built);
+    EXPECT_EQ(sound.audio.clips.size(), clips + 30); // every one still sounds
+    EXPECT_GE(Sources(), 12);
+    EXPECT_LE(Sources(), 14);
+}
+
 TEST_F(AudioManagerTest, WithTheSoundSwitchOffNothingReachesTheService) {
     save->currentGameFile.audio = false;
     AudioManager::PlayClip("hit");
