@@ -9,7 +9,13 @@
 //   bench::Allocations::PrintTopSites(stdout, 5); // after SetRecordSites(true)
 //
 // In a Google Benchmark loop, a PerStep around the loop puts "allocs/step" (the mean) and
-// "allocsMaxStep" (the worst single step) on the state's counters.
+// "allocsMaxStep" (the worst single step) on the state's counters. Steps marked as event steps (a
+// choice panel opening, say) are counted apart, as "eventSteps", "allocs/eventStep" and
+// "allocsMaxEventStep", so that the steady figure is not hidden by them nor they by it.
+//
+// With BENCH_SITES=N in the environment, a PerStep also records the call stacks of what the steady
+// steps allocate and prints the N most frequent to stderr when it reports; BENCH_EVENT_SITES=N does
+// the same for the event steps.
 
 // Call stacks where the C library can take them (not in the browser build).
 #if __has_include(<execinfo.h>)
@@ -36,7 +42,7 @@ namespace bench {
 
 class Allocations {
 public:
-    static constexpr int kDepth = 14;
+    static constexpr int kDepth = 24;
     using Stack = std::array<void*, kDepth>;
 
     static uint64_t Count() { return count_.load(std::memory_order_relaxed); }
@@ -86,28 +92,64 @@ public:
     template <class State>
     class PerStep {
     public:
-        explicit PerStep(State& state) : state_(state), start_(Count()), last_(start_) {}
-        void Step() {
+        explicit PerStep(State& state) : state_(state), last_(Count()) {
+            const char* steady = std::getenv("BENCH_SITES");
+            const char* events = std::getenv("BENCH_EVENT_SITES");
+            printSites_ = steady ? std::atoi(steady) : 0;
+            if (events && std::atoi(events) > 0) {
+                printSites_ = std::atoi(events);
+                eventSites_ = true;
+            }
+            if (printSites_ > 0) {
+                sites_.used = 0;
+                SetRecordSites(true);
+            }
+        }
+        void Step(bool event = false) {
             const uint64_t now = Count();
-            if (now - last_ > max_) max_ = now - last_;
+            Tally& t = event ? events_ : steady_;
+            t.allocations += now - last_;
+            t.max = std::max(t.max, now - last_);
+            ++t.steps;
             last_ = now;
-            ++steps_;
+            // Only the kind of step asked for keeps its call stacks.
+            if (event != eventSites_) sites_.used = sitesKept_;
+            sitesKept_ = sites_.used;
         }
         // What happened off the clock since the last step is left out.
         void Skip() {
-            const uint64_t now = Count();
-            start_ += now - last_;
-            last_ = now;
+            last_ = Count();
+            sites_.used = sitesKept_;
         }
         void Report() {
-            state_.counters["allocs/step"] =
-                steps_ ? static_cast<double>(last_ - start_) / static_cast<double>(steps_) : 0.0;
-            state_.counters["allocsMaxStep"] = static_cast<double>(max_);
+            state_.counters["allocs/step"] = steady_.Mean();
+            state_.counters["allocsMaxStep"] = static_cast<double>(steady_.max);
+            if (events_.steps) {
+                state_.counters["eventSteps"] = static_cast<double>(events_.steps);
+                state_.counters["allocs/eventStep"] = events_.Mean();
+                state_.counters["allocsMaxEventStep"] = static_cast<double>(events_.max);
+            }
+            if (printSites_ > 0) {
+                SetRecordSites(false);
+                std::fprintf(stderr, "top allocation sites of the %s steps:\n",
+                             eventSites_ ? "event" : "steady");
+                PrintTopSites(stderr, printSites_);
+            }
         }
 
     private:
+        struct Tally {
+            uint64_t allocations = 0, max = 0, steps = 0;
+            double Mean() const {
+                return steps ? static_cast<double>(allocations) / static_cast<double>(steps) : 0.0;
+            }
+        };
         State& state_;
-        uint64_t start_, last_, max_ = 0, steps_ = 0;
+        uint64_t last_;
+        Tally steady_, events_;
+        int printSites_ = 0;
+        bool eventSites_ = false;
+        size_t sitesKept_ = 0;
     };
 
 private:
@@ -123,19 +165,26 @@ private:
         return "(no call stacks here)";
 #else
         char** names = backtrace_symbols(stack.data(), kDepth);
-        std::string first, game;
-        for (int f = 2; f < kDepth && names; ++f) {
+        // The first few frames of our own code, and the first frame of the game if it is further.
+        constexpr int kShown = 3;
+        std::string text, game;
+        int shown = 0;
+        for (int f = 0; f < kDepth && names; ++f) {
             std::string name = Demangled(names[f]);
-            if (name.empty() || name.starts_with("std::") || name.starts_with("operator new")) continue;
+            if (name.empty() || name.starts_with("std::") || name.starts_with("__gnu_cxx::") ||
+                name.starts_with("operator new") || name.starts_with("bench::"))
+                continue;
             name = name.substr(0, name.find('('));
-            if (first.empty()) first = name;
-            if (name.starts_with("game::")) {
+            if (shown < kShown) {
+                text += (shown++ ? " < " : "") + name;
+                if (name.starts_with("game::")) break;
+            } else if (name.starts_with("game::")) {
                 game = name;
                 break;
             }
         }
         std::free(names);
-        return !game.empty() && game != first ? first + " < ... < " + game : first;
+        return game.empty() ? text : text + " < ... < " + game;
 #endif
     }
 

@@ -51,6 +51,11 @@ void SkipChoicePanel() {
         relic->CloseButtonClick();
 }
 
+bool ChoicePanelOpen() {
+    game::GameManager* gm = game::GameManager::instance.Get();
+    return gm && gm->choicePanels.AnyOpen();
+}
+
 void BM_HeadlessTenMinutesFullRoad(benchmark::State& state) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("breathroad-road-" + std::to_string(::getpid()));
@@ -81,14 +86,21 @@ void BM_HeadlessTenMinutesFullRoad(benchmark::State& state) {
             break;
         }
         const uint64_t frames = static_cast<uint64_t>(kMinutes) * 60 * kFps;
-        size_t liveMax = 0;
+        size_t liveMax = 0, mostObjects = world.LiveObjectCount();
         double liveSum = 0;
         uint64_t fullFrames = 0;
         bench::Allocations::PerStep allocations(state);
         const auto start = std::chrono::steady_clock::now();
         for (uint64_t f = 0; f < frames; ++f) {
+            // An event frame: a level-up or relic offer opens, stands or closes in it, or the fight
+            // is bigger than ever before (a pool of clones grows: more of a template at once than
+            // ever, or more live objects than ever), so lists and pools grow to a new high.
+            const bool panel = ChoicePanelOpen();
+            const uint64_t fresh = world.FreshClones();
             live = frame();
-            allocations.Step();
+            const bool record = world.FreshClones() != fresh || world.LiveObjectCount() > mostObjects;
+            mostObjects = std::max(mostObjects, world.LiveObjectCount());
+            allocations.Step(panel || ChoicePanelOpen() || record);
             liveMax = std::max(liveMax, live);
             liveSum += static_cast<double>(live);
             if (live >= kFull) ++fullFrames;
@@ -102,6 +114,9 @@ void BM_HeadlessTenMinutesFullRoad(benchmark::State& state) {
         state.counters["liveMax"] = static_cast<double>(liveMax);
         state.counters["liveMean"] = liveSum / static_cast<double>(frames);
         state.counters["fullFrames%"] = 100.0 * static_cast<double>(fullFrames) / static_cast<double>(frames);
+        // Built anew over the whole run, against the pools' high-water marks.
+        state.counters["freshClones"] = static_cast<double>(world.FreshClones());
+        state.counters["cloneHighWater"] = static_cast<double>(world.CloneHighWaterTotal());
     }
     std::filesystem::remove_all(data);
 }
