@@ -5,6 +5,7 @@
 // (engine/Session.h), which main, the test scenarios and the benchmarks share.
 //
 //   world     the world being run: set by World's constructor, restored by its destructor
+//   objects   that world's id table, beside it, so that a handle's Get() reads it without a call
 //   content   the content store templates and scenes are read from (nullptr: none)
 //   prefs     the preference store the save goes to (nullptr: progress stays in memory)
 //   audio     the sound backend (nullptr: the silent one) and the music state behind the facade
@@ -41,11 +42,13 @@ namespace engine {
 
 class AudioBackend;
 class ContentStore;
+struct ObjectTable;
 class PrefStore;
 class World;
 
 struct Context {
     World* world = nullptr;
+    const ObjectTable* objects = nullptr;
     ContentStore* content = nullptr;
     PrefStore* prefs = nullptr;
     struct AudioState {

@@ -3,9 +3,12 @@
 // Ref<T> holds only the id, so it reads as null as soon as its target is destroyed, and no raw
 // pointer has to outlive the call that fetched it.
 
+#include "engine/Context.h"
+
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -37,8 +40,24 @@ private:
     bool alive_ = true;
 };
 
-// Looks an id up in the current world: the object, or nullptr once it has been destroyed.
-Object* ResolveObject(ObjectId id);
+// A world's ids by index: the object an index holds now, and the generation its id carries. Slot 0
+// (the null id) never holds an object.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct ObjectTable {
+    std::vector<ObjectSlot> slots;
+};
+
+// Looks an id up in the current world: the object, or nullptr once it has been destroyed. Inline:
+// every handle's Get() comes here, several times per monster per step.
+inline Object* ResolveObject(ObjectId id) {
+    const ObjectTable* table = TheContext().objects;
+    if (!table || id.index >= table->slots.size()) return nullptr;
+    const ObjectSlot& s = table->slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 
 class RefBase {
 public:

@@ -16,9 +16,6 @@ World*& currentWorld() {
 }
 } // namespace
 
-Object* ResolveObject(ObjectId id) {
-    return currentWorld() ? currentWorld()->Resolve(id) : nullptr;
-}
 double ScaledClock() {
     return currentWorld() ? currentWorld()->time.time : 0;
 }
@@ -32,8 +29,10 @@ uint64_t FrameClock() {
 World::World() : previous_(currentWorld()) {
     static uint64_t worlds = 0;
     serial_ = ++worlds;
-    slots_.emplace_back(); // index 0 is the null id
+    table_.slots.emplace_back(); // index 0 is the null id
+    owned_.emplace_back();
     currentWorld() = this;
+    TheContext().objects = &table_;
 }
 
 World::~World() {
@@ -42,27 +41,19 @@ World::~World() {
         if (t.handle) t.handle.destroy();
     tasks_.clear();
     tweens.KillAll();
-    for (auto& s : slots_)
-        s.owned.reset();
+    for (auto& o : owned_)
+        o.reset();
     graveyard_.clear();
     retiring_.clear();
     pools_.clear();
     currentWorld() = previous_;
+    TheContext().objects = previous_ ? &previous_->table_ : nullptr;
 }
 
-World& World::Current() {
-    GAME_ASSERT(currentWorld(), "no world exists: game code runs inside a world; create an engine::World "
-                                "(or an engine::Session, or a game::Scenario in tests) first");
-    return *currentWorld();
-}
-World* World::CurrentOrNull() {
-    return currentWorld();
-}
-
-Object* World::Resolve(ObjectId id) const {
-    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
+void World::NoWorld() {
+    GAME_ASSERT(false, "no world exists: game code runs inside a world; create an engine::World "
+                       "(or an engine::Session, or a game::Scenario in tests) first");
+    std::abort();
 }
 
 void World::Register(Object* o) {
@@ -71,19 +62,20 @@ void World::Register(Object* o) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = static_cast<uint32_t>(table_.slots.size());
+        table_.slots.emplace_back();
+        owned_.emplace_back();
         // Generations start at a value of this world's own, so that an id kept from an earlier
         // world never matches an object of this one.
-        slots_.back().generation = static_cast<uint32_t>(serial_ << 16) | 1u;
+        table_.slots.back().generation = static_cast<uint32_t>(serial_ << 16) | 1u;
     }
-    slots_[index].object = o;
-    o->id_ = {index, slots_[index].generation};
+    table_.slots[index].object = o;
+    o->id_ = {index, table_.slots[index].generation};
     o->alive_ = true;
 }
 
 void World::Unregister(Object* o) {
-    Slot& s = slots_[o->id_.index];
+    ObjectSlot& s = table_.slots[o->id_.index];
     s.object = nullptr;
     needsSweep_ = true;
     if (++s.generation == 0) s.generation = 1;
@@ -95,7 +87,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool asTempla
     auto owned = std::make_unique<GameObject>(std::move(name));
     GameObject* go = owned.get();
     Register(go);
-    slots_[go->id_.index].owned = std::move(owned);
+    owned_[go->id_.index] = std::move(owned);
     go->isTemplate_ = asTemplate;
     if (!asTemplate) ++liveObjects_;
     if (parent) {
@@ -435,7 +427,7 @@ GameObject* World::Recycle(ClonePool& pool, GameObject* parent) {
         GameObject* go = recycledParts_[i];
         const GameObject* src = sourceParts_[i];
         Register(go);
-        slots_[go->id_.index].owned = i == 0 ? std::move(rootOwned) : std::move(root->parked_[i - 1]);
+        owned_[go->id_.index] = i == 0 ? std::move(rootOwned) : std::move(root->parked_[i - 1]);
         ++liveObjects_;
         go->children_.clear();
         go->deadChildren_ = 0;
@@ -571,11 +563,11 @@ void World::DestroyGameObject(GameObject* go) {
     if (cloneRoot == go && go->pool_) {
         // Counted as alive until the end of the frame, when its memory is freed or parked.
         go->retiring_ = true;
-        retiring_.push_back(std::move(slots_[index].owned));
+        retiring_.push_back(std::move(owned_[index]));
     } else if (cloneRoot && cloneRoot->retiring_) {
-        cloneRoot->parked_.push_back(std::move(slots_[index].owned));
+        cloneRoot->parked_.push_back(std::move(owned_[index]));
     }
-    if (slots_[index].owned) graveyard_.push_back(std::move(slots_[index].owned));
+    if (owned_[index]) graveyard_.push_back(std::move(owned_[index]));
     bool wasActive = go->activeInHierarchy_;
     go->activeInHierarchy_ = false;
     for (size_t i = 0; i < go->components_.size(); ++i) {

@@ -3,6 +3,7 @@
 // delayed calls, tweens) and loads scenes. There is one current world; tests make their own.
 // What lives for the whole process instead is listed in engine/Context.h.
 
+#include "engine/Context.h"
 #include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 #include "engine/StateSlots.h"
@@ -27,8 +28,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static World* CurrentOrNull();
+    static World& Current() {
+        World* w = TheContext().world;
+        if (!w) NoWorld();
+        return *w;
+    }
+    static World* CurrentOrNull() { return TheContext().world; }
     // Different for every world made in this process.
     uint64_t Serial() const { return serial_; }
 
@@ -66,7 +71,11 @@ public:
     // step that asks for its own end and then starts its first tick still lands that tick.
     void Destroy(Object* object, float delay);
     void DontDestroyOnLoad(GameObject* go);
-    Object* Resolve(ObjectId id) const;
+    Object* Resolve(ObjectId id) const {
+        if (id.index == 0 || id.index >= table_.slots.size()) return nullptr;
+        const ObjectSlot& s = table_.slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
 
     // Scene roots, in creation order (templates are not part of any scene).
     std::vector<GameObject*> RootObjects() const;
@@ -144,11 +153,6 @@ private:
     void InvokeLater(Component* owner, std::function<void(Component*)> call, float delay);
     void CancelInvokes(Component* owner);
 
-    struct Slot {
-        Object* object = nullptr;
-        std::unique_ptr<GameObject> owned; // game objects are owned here; components by their object
-        uint32_t generation = 1;
-    };
     struct Task {
         ObjectId owner;
         uint32_t epoch;
@@ -205,7 +209,11 @@ private:
     void Spoil(GameObject* part);
     void ParkRetired();
 
-    std::vector<Slot> slots_;
+    [[noreturn]] static void NoWorld();
+
+    ObjectTable table_;
+    // By the same index: game objects are owned here, components by their object.
+    std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> behaviours_; // every placed component, in creation order
