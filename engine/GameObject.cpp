@@ -55,15 +55,23 @@ void GameObject::WatchTransform(const std::shared_ptr<TransformWatch>& watch, ui
     watchTag_ = tag;
 }
 
+// Multiplying or dividing by a scale of exactly 1 gives back the same float, so the walks skip it for
+// the many objects that are never scaled (a crowd's monsters hang under a plain parent).
 Vector3 GameObject::TransformPoint(Vector3 local) const {
-    Vector3 scaled = Vector3::Scale(local, localScale_);
-    Vector3 p = RotateZ(scaled, localRotation_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    const GameObject* g = this;
+    Vector3 p = local;
+    do {
+        if (!(g->localScale_ == Vector3::One())) p = Vector3::Scale(p, g->localScale_);
+        p = RotateZ(p, g->localRotation_) + g->localPosition_;
+        g = g->parent_;
+    } while (g);
+    return p;
 }
 
 Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = RotateZ(p - localPosition_, -localRotation_);
+    if (localScale_ == Vector3::One()) return p;
     auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }

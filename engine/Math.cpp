@@ -54,9 +54,7 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
     return std::acos(dot) * kRad2Deg;
 }
 
-Vector3 RotateZ(Vector3 v, float degrees) {
-    // Most objects never turn; skipping the sine and cosine keeps transform walks cheap.
-    if (degrees == 0) return v;
+Vector3 RotateZTurned(Vector3 v, float degrees) {
     float r = degrees * kDeg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};

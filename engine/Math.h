@@ -83,7 +83,11 @@ constexpr Vector3 operator*(float s, Vector3 v) {
 }
 
 // Rotation about the view axis (z), in degrees, counter-clockwise.
-Vector3 RotateZ(Vector3 v, float degrees);
+Vector3 RotateZTurned(Vector3 v, float degrees);
+inline Vector3 RotateZ(Vector3 v, float degrees) {
+    // Most objects never turn: every transform walk passes here, so the test is inline.
+    return degrees == 0 ? v : RotateZTurned(v, degrees);
+}
 // The "up" direction of an object turned by the given angle about z: (0, 1) turned.
 Vector3 UpFromRotation(float degrees);
 Vector3 RightFromRotation(float degrees);
