@@ -29,7 +29,9 @@ enum FrameFlag : uint8_t {
     kPointers = 1 << 5,
 };
 
-uint32_t Crc32(std::string_view bytes) {
+} // namespace
+
+uint32_t ReplayChecksum(std::string_view bytes) {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> t{};
         for (uint32_t i = 0; i < 256; ++i) {
@@ -45,6 +47,8 @@ uint32_t Crc32(std::string_view bytes) {
         crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 uint32_t KeyMask(const bool (&keys)[kKeyCount]) {
     uint32_t mask = 0;
@@ -232,7 +236,7 @@ void ReplayWriter::AddFrame(const ReplayFrame& f) {
 }
 
 std::string ReplayWriter::Finish() {
-    PutU32(bytes_, Crc32(bytes_));
+    PutU32(bytes_, ReplayChecksum(bytes_));
     return std::move(bytes_);
 }
 
@@ -248,8 +252,9 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
         r.error = "damaged: the file ends before its header";
         return r;
     }
-    if (version != ReplayHeader::kFormatVersion) {
-        r.error = "made by replay format version " + std::to_string(version) + "; this game reads version " +
+    if (version < ReplayHeader::kOldestReadVersion || version > ReplayHeader::kFormatVersion) {
+        r.error = "made by replay format version " + std::to_string(version) + "; this game reads versions " +
+                  std::to_string(ReplayHeader::kOldestReadVersion) + " to " +
                   std::to_string(ReplayHeader::kFormatVersion);
         return r;
     }
@@ -262,7 +267,7 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
     Cursor tail(bytes.substr(bytes.size() - 4));
     uint32_t stored = 0;
     tail.U32(stored);
-    if (stored != Crc32(body)) {
+    if (stored != ReplayChecksum(body)) {
         r.error = "damaged: its checksum does not match (cut short or altered)";
         return r;
     }
@@ -274,6 +279,7 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
         r.error = "damaged: its header cannot be read";
         return r;
     }
+    const uint8_t lastKind = version >= 2 ? ReplayPointer::Scroll : ReplayPointer::Up;
     ReplayFrame f;
     while (!in.AtEnd()) {
         uint8_t flags = 0;
@@ -302,8 +308,8 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
                 ReplayPointer p;
                 uint8_t kind = 0;
                 uint64_t zig = 0;
-                ok = in.U8(kind) && kind <= ReplayPointer::Scroll && in.Varint(zig) &&
-                     in.Float(p.position.x) && in.Float(p.position.y);
+                ok = in.U8(kind) && kind <= lastKind && in.Varint(zig) && in.Float(p.position.x) &&
+                     in.Float(p.position.y);
                 p.kind = static_cast<ReplayPointer::Kind>(kind);
                 if (ok && p.kind == ReplayPointer::Scroll)
                     ok = in.Float(p.notches.x) && in.Float(p.notches.y);

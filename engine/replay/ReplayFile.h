@@ -30,7 +30,10 @@
 namespace engine {
 
 struct ReplayHeader {
-    static constexpr uint32_t kFormatVersion = 2; // 2: pointers include mouse-wheel turns
+    // 2: pointers include mouse-wheel turns. Version 1 files are the same without them, and
+    // still play.
+    static constexpr uint32_t kFormatVersion = 2;
+    static constexpr uint32_t kOldestReadVersion = 1;
 
     std::string contentDigest;              // ContentDigest() of the content it was made with
     uint64_t seed = 0;                      // the random source's seed
@@ -79,6 +82,9 @@ struct ReplayReadResult {
 };
 
 ReplayReadResult ReadReplay(std::string_view bytes);
+
+// The CRC-32 (IEEE) that closes a replay file, over every byte before it.
+uint32_t ReplayChecksum(std::string_view bytes);
 
 // A digest of every file under the content folder (paths and bytes, in a fixed order), so a replay
 // made with other content is recognised. Not a security measure: it tells versions apart.

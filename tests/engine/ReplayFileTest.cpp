@@ -101,6 +101,32 @@ TEST(ReplayFileTest, EveryFrameComesBackBitForBit) {
         ExpectSameFrame(frames[i], r.frames[i], i);
 }
 
+// Files of the first format, which had no wheel turns, still play; a wheel turn in one is damage.
+TEST(ReplayFileTest, FirstFormatFilesStillPlay) {
+    const auto asVersionOne = [](std::string bytes) {
+        bytes[4] = 1;
+        bytes.resize(bytes.size() - 4);
+        const uint32_t crc = ReplayChecksum(bytes);
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>(crc >> (8 * i)));
+        return bytes;
+    };
+    std::vector<ReplayFrame> frames = SampleFrames(600);
+    const std::string withWheel = asVersionOne(Write(SampleHeader(), frames));
+    for (ReplayFrame& f : frames)
+        std::erase_if(f.pointers, [](const ReplayPointer& p) { return p.kind == ReplayPointer::Scroll; });
+
+    ReplayReadResult r = ReadReplay(asVersionOne(Write(SampleHeader(), frames)));
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.frames.size(), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i)
+        ExpectSameFrame(frames[i], r.frames[i], i);
+
+    r = ReadReplay(withWheel);
+    EXPECT_NE(r.error.find("cannot be read"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.frames.empty());
+}
+
 TEST(ReplayFileTest, ATenMinuteRunStaysSmall) {
     // 36,000 frames at a windowed frame time that changes every frame, the worst case for the
     // frame-time field, with the player steering now and then.
