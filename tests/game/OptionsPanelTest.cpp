@@ -7,6 +7,8 @@
 #include "game/manager/BgmManager.h"
 #include "game/save/Preferences.h"
 #include "game/ui/title/OptionsPanel.h"
+#include "game/ui/title/characterChoose/CharacterChooseContainer.h"
+#include "game/ui/title/characterChoose/CharacterChoosePanel.h"
 
 #include <algorithm>
 
@@ -94,8 +96,11 @@ TEST_F(OptionsPanelTest, VolumesAndExtraSwitchesChangeWhatTheySayAndSurviveARest
     EXPECT_EQ(TextOf("title"), "Settings");
     EXPECT_EQ(TextOf("languageRow/languageButton/text"), "English");
     auto* start = At("TitleCanvas/titlePanel/startButton/text")->GetComponent<engine::ui::Text>();
-    EXPECT_EQ(start->text, "Start");                            // the title behind the panel follows too
-    EXPECT_EQ(Stored().find("screenShake"), std::string::npos); // not in the save record
+    EXPECT_EQ(start->text, "Start"); // the title behind the panel follows too
+    const auto& chosen = *game::CharacterChoosePanel::instance->currentChoosedContainer->characterDataSO;
+    EXPECT_EQ(game::CharacterChoosePanel::instance->characterDescText->text,
+              chosen.characterName + "\n" + chosen.characterDesc); // and what the choosers wrote
+    EXPECT_EQ(Stored().find("screenShake"), std::string::npos);    // not in the save record
 
     scenario.reset(); // the next start of the game
     Open();

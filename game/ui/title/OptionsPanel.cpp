@@ -154,6 +154,7 @@ void OptionsPanel::LanguageButtonClick() {
     prefs.language = prefs.language == "en" ? "zh" : "en";
     Preferences::Save();
     ShowPanel();
+    if (TitleCanvas* title = TitleCanvas::instance.Get()) title->ShowLanguage();
 }
 
 void OptionsPanel::CloseButtonClick() {

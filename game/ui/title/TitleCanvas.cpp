@@ -94,6 +94,11 @@ void TitleCanvas::OptionsButtonClick() {
     OptionsPanel::NewOptionsPanel(gameObject());
 }
 
+void TitleCanvas::ShowLanguage() {
+    if (TitlePanel* title = titlePanel.Get()) title->RefreshPanels();
+    if (TrainingPanel* training = trainingPanel.Get()) training->ShowPanel();
+}
+
 void TitleCanvas::BackToTitlePanel() {
     UpgradePanelCloseButtonClick();
 }

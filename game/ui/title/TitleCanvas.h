@@ -41,6 +41,9 @@ public:
     void BackToTitlePanel();
     void HideOtherPanels();
     void ShowTrainingResult();
+    // The language changed: what code wrote on the title from the records (the choosers' names and
+    // descriptions, the training slots) is written again in the new one.
+    void ShowLanguage();
     static std::shared_ptr<const UpgradeDataSO> GetUpgradeDataSOByString(const std::string& name);
 
     void Awake() override;
