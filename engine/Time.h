@@ -21,6 +21,11 @@ struct TimeState {
     double accumulator = 0;      // scaled time not yet consumed by fixed steps
     uint64_t frameCount = 0;
     uint64_t fixedStepCount = 0;
+    // Passes over the components waiting for their Start, finished so far. What is made before or
+    // during a pass starts in it, so something made when this read n has started once it reads
+    // more: how many small things kept in one component (the floating numbers) start as each
+    // would on its own.
+    uint64_t startPasses = 0;
     bool inFixedStep = false;
 };
 

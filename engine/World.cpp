@@ -703,6 +703,7 @@ void World::RunPendingStarts() {
         c->Start();
     }
     pendingStarts_.clear();
+    ++time.startPasses;
 }
 
 void World::RunTimers() {
