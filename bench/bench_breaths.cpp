@@ -135,9 +135,8 @@ void BM_BreathsStep(benchmark::State& state) {
     }
     allocations.Report();
     // Every hit shows one damage number, which lives one scaled second (50 steps).
-    int numbers = 0;
-    for (engine::GameObject* root : world.RootObjects())
-        if (root->IsAlive() && root->GetComponent<TextEffect>()) ++numbers;
+    const TextEffect* shown = TextEffect::Current();
+    const double numbers = shown ? static_cast<double>(shown->Count()) : 0;
     state.counters["hitsPerStep"] = numbers / 50.0;
     state.counters["damagePerStep"] =
         static_cast<double>(damageDealt() - before) / static_cast<double>(state.iterations());

@@ -71,9 +71,9 @@ void CharacterLife::Hitted(int32_t dmg) {
         PlayerHittedEffectPanel::NewPlayerHittedEffectPanel();
         if (Player* player = GetComponent<Player>()) player->PlayerHitted();
         const engine::Vector3 above(0, Player::kHitLabelRise, 0);
-        if (TextEffect* text = TextEffect::NewTextEffect(gameObject()->Position() + above)) {
-            text->ShowString(Preferences::Text("受伤 ", "Hurt ") + std::to_string(dmg));
-            text->SetColor({1, 0, 0, 1});
+        if (TextEffect::Number text = TextEffect::NewTextEffect(gameObject()->Position() + above)) {
+            text.ShowString(Preferences::Text("受伤 ", "Hurt ") + std::to_string(dmg));
+            text.SetColor({1, 0, 0, 1});
         }
     }
 }

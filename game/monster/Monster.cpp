@@ -210,13 +210,14 @@ void Monster::Hitted(int32_t dmg) {
 
     StartCoroutine(HitFlashIE());
     engine::GameObject* go = gameObject();
-    TextEffect* number =
-        Preferences::Current().damageNumbers ? TextEffect::NewTextEffect(go->Position()) : nullptr;
+    TextEffect::Number number = Preferences::Current().damageNumbers
+                                    ? TextEffect::NewTextEffect(go->Position())
+                                    : TextEffect::Number();
     if (number) {
-        number->ShowString(std::to_string(dmg));
+        number.ShowString(std::to_string(dmg));
         if (crit) {
-            number->SetColor({1, 0.92156863f, 0.015686275f, 1});
-            number->SetSize(2);
+            number.SetColor({1, 0.92156863f, 0.015686275f, 1});
+            number.SetSize(2);
         }
     }
     AudioManager::PlayClip("hit");

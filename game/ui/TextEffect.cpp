@@ -6,10 +6,18 @@
 #include "game/player/Player.h"
 #include "game/util/Prefabs.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
 Prefab prefab{"Prefab/textEffect"};
+// The holder of the current scene's numbers; a handle from an earlier world reads as null.
+engine::Ref<TextEffect> holder;
+// The world's timers count a destroy as due this close to its time.
+constexpr double kClockEpsilon = 1e-6;
+constexpr size_t kFirstRing = 64;
 } // namespace
 
 GAME_REGISTER_COMPONENT(TextEffect);
@@ -18,37 +26,129 @@ void TextEffect::VisitFields(engine::FieldVisitor& v) {
     v.Field("textMesh", textMesh);
 }
 
-TextEffect* TextEffect::NewTextEffect(engine::Vector3 position) {
-    TextEffect* effect = prefab.Clone<TextEffect>();
-    if (effect) effect->gameObject()->SetPosition(position);
-    return effect;
+TextEffect* TextEffect::Current() {
+    return holder.Get();
 }
 
-void TextEffect::ShowString(const std::string& text) {
-    if (engine::TextMesh* mesh = textMesh.Get()) mesh->text = text;
+TextEffect::Number TextEffect::NewTextEffect(engine::Vector3 position) {
+    TextEffect* h = holder.Get();
+    if (!h) {
+        h = prefab.Clone<TextEffect>();
+        holder = h;
+        if (!h) return {};
+    }
+    return h->Add(position);
 }
 
-void TextEffect::SetColor(engine::Color color) {
-    if (engine::TextMesh* mesh = textMesh.Get()) mesh->color = color;
+TextEffect::Number TextEffect::Add(engine::Vector3 position) {
+    if (count_ == ring_.size()) {
+        // Full: line the entries up from the start, then double the ring (a recycled holder keeps
+        // the capacity of the last one).
+        std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
+        head_ = 0;
+        ring_.resize(std::max(kFirstRing, ring_.size() * 2));
+    }
+    Entry& e = Slot(count_);
+    ++count_;
+    e.position = position;
+    // What a clone of the template would show: the look's colour, and its text's scale under the
+    // number's own.
+    const engine::TextMesh* look = textMesh.Get();
+    e.color = look ? look->color : engine::Color::White();
+    const engine::GameObject* root = gameObject();
+    e.scaleY = look ? look->gameObject()->LossyScale().y : root->LossyScale().y;
+    e.madeAt = engine::World::Current().time.startPasses;
+    e.endsAt = 0;
+    e.text.clear();
+    return Number(this, headSerial_ + count_ - 1);
 }
 
-void TextEffect::SetSize(float size) {
-    if (engine::TextMesh* mesh = textMesh.Get())
-        mesh->gameObject()->SetLocalScale(gameObject()->LocalScale() * size);
-}
-
-void TextEffect::Start() {
-    engine::World::Current().Destroy(gameObject(), 1);
-    if (engine::TextMesh* mesh = textMesh.Get()) mesh->sortingOrder = 100;
+void TextEffect::StartWaiting() {
+    const engine::TimeState& t = engine::World::Current().time;
+    while (started_ < count_ && Slot(started_).madeAt < t.startPasses) {
+        // As Destroy(number, kLifetime) from its Start would time it.
+        Slot(started_).endsAt = t.time + kLifetime;
+        ++started_;
+    }
 }
 
 void TextEffect::FixedUpdate() {
+    // Starts happen just before a fixed step's pass, and the clock moves only after the steps: the
+    // numbers that started for this step take the clock they started at.
+    StartWaiting();
     const Player* player = Player::instance.Get();
     const float speed = player ? player->scrollSpeed : 1;
-    engine::GameObject* go = gameObject();
-    engine::Vector3 p = go->LocalPosition();
-    p.y += engine::Time::DeltaTime() * speed;
-    go->SetLocalPosition(p);
+    const float dy = engine::Time::DeltaTime() * speed;
+    for (size_t i = 0; i < started_; ++i)
+        Slot(i).position.y += dy;
+}
+
+void TextEffect::LateUpdate() {
+    // After the frame's timers: the numbers whose second is over go now, as their destroys would.
+    StartWaiting();
+    const double now = engine::World::Current().time.time;
+    while (started_ > 0 && !(Slot(0).endsAt > now + kClockEpsilon)) {
+        head_ = (head_ + 1) & (ring_.size() - 1);
+        --count_;
+        --started_;
+        ++headSerial_;
+    }
+}
+
+void TextEffect::AddDrawItems(engine::WorldDrawList& list) const {
+    const engine::TextMesh* look = textMesh.Get();
+    if (!look) return;
+    const float rotation = look->gameObject()->Rotation();
+    for (size_t i = 0; i < count_; ++i) {
+        const Entry& e = Slot(i);
+        if (e.text.empty() || e.color.a <= 0) continue;
+        list.AddText({e.text, e.position, rotation, look->fontSize * std::fabs(e.scaleY), e.color,
+                      look->outlineColor});
+    }
+}
+
+TextEffect::Entry* TextEffect::Number::Find() const {
+    TextEffect* h = holder_.Get();
+    if (!h || serial_ < h->headSerial_ || serial_ - h->headSerial_ >= h->count_) return nullptr;
+    return &h->Slot(static_cast<size_t>(serial_ - h->headSerial_));
+}
+
+void TextEffect::Number::ShowString(const std::string& text) {
+    if (Entry* e = Find()) e->text = text;
+}
+
+void TextEffect::Number::SetColor(engine::Color color) {
+    if (Entry* e = Find()) e->color = color;
+}
+
+void TextEffect::Number::SetSize(float size) {
+    Entry* e = Find();
+    if (!e) return;
+    // The number's own object would be a root at the template's scale.
+    const engine::Vector3 own = holder_->gameObject()->LocalScale();
+    e->scaleY = engine::Vector3::Scale(own, own * size).y;
+}
+
+std::string_view TextEffect::Number::Text() const {
+    const Entry* e = Find();
+    return e ? std::string_view(e->text) : std::string_view();
+}
+
+engine::Color TextEffect::Number::TextColor() const {
+    const Entry* e = Find();
+    return e ? e->color : engine::Color();
+}
+
+engine::Vector3 TextEffect::Number::Position() const {
+    const Entry* e = Find();
+    return e ? e->position : engine::Vector3();
+}
+
+float TextEffect::Number::LineHeight() const {
+    const Entry* e = Find();
+    const TextEffect* h = holder_.Get();
+    const engine::TextMesh* look = h ? h->textMesh.Get() : nullptr;
+    return e && look ? look->fontSize * std::fabs(e->scaleY) : 0;
 }
 
 } // namespace game

@@ -1,29 +1,103 @@
 #pragma once
-// A floating damage number in the world: drifts up with the road and goes after a second.
+// Floating damage numbers in the world: each one drifts up with the road and goes after a second.
+//
+// A big fight makes thousands of them a second, so they are not an object each. One object of the
+// scene, a clone of "Prefab/textEffect" made with the first number, holds them all as plain entries
+// in the order they were made. Each entry keeps the timeline a number object of its own would have:
+//   - it starts at the world's next pass over waiting starts (TimeState::startPasses);
+//   - from then on it moves up on every fixed step, by the step times the player's scrollSpeed;
+//   - it goes one scaled second after its start, in the frame and at the point where the world's
+//     delayed destroys land (after the frame's timers, before it is drawn).
+// The holder's text mesh gives the look (font size, colour, outline) and draws nothing itself. The
+// numbers draw at sorting order 100, oldest first, as objects made one after another would.
+//
+//   if (TextEffect::Number n = TextEffect::NewTextEffect(pos)) n.ShowString("12");
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
-class TextEffect : public engine::ComponentT<TextEffect> {
+class TextEffect : public engine::Renderer {
+    struct Entry;
+
 public:
     GAME_COMPONENT(TextEffect)
 
-    engine::Ref<engine::TextMesh> textMesh;
+    static constexpr float kLifetime = 1; // scaled seconds from a number's start
 
-    static TextEffect* NewTextEffect(engine::Vector3 position);
+    engine::Ref<engine::TextMesh> textMesh; // the look every number takes when it is made
 
-    void ShowString(const std::string& text);
-    void SetColor(engine::Color color);
-    void SetSize(float size);
+    // One floating number. It reads as false once it has gone (its second is over, or its scene).
+    class Number {
+    public:
+        Number() = default;
+        explicit operator bool() const { return Find() != nullptr; }
 
-    void Start() override;
+        void ShowString(const std::string& text);
+        void SetColor(engine::Color color);
+        // The text's scale becomes the number's own scale times `size` (2: twice as tall).
+        void SetSize(float size);
+
+        std::string_view Text() const;
+        engine::Color TextColor() const;
+        engine::Vector3 Position() const;
+        float LineHeight() const; // world units
+
+    private:
+        friend class TextEffect;
+        Number(const TextEffect* holder, uint64_t serial) : holder_(holder), serial_(serial) {}
+        Entry* Find() const;
+
+        engine::Ref<TextEffect> holder_;
+        uint64_t serial_ = 0;
+    };
+
+    // A new number at a world position: white, at the look's size, without text until ShowString.
+    // An empty Number when the template is missing.
+    static Number NewTextEffect(engine::Vector3 position);
+    // The holder of the current scene's numbers; nullptr before the first one.
+    static TextEffect* Current();
+
+    TextEffect() { sortingOrder = 100; } // above everything else in the fight
+    // The numbers now shown, the oldest first.
+    size_t Count() const { return count_; }
+    Number At(size_t i) const { return Number(this, headSerial_ + i); }
+
     void FixedUpdate() override;
+    void LateUpdate() override;
+    void AddDrawItems(engine::WorldDrawList& list) const override;
     void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    friend class Number;
+    struct Entry {
+        engine::Vector3 position;
+        engine::Color color;
+        float scaleY = 1;    // the text's scale in the world: its line height is fontSize times it
+        uint64_t madeAt = 0; // startPasses when it was made: it has started once that count grew
+        double endsAt = 0;   // the scaled clock at which it goes, set at its start
+        std::string text;
+    };
+    Number Add(engine::Vector3 position);
+    Entry& Slot(size_t i) { return ring_[(head_ + i) & (ring_.size() - 1)]; }
+    const Entry& Slot(size_t i) const { return ring_[(head_ + i) & (ring_.size() - 1)]; }
+    void StartWaiting();
+
+    // The entries in the order they were made, from head_; its size is 0 or a power of two. The
+    // started ones come first, since starts follow the order of making; a slot keeps its text's
+    // buffer from number to number, so a steady fight allocates nothing here.
+    std::vector<Entry> ring_;
+    size_t head_ = 0, count_ = 0;
+    size_t started_ = 0;      // the first this many entries have started
+    uint64_t headSerial_ = 0; // the serial of the oldest entry; serials follow the order of making
 };
 
 } // namespace game

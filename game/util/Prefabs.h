@@ -25,7 +25,7 @@ public:
     }
 };
 
-// One template path, looked up once per world: the frequent clones (damage numbers, shadows, death
+// One template path, looked up once per world: the frequent clones (shadows, death
 // splashes, pickups) then skip the store's key lookup. Each New... function keeps one as a static.
 class Prefab {
 public:

@@ -11,6 +11,7 @@
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
 #include "game/scenario/Scenario.h"
+#include "game/ui/TextEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ struct BattleScene : ::testing::Test {
         int n = 0;
         for (engine::Component* c : scenario.World().Components())
             if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && pred(*t)) ++n;
+        return n;
+    }
+    // The floating numbers now shown that satisfy pred.
+    int CountNumbers(bool (*pred)(const game::TextEffect::Number&)) {
+        const game::TextEffect* numbers = game::TextEffect::Current();
+        int n = 0;
+        for (size_t i = 0; numbers && i < numbers->Count(); ++i)
+            n += pred(numbers->At(i));
         return n;
     }
 };

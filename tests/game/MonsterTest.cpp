@@ -282,15 +282,15 @@ TEST_F(BattleScene, EachTimetableEntrySendsItsKindUntilItsTime) {
 }
 
 TEST_F(BattleScene, DamageNumbersHoldStillWhilePausedAndGoAfterASecond) {
-    const engine::Ref<TextEffect> number = TextEffect::NewTextEffect({1, 2, 0});
+    const TextEffect::Number number = TextEffect::NewTextEffect({1, 2, 0});
     ASSERT_TRUE(number);
     engine::Time::SetTimeScale(0);
     scenario.RunSeconds(2);
     EXPECT_TRUE(number);
-    EXPECT_FLOAT_EQ(number->gameObject()->Position().y, 2);
+    EXPECT_FLOAT_EQ(number.Position().y, 2);
     engine::Time::SetTimeScale(1);
     scenario.RunSeconds(0.5);
-    EXPECT_NEAR(number->gameObject()->Position().y, 2.5f, 0.03f);
+    EXPECT_NEAR(number.Position().y, 2.5f, 0.03f);
     scenario.RunSeconds(0.6);
     EXPECT_FALSE(number);
 }
@@ -344,13 +344,13 @@ TEST_F(BattleScene, AfterTheBossTheWinWaitsForTheRoadToClear) {
 }
 
 TEST_F(BattleScene, PlayerDeathLosesTheRunAndStillShowsTheHit) {
-    auto red = +[](const TextEffect& t) { return t.textMesh && t.textMesh->text == "受伤 1000"; };
+    auto red = +[](const TextEffect::Number& n) { return n.Text() == "受伤 1000"; };
     PlayerLife().Hitted(1000);
     EXPECT_EQ(PlayerLife().lifeCurrent, 0);
     EXPECT_TRUE(Player::instance->dead);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::Lose);
     EXPECT_TRUE(PlayerLife().invincible);
-    EXPECT_EQ(Count<TextEffect>(red), 1);
+    EXPECT_EQ(CountNumbers(red), 1);
     const CharacterLifeSliderPanel* hud = CharacterLifeSliderPanel::instance.Get();
     ASSERT_TRUE(hud && hud->lifeText);
     EXPECT_EQ(hud->lifeText->text, "0/" + std::to_string(PlayerLife().lifeMax));
@@ -367,11 +367,11 @@ TEST_F(BattleScene, AHitWhileInvincibleDoesNothing) {
     EXPECT_GT((near->gameObject()->Position() - Player::instance->gameObject()->Position()).Magnitude(),
               1.5f);
 
-    auto any = +[](const TextEffect&) { return true; };
-    const int texts = Count<TextEffect>(any);
+    auto any = +[](const TextEffect::Number&) { return true; };
+    const int texts = CountNumbers(any);
     PlayerLife().Hitted(5);
     EXPECT_EQ(PlayerLife().lifeCurrent, life);
-    EXPECT_EQ(Count<TextEffect>(any), texts);
+    EXPECT_EQ(CountNumbers(any), texts);
     scenario.RunSeconds(3);
     EXPECT_FALSE(PlayerLife().invincible); // three real seconds later
 }

@@ -107,13 +107,14 @@ TEST(PreferencesInBattle, HitFlashAndDamageNumbersFollowTheirSwitches) {
         game::Monster* m = go->GetComponent<game::Monster>();
         mm->Track(m);
         scenario.RunFrames(1);
-        int numbers = 0;
-        for (engine::Component* c : scenario.World().Components())
-            numbers += c->IsAlive() && dynamic_cast<game::TextEffect*>(c) != nullptr;
+        auto shown = [] {
+            const game::TextEffect* numbers = game::TextEffect::Current();
+            return numbers ? static_cast<int>(numbers->Count()) : 0;
+        };
+        const int before = shown();
         m->Hitted(1);
-        for (engine::Component* c : scenario.World().Components())
-            numbers -= c->IsAlive() && dynamic_cast<game::TextEffect*>(c) != nullptr;
-        return std::make_pair(m->monsterSpriteRenderer->material == engine::SpriteMaterial::Normal, -numbers);
+        return std::make_pair(m->monsterSpriteRenderer->material == engine::SpriteMaterial::Normal,
+                              shown() - before);
     };
     EXPECT_EQ(strike(), std::make_pair(false, 1)); // flashes, shows its number
     Preferences::Current().hitFlash = false;
