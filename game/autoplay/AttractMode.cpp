@@ -44,7 +44,10 @@ AttractMode::~AttractMode() {
 void AttractMode::Frame(engine::InputState& state, bool personActed, float realSeconds) {
     const std::string scene = engine::World::Current().SceneName();
     if (!playing_) {
-        const bool waiting = scene == "title" && !SceneChangeLogic::Changing() && TitleCanvas::instance.Get();
+        // Only the bare title waits for a demo: a player reading the tree, the library or an
+        // announcement is still there.
+        const TitleCanvas* title = TitleCanvas::instance.Get();
+        const bool waiting = scene == "title" && !SceneChangeLogic::Changing() && title && title->AtRest();
         idle_ = waiting && !personActed ? idle_ + realSeconds : 0;
         if (idle_ >= kIdleSeconds) Enter();
         return;

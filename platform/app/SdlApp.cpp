@@ -281,6 +281,7 @@ void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_FINGERDOWN:
     case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_MOUSEWHEEL: // scrolling a list is reading it
         personActed_ = true;
         break;
     default:

@@ -47,3 +47,24 @@ TEST_F(AttractModeTest, ALeftAloneTitleShowsADemoThatNeverTouchesTheSave) {
     EXPECT_EQ(Save().roundIndex, 0);
     EXPECT_EQ(Save().featherCount, 25);
 }
+
+// A player reading another screen of the title, or a panel open on it, is still there: the demo
+// waits for the bare title, and its 30 seconds start when the player is back on it.
+TEST_F(AttractModeTest, NoDemoWhileAnotherScreenOrAPanelIsOpen) {
+    for (const char* button : {"upgradeButton", "trainingButton", "libraryButton", "optionsButton"}) {
+        SCOPED_TRACE(button);
+        scenario.reset();
+        OpenTitle();
+        Tap(std::string("TitleCanvas/titlePanel/") + button);
+        Frames(35);
+        EXPECT_FALSE(attract.Playing());
+        EXPECT_EQ(Scene(), "title");
+        Press(engine::Key::Escape); // back on the bare title
+        Frames(25);
+        EXPECT_FALSE(attract.Playing());
+        Frames(10);
+        EXPECT_TRUE(attract.Playing());
+        Frames(3, /*personActsFirst=*/true);
+        EXPECT_EQ(Scene(), "title");
+    }
+}

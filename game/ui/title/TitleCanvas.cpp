@@ -1,6 +1,8 @@
 #include "game/ui/title/TitleCanvas.h"
 
 #include "engine/ContentStore.h"
+#include "engine/World.h"
+#include "engine/ui/FocusScope.h"
 #include "game/manager/GameManager.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/TitleChecks.h"
@@ -97,6 +99,13 @@ void TitleCanvas::OptionsButtonClick() {
 void TitleCanvas::ShowLanguage() {
     if (TitlePanel* title = titlePanel.Get()) title->RefreshPanels();
     if (TrainingPanel* training = trainingPanel.Get()) training->ShowPanel();
+}
+
+bool TitleCanvas::AtRest() const {
+    const TitlePanel* title = titlePanel.Get();
+    if (!title || !title->gameObject()->ActiveInHierarchy()) return false;
+    const auto* scope = title->GetComponent<engine::ui::FocusScope>();
+    return !scope || engine::ui::FocusScope::Top(engine::World::Current()) == scope;
 }
 
 void TitleCanvas::BackToTitlePanel() {

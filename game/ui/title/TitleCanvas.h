@@ -44,6 +44,9 @@ public:
     // The language changed: what code wrote on the title from the records (the choosers' names and
     // descriptions, the training slots) is written again in the new one.
     void ShowLanguage();
+    // The bare title panel is what the player looks at: no other screen (tree, training, library)
+    // and no panel (settings, an announcement) is open on it.
+    bool AtRest() const;
     static std::shared_ptr<const UpgradeDataSO> GetUpgradeDataSOByString(const std::string& name);
 
     void Awake() override;
