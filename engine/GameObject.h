@@ -171,6 +171,7 @@ private:
     const GameObject* templateOf_ = nullptr;
     GameObject* cloneRoot_ = nullptr;
     bool spoiled_ = false;  // root: changed in shape since it was made, so never reused
+    bool grown_ = false;    // root: components were added to its objects, to drop before reuse
     bool retiring_ = false; // root: being destroyed whole, on its way to its pool
     // root, while parked: the other objects of the tree, in tree order
     std::vector<std::unique_ptr<GameObject>> parked_;

@@ -181,8 +181,9 @@ void World::OnComponentAdded(GameObject* go, Component* c) {
         Register(c);
         return;
     }
-    // A recycled clone is reset from its template, which has no such component.
-    if (go->cloneRoot_) go->cloneRoot_->spoiled_ = true;
+    // A recycled clone is reset from its template, which has no such component: it is dropped when
+    // the clone is parked.
+    if (go->cloneRoot_) go->cloneRoot_->grown_ = true;
     Place(c);
     if (go->activeInHierarchy_) {
         c->awoken_ = true;
@@ -334,6 +335,9 @@ GameObject* World::InstantiateDormant(const GameObject* original, GameObject* pa
     // recycled: they are reset from `original` itself, so a live original's own values are copied
     // exactly as a new clone would copy them.
     const GameObject* shapeOf = original->isTemplate_ ? original : original->templateOf_;
+    // An object made from no template (such as a hidden cell of a list in a scene) keeps a pool of
+    // its own while it lives. A clone of one is not: its clones are built anew.
+    if (!shapeOf && !original->cloneRoot_) shapeOf = original;
     ClonePool* pool = shapeOf ? &PoolOf(shapeOf) : nullptr;
     if (pool && !MatchesShape(*pool, original)) pool = nullptr;
     GameObject* root = pool ? Recycle(*pool, parent) : nullptr;
@@ -359,7 +363,7 @@ GameObject* World::InstantiateDormant(const GameObject* original, GameObject* pa
 }
 
 size_t World::CloneHighWaterTotal() const {
-    size_t total = 0;
+    size_t total = retiredHighWater_;
     for (const ClonePool& pool : pools_)
         total += pool.highWater;
     return total;
@@ -367,21 +371,43 @@ size_t World::CloneHighWaterTotal() const {
 
 World::ClonePool& World::PoolOf(const GameObject* shapeOf) {
     if (shapeOf->pool_ == 0) {
-        ClonePool& pool = pools_.emplace_back();
-        // Pre-order, the order in which CloneTree builds (and DestroyGameObject meets) the objects.
+        // The pool of an object destroyed earlier is taken again once none of its clones is left.
+        size_t slot = 0;
+        while (slot < pools_.size() && !(pools_[slot].retired && pools_[slot].live == 0))
+            ++slot;
+        if (slot == pools_.size()) pools_.emplace_back();
+        ClonePool& pool = pools_[slot];
+        if (pool.retired) {
+            retiredHighWater_ += pool.highWater;
+            pool.shape.clear();
+            pool.parentOf.clear();
+            pool.childCount.clear();
+            pool.componentCount.clear();
+            pool.componentTypes.clear();
+            pool.highWater = 0;
+            pool.retired = false;
+        }
+        // Pre-order, the order in which CloneTree builds (and DestroyGameObject meets) the objects;
+        // only what lives, as CloneTree copies only that.
         auto walk = [&pool](auto& self, const GameObject* go, uint32_t parent) -> void {
             const auto index = static_cast<uint32_t>(pool.shape.size());
             pool.shape.push_back(go);
             pool.parentOf.push_back(parent);
-            pool.childCount.push_back(static_cast<uint32_t>(go->children_.size()));
-            pool.componentCount.push_back(static_cast<uint32_t>(go->components_.size()));
-            for (const auto& c : go->components_)
-                pool.componentTypes.push_back(c->TypeIndex());
+            uint32_t children = 0, components = 0;
             for (const GameObject* child : go->children_)
-                self(self, child, index);
+                children += child->IsAlive();
+            pool.childCount.push_back(children);
+            for (const auto& c : go->components_)
+                if (c->IsAlive()) {
+                    ++components;
+                    pool.componentTypes.push_back(c->TypeIndex());
+                }
+            pool.componentCount.push_back(components);
+            for (const GameObject* child : go->children_)
+                if (child->IsAlive()) self(self, child, index);
         };
         walk(walk, shapeOf, 0);
-        const_cast<GameObject*>(shapeOf)->pool_ = static_cast<uint32_t>(pools_.size());
+        const_cast<GameObject*>(shapeOf)->pool_ = static_cast<uint32_t>(slot + 1);
     }
     return pools_[shapeOf->pool_ - 1];
 }
@@ -438,7 +464,7 @@ GameObject* World::Recycle(ClonePool& pool, GameObject* parent) {
             roots_.push_back(go);
         go->name = src->name;
         CopyObjectState(go, src);
-        go->templateOf_ = pool.shape[i];
+        go->templateOf_ = src->isTemplate_ ? src : src->templateOf_; // as CloneTree sets it
         cloneMap_.emplace_back(src->Id(), go);
         size_t j = 0;
         for (const auto& from : src->components_) {
@@ -478,11 +504,21 @@ void World::ParkRetired() {
         root->retiring_ = false;
         ClonePool& pool = pools_[root->pool_ - 1];
         --pool.live;
-        if (!root->spoiled_ && root->parked_.size() + 1 == pool.shape.size() &&
-            pool.free.size() < pool.highWater)
+        if (!root->spoiled_ && !pool.retired && root->parked_.size() + 1 == pool.shape.size() &&
+            pool.free.size() < pool.highWater) {
+            if (root->grown_) {
+                // What was added to its objects comes after their own components: it goes.
+                for (size_t i = 0; i < pool.shape.size(); ++i) {
+                    auto& components = (i == 0 ? root : root->parked_[i - 1].get())->components_;
+                    if (components.size() > pool.componentCount[i])
+                        components.erase(components.begin() + pool.componentCount[i], components.end());
+                }
+                root->grown_ = false;
+            }
             pool.free.push_back(std::move(owned));
-        else
+        } else {
             owned.reset();
+        }
     }
     retiring_.clear();
 }
@@ -566,6 +602,12 @@ void World::DestroyGameObject(GameObject* go) {
         retiring_.push_back(std::move(owned_[index]));
     } else if (cloneRoot && cloneRoot->retiring_) {
         cloneRoot->parked_.push_back(std::move(owned_[index]));
+    } else if (!cloneRoot && go->pool_) {
+        // An object that keeps its own pool: no clone is made of it again, so its waiting clones
+        // are freed, and so are the others once they are destroyed.
+        ClonePool& pool = pools_[go->pool_ - 1];
+        pool.retired = true;
+        pool.free.clear();
     }
     if (owned_[index]) graveyard_.push_back(std::move(owned_[index]));
     bool wasActive = go->activeInHierarchy_;

@@ -50,11 +50,12 @@ public:
     // to the copies; Awake and OnEnable of an active clone run before this returns, Start later.
     // A clone of a template is recycled: once it is destroyed whole, its objects and components wait
     // (from the end of that frame) to become the template's next clone, reset from the original
-    // field by field, with new ids, and woken exactly as a newly built clone would be. A clone that
-    // changed shape meanwhile (a component added or destroyed, an object destroyed or moved out of
-    // it) is freed instead. Each template keeps at most as many waiting clones as it ever had at
-    // once. A live original made from a template (such as a hidden child that a clone copies from)
-    // shares the template's waiting clones while it keeps the template's shape.
+    // field by field, with new ids, and woken exactly as a newly built clone would be; components
+    // added to it meanwhile are dropped. A clone that changed shape otherwise (a component destroyed,
+    // an object destroyed or moved out of it) is freed instead. Each template keeps at most as many waiting
+    // clones as it ever had at once. A live original made from a template (such as a hidden child that a
+    // clone copies from) shares the template's waiting clones while it keeps the template's shape. A live
+    // object made from no template keeps waiting clones of its own in the same way, until it is destroyed.
     GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
     GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation,
                             GameObject* parent = nullptr);
@@ -202,6 +203,7 @@ private:
         std::vector<std::unique_ptr<GameObject>> free; // parked roots, each holding its other objects
         size_t live = 0;
         size_t highWater = 0;
+        bool retired = false; // of an object that was destroyed: its clones are freed, not parked
     };
     ClonePool& PoolOf(const GameObject* shapeOf);
     bool MatchesShape(const ClonePool& pool, const GameObject* original);
@@ -236,6 +238,7 @@ private:
     std::vector<uint32_t> listsWithGaps_; // type indices
     uint64_t placedCount_ = 0;
     uint64_t freshClones_ = 0;
+    size_t retiredHighWater_ = 0; // of the pools taken again
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

@@ -54,9 +54,11 @@ Probe* AddProbe(GameObject* go, const std::string& label) {
 //   body (Probe "body")
 //     shadow, inactive (Probe "shadow")
 //   blade, turned and scaled (Probe "blade", disabled)
-GameObject* BuildTemplate(World& w, GameObject* outside) {
-    auto make = [&w](const char* name, GameObject* parent) {
-        return detail::WorldInternal::CreateTemplateObject(w, name, parent);
+// With `inScene`, the same tree is built as a scene builds its objects (live, from no template).
+GameObject* BuildTemplate(World& w, GameObject* outside, bool inScene = false) {
+    auto make = [&w, inScene](const char* name, GameObject* parent) {
+        return inScene ? detail::WorldInternal::CreateDormantObject(w, name, parent)
+                       : detail::WorldInternal::CreateTemplateObject(w, name, parent);
     };
     GameObject* root = make("enemy", nullptr);
     GameObject* body = make("body", root);
@@ -76,6 +78,7 @@ GameObject* BuildTemplate(World& w, GameObject* outside) {
     rootProbe->target = Ref<GameObject>(body);
     rootProbe->buddy = Ref<Probe>(bodyProbe);
     rootProbe->list = {Ref<GameObject>(blade), Ref<GameObject>(outside)};
+    if (inScene) detail::WorldInternal::WakeDormant(w, {root});
     return root;
 }
 
@@ -135,14 +138,15 @@ using Life = std::function<void(World&, GameObject* first, GameObject* outside, 
 // With `life`: a first clone lives two frames, goes through `life`, two more frames, and is destroyed
 // (unless life did that), then the frame ends. Without: the same frames pass with no first clone.
 // Then the clone under observation is made and runs three frames.
-Observation Observe(const Life* life) {
+// `inScene`: the original is a live object of the scene instead of a template.
+Observation Observe(const Life* life, bool inScene) {
     Observation o;
     World w;
     HeadlessRunner runner{w};
     Journal().clear();
     GameObject* outside = w.CreateGameObject("outside");
     GameObject* holder = w.CreateGameObject("holder");
-    GameObject* tpl = BuildTemplate(w, outside);
+    GameObject* tpl = BuildTemplate(w, outside, inScene);
     std::vector<ObjectId> oldIds;
     std::vector<RefBase> oldRefs;
     if (life) {
@@ -240,7 +244,7 @@ TEST(CloneRecycling, ARecycledCloneIsIndistinguishableFromANewOne) {
          }},
         {"destroyed with a delay", true,
          [](World& w, GameObject* first, GameObject*, const GameObject*) { w.Destroy(first, 0.02f); }},
-        {"a component added", false,
+        {"a component added", true,
          [](World&, GameObject* first, GameObject*, const GameObject*) {
              first->Find("body")->AddComponent<Tally>();
          }},
@@ -259,21 +263,51 @@ TEST(CloneRecycling, ARecycledCloneIsIndistinguishableFromANewOne) {
              first->Find("body/shadow")->SetParent(first->Find("blade"));
          }},
     };
-    const Observation fresh = Observe(nullptr);
-    EXPECT_FALSE(fresh.recycled);
-    ASSERT_FALSE(fresh.created.empty());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Observation o = Observe(&c.life);
-        EXPECT_EQ(o.recycled, c.recycled);
-        EXPECT_EQ(o.tree, fresh.tree);
-        EXPECT_EQ(o.created, fresh.created);
-        EXPECT_EQ(o.destroyed, fresh.destroyed);
-        EXPECT_TRUE(o.oldRefsMissIt);
-        // Only the child moved out (and its grandchild, each an object and a probe) lives on.
-        EXPECT_EQ(o.oldRefsLive, std::string(c.name) == "a child moved out" ? 4 : 0);
-        EXPECT_TRUE(o.freshIds);
+    for (const bool inScene : {false, true}) {
+        SCOPED_TRACE(inScene ? "a live original of the scene" : "a template");
+        const Observation fresh = Observe(nullptr, inScene);
+        EXPECT_FALSE(fresh.recycled);
+        ASSERT_FALSE(fresh.created.empty());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Observation o = Observe(&c.life, inScene);
+            EXPECT_EQ(o.recycled, c.recycled);
+            EXPECT_EQ(o.tree, fresh.tree);
+            EXPECT_EQ(o.created, fresh.created);
+            EXPECT_EQ(o.destroyed, fresh.destroyed);
+            EXPECT_TRUE(o.oldRefsMissIt);
+            // Only the child moved out (and its grandchild, each an object and a probe) lives on.
+            EXPECT_EQ(o.oldRefsLive, std::string(c.name) == "a child moved out" ? 4 : 0);
+            EXPECT_TRUE(o.freshIds);
+        }
     }
+}
+
+TEST(CloneRecycling, ALiveOriginalThatIsDestroyedTakesItsWaitingClonesWithIt) {
+    World w;
+    HeadlessRunner runner{w};
+    GameObject* original = BuildTemplate(w, nullptr, /*inScene=*/true);
+    GameObject* parked = w.Instantiate(original);
+    GameObject* alive = w.Instantiate(original);
+    w.Destroy(parked);
+    runner.RunFrames(1);
+    w.Destroy(original); // the waiting clone is freed with it
+    runner.RunFrames(1);
+    w.Destroy(alive); // and this one once it goes
+    runner.RunFrames(1);
+    EXPECT_EQ(w.LiveObjectCount(), 0u);
+    // The next original starts afresh: its clones are its own, built anew, then recycled.
+    GameObject* next = BuildTemplate(w, nullptr, /*inScene=*/true);
+    next->GetComponent<Probe>()->value = 11;
+    const int constructed = Tally::constructed, assigned = Tally::assigned;
+    GameObject* copy = w.Instantiate(next);
+    EXPECT_EQ(Tally::constructed, constructed + 1);
+    EXPECT_EQ(copy->GetComponent<Probe>()->value, 11);
+    w.Destroy(copy);
+    runner.RunFrames(1);
+    EXPECT_EQ(w.Instantiate(next)->GetComponent<Probe>()->value, 11);
+    EXPECT_EQ(Tally::assigned, assigned + 1);
+    EXPECT_EQ(w.FreshClones(), w.CloneHighWaterTotal()); // every clone built anew raised a mark
 }
 
 TEST(CloneRecycling, AChildMovedOutOfADestroyedCloneLivesOn) {
