@@ -96,7 +96,8 @@ void ChoicePanelQueue::AutoChoose(engine::AutoChoose mode) {
     PanelBase* panel = current_.Get();
     // A player presses what they can see: not a panel still popping in, nor one going away.
     if (!panel || panel->IsClosing() || panel->gameObject()->LocalScale().x < 1) return;
-    std::vector<ContainerBase*> cells;
+    std::vector<ContainerBase*>& cells = cells_;
+    cells.clear();
     panel->gameObject()->GetComponentsInChildren(cells);
     std::erase_if(cells,
                   [](const ContainerBase* c) { return !c->IsActiveAndEnabled() || !c->AcceptsPress(); });

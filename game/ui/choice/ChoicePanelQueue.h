@@ -16,8 +16,11 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace game {
+
+class ContainerBase;
 
 enum class ChoiceKind { Upgrade, Relic, BreathOverallUpgrade };
 
@@ -55,6 +58,7 @@ private:
 
     std::deque<Pending> pending_;
     engine::Ref<PanelBase> current_;
+    std::vector<ContainerBase*> cells_; // AutoChoose's, kept so that its every try allocates nothing
 };
 
 } // namespace game
