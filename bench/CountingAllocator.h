@@ -51,6 +51,9 @@ public:
         sites_.used = 0;
     }
     static void SetRecordSites(bool on) { recordSites_ = on; }
+    // How many call stacks are recorded; DropSitesAfter(n) forgets those recorded after the first n.
+    static size_t SitesRecorded() { return sites_.used; }
+    static void DropSitesAfter(size_t n) { sites_.used = std::min(sites_.used, n); }
 
     static void Note() {
         count_.fetch_add(1, std::memory_order_relaxed);
@@ -101,7 +104,7 @@ public:
                 eventSites_ = true;
             }
             if (printSites_ > 0) {
-                sites_.used = 0;
+                DropSitesAfter(0);
                 SetRecordSites(true);
             }
         }
@@ -113,13 +116,13 @@ public:
             ++t.steps;
             last_ = now;
             // Only the kind of step asked for keeps its call stacks.
-            if (event != eventSites_) sites_.used = sitesKept_;
-            sitesKept_ = sites_.used;
+            if (event != eventSites_) DropSitesAfter(sitesKept_);
+            sitesKept_ = SitesRecorded();
         }
         // What happened off the clock since the last step is left out.
         void Skip() {
             last_ = Count();
-            sites_.used = sitesKept_;
+            DropSitesAfter(sitesKept_);
         }
         void Report() {
             state_.counters["allocs/step"] = steady_.Mean();
