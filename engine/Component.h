@@ -124,6 +124,10 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     uint32_t coroutineEpoch_ = 0;
     uint32_t enabledSlot_ = 0; // place in the world's list of enabled components of its type
+    // Places in the world's lists of placed components: every one, and those of each hook
+    // (kNotListed where it is not listed).
+    static constexpr uint32_t kNotListed = UINT32_MAX;
+    uint32_t listSlots_[4] = {kNotListed, kNotListed, kNotListed, kNotListed};
     uint64_t placedOrder_ = 0; // order of placement in its world
     bool drawnInWorld_ = false;
 };

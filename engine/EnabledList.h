@@ -11,11 +11,51 @@ namespace engine {
 
 class Component;
 
-// One type's list. A component that leaves during a frame leaves a gap (nullptr) that readers skip;
-// the world closes the gaps at the end of the frame, keeping the order.
+// One type's list. A component that leaves leaves a gap (nullptr) that readers skip; at the end of a
+// frame in which its gaps reach a quarter of it, the world closes them, keeping the order.
 struct EnabledList {
     std::vector<Component*> items;
     size_t count = 0; // entries that are not gaps
+};
+
+// Placed components in creation order. A freed component leaves a gap (nullptr) at once; the gaps are
+// closed, keeping the order, only once they are a quarter of the list, so that freeing a few of
+// many components costs no pass over all of them.
+struct ComponentList {
+    std::vector<Component*> items;
+    size_t gaps = 0;
+};
+
+// The components of a ComponentList, skipping its gaps.
+class ComponentRange {
+public:
+    explicit ComponentRange(const ComponentList& list) : list_(list) {}
+
+    class Iterator {
+    public:
+        Iterator(const std::vector<Component*>& items, size_t i) : items_(items), i_(i) { Skip(); }
+        Component* operator*() const { return items_[i_]; }
+        Iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
+    private:
+        void Skip() {
+            while (i_ < items_.size() && !items_[i_])
+                ++i_;
+        }
+        const std::vector<Component*>& items_;
+        size_t i_;
+    };
+
+    Iterator begin() const { return Iterator(list_.items, 0); }
+    Iterator end() const { return Iterator(list_.items, list_.items.size()); }
+
+private:
+    const ComponentList& list_;
 };
 
 // The enabled components of exactly type T (not of its subclasses), in enable order. Reading

@@ -135,11 +135,47 @@ void World::WakeDormant(const std::vector<GameObject*>& roots) {
 void World::Place(Component* c) {
     Register(c);
     c->placedOrder_ = ++placedCount_;
-    behaviours_.push_back(c);
+    List(c, kAllList);
     const uint8_t hooks = c->Hooks();
-    if (hooks & kFixedUpdateHook) fixedUpdates_.push_back(c);
-    if (hooks & kUpdateHook) updates_.push_back(c);
-    if (hooks & kLateUpdateHook) lateUpdates_.push_back(c);
+    if (hooks & kFixedUpdateHook) List(c, kFixedUpdateList);
+    if (hooks & kUpdateHook) List(c, kUpdateList);
+    if (hooks & kLateUpdateHook) List(c, kLateUpdateList);
+}
+
+void World::List(Component* c, uint32_t list) {
+    std::vector<Component*>& items = lists_[list].items;
+    c->listSlots_[list] = static_cast<uint32_t>(items.size());
+    items.push_back(c);
+}
+
+void World::Unlist(Component* c) {
+    for (uint32_t list = 0; list < kListCount; ++list) {
+        uint32_t& slot = c->listSlots_[list];
+        if (slot == Component::kNotListed) continue;
+        lists_[list].items[slot] = nullptr;
+        ++lists_[list].gaps;
+        slot = Component::kNotListed;
+    }
+}
+
+// Closing a list's gaps moves every component after the first one, and each moved component is
+// told its new place: a pass over memory all over the heap, worth it only once the gaps are many.
+void World::CloseListGaps() {
+    for (uint32_t list = 0; list < kListCount; ++list) {
+        ComponentList& l = lists_[list];
+        if (l.gaps == 0 || l.gaps * 4 < l.items.size()) continue;
+        size_t to = 0;
+        for (size_t from = 0; from < l.items.size(); ++from)
+            if (Component* c = l.items[from]) {
+                if (to != from) {
+                    c->listSlots_[list] = static_cast<uint32_t>(to);
+                    l.items[to] = c;
+                }
+                ++to;
+            }
+        l.items.resize(to);
+        l.gaps = 0;
+    }
 }
 
 void World::CallOnEnable(Component* c) {
@@ -163,17 +199,28 @@ void World::CallOnDisable(Component* c) {
 }
 
 void World::CloseEnabledGaps() {
+    // As with the lists of placed components (CloseListGaps): readers skip gaps, so a list is
+    // closed up only once its gaps are a quarter of it; until then it stays listed here.
+    size_t keep = 0;
     for (uint32_t type : listsWithGaps_) {
-        std::vector<Component*>& items = enabled_[type].items;
+        EnabledList& list = enabled_[type];
+        std::vector<Component*>& items = list.items;
+        if ((items.size() - list.count) * 4 < items.size()) {
+            listsWithGaps_[keep++] = type;
+            continue;
+        }
         size_t to = 0;
-        for (Component* c : items)
-            if (c) {
-                c->enabledSlot_ = static_cast<uint32_t>(to);
-                items[to++] = c;
+        for (size_t from = 0; from < items.size(); ++from)
+            if (Component* c = items[from]) {
+                if (to != from) {
+                    c->enabledSlot_ = static_cast<uint32_t>(to);
+                    items[to] = c;
+                }
+                ++to;
             }
         items.resize(to);
     }
-    listsWithGaps_.clear();
+    listsWithGaps_.resize(keep);
 }
 
 void World::OnComponentAdded(GameObject* go, Component* c) {
@@ -649,6 +696,7 @@ void World::DestroyComponent(Component* c, bool fromObject) {
     if (!fromObject && c->enabledCalled_) CallOnDisable(c);
     ++c->coroutineEpoch_;
     if (c->awoken_) c->OnDestroy();
+    Unlist(c);
     Unregister(c);
     if (!fromObject && c->gameObject_) objectsWithDeadComponents_.push_back(c->gameObject_);
 }
@@ -820,13 +868,9 @@ void World::FreeDestroyed() {
     for (GameObject* parent : parentsWithDeadChildren_)
         if (parent->deadChildren_) parent->DropDeadChildren();
     parentsWithDeadChildren_.clear();
-    // The lists first: they ask each component whether it is alive, so a component destroyed on
-    // its own must still exist then; freeing it from its object comes after.
-    auto dead = [](Component* c) { return !c->IsAlive(); };
-    std::erase_if(behaviours_, dead);
-    std::erase_if(fixedUpdates_, dead);
-    std::erase_if(updates_, dead);
-    std::erase_if(lateUpdates_, dead);
+    CloseListGaps();
+    // Before freeing: it asks each component whether it is alive, so a component destroyed on its
+    // own must still exist then; freeing it from its object comes after.
     std::erase_if(pendingStarts_, [](Component* c) { return !c->IsAlive(); });
     for (GameObject* go : objectsWithDeadComponents_)
         if (go->IsAlive()) std::erase_if(go->components_, [](auto& c) { return !c->IsAlive(); });
@@ -848,8 +892,9 @@ void World::EndOfFrame() {
 }
 
 template <class Hook>
-void World::RunHook(std::vector<Component*>& list, Hook hook) {
-    // What joins the list during the pass waits for the next one.
+void World::RunHook(const ComponentList& components, Hook hook) {
+    // What joins the list during the pass waits for the next one; what is destroyed leaves a gap.
+    const std::vector<Component*>& list = components.items;
     const size_t count = list.size();
     // Components lie all over the heap; asking for a few ahead keeps a large crowd's pass from
     // waiting on memory at every one.
@@ -857,7 +902,7 @@ void World::RunHook(std::vector<Component*>& list, Hook hook) {
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
-        if (c->started_ && c->enabledCalled_ && c->IsAlive()) hook(c);
+        if (c && c->started_ && c->enabledCalled_ && c->IsAlive()) hook(c);
     }
 }
 
@@ -874,7 +919,7 @@ void World::Tick(float realSeconds) {
         ++time.fixedStepCount;
         time.inFixedStep = true;
         RunPendingStarts();
-        RunHook(fixedUpdates_, [](Component* c) { c->FixedUpdate(); });
+        RunHook(lists_[kFixedUpdateList], [](Component* c) { c->FixedUpdate(); });
         RunEndOfStepDestroys();
         time.inFixedStep = false;
     }
@@ -884,14 +929,14 @@ void World::Tick(float realSeconds) {
     time.unscaledTime += time.unscaledDeltaTime;
 
     RunPendingStarts();
-    RunHook(updates_, [](Component* c) { c->Update(); });
+    RunHook(lists_[kUpdateList], [](Component* c) { c->Update(); });
     RunEndOfStepDestroys();
     RunTimers();
     RunCoroutines();
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
     // What timers and sequences made this frame starts before it is drawn, not a frame late.
     RunPendingStarts();
-    RunHook(lateUpdates_, [](Component* c) { c->LateUpdate(); });
+    RunHook(lists_[kLateUpdateList], [](Component* c) { c->LateUpdate(); });
     EndOfFrame();
 }
 

@@ -112,9 +112,8 @@ public:
     uint64_t FreshClones() const { return freshClones_; }
     // The sum of every template's high-water mark: as many as FreshClones when no clone was lost.
     size_t CloneHighWaterTotal() const;
-    // Every placed component in creation order; destroyed ones stay listed, marked not alive,
-    // until the frame ends.
-    const std::vector<Component*>& Components() const { return behaviours_; }
+    // Every placed component that is not destroyed, in creation order.
+    ComponentRange Components() const { return ComponentRange(lists_[kAllList]); }
     // The enabled components of exactly type T, in the order they were enabled (see EnabledList.h).
     template <class T>
     EnabledRange<T> Enabled() const {
@@ -184,7 +183,7 @@ private:
     void RunCoroutines();
     void RunEndOfStepDestroys();
     template <class Hook>
-    void RunHook(std::vector<Component*>& list, Hook hook);
+    void RunHook(const ComponentList& list, Hook hook);
     void EndOfFrame();
     void FreeDestroyed();
     void UnloadScene();
@@ -218,9 +217,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<uint32_t> freeSlots_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> behaviours_; // every placed component, in creation order
-    // The components that have each hook, in creation order.
-    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+    // Every placed component, and those that have each hook, in creation order; a destroyed
+    // component leaves them at once (see Component::listSlots_).
+    enum : uint32_t { kAllList, kFixedUpdateList, kUpdateList, kLateUpdateList, kListCount };
+    ComponentList lists_[kListCount];
+    void List(Component* c, uint32_t list);
+    void Unlist(Component* c);
+    void CloseListGaps();
     std::vector<Component*> pendingStarts_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<ClonePool> pools_;

@@ -364,6 +364,80 @@ TEST_F(WorldTest, EnabledListsFollowEnableOrderPerExactType) {
     EXPECT_EQ(world.Enabled<LoudProbe>().size(), 2u);
 }
 
+namespace {
+// Notes its number at every frame, in one list for the whole test.
+class Marcher : public ComponentT<Marcher> {
+public:
+    GAME_COMPONENT(Marcher)
+    int number = 0;
+    static std::vector<int>& Seen() {
+        static std::vector<int> seen;
+        return seen;
+    }
+    void Update() override { Seen().push_back(number); }
+};
+GAME_REGISTER_COMPONENT(Marcher);
+} // namespace
+
+// Components destroyed (whole objects, recycled later, or a component alone), switched off and on
+// and made, frame after frame, a few at a time and most at once: the frame's hook pass, the list of
+// every component and the enabled list each keep their order, with none missing or seen twice.
+TEST_F(WorldTest, ComponentListsKeepTheirOrderWhileTheyLoseAndGainMembers) {
+    GameObject* tpl = detail::WorldInternal::CreateTemplateObject(world, "marcher", nullptr);
+    tpl->AddComponentInternal(std::make_unique<Marcher>());
+    std::vector<Marcher*> made, enabled; // the model: in creation order, and in enable order
+    int next = 0;
+    auto make = [&] {
+        auto* m = world.Instantiate(tpl)->GetComponent<Marcher>();
+        m->number = next++;
+        made.push_back(m);
+        enabled.push_back(m);
+    };
+    auto numbers = [](const auto& range) {
+        std::vector<int> out;
+        for (auto* c : range)
+            if (auto* m = dynamic_cast<Marcher*>(c)) out.push_back(m->number);
+        return out;
+    };
+    std::mt19937 rng(11);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    for (int i = 0; i < 60; ++i)
+        make();
+    for (int frame = 0; frame < 80; ++frame) {
+        // Mostly one or two at a time, so the gaps stay few for a while; now and then most of them.
+        const size_t destroys = frame % 17 == 16 ? made.size() * 3 / 4 : pick(3);
+        for (size_t i = 0; i < destroys && !made.empty(); ++i) {
+            const size_t at = pick(made.size());
+            Marcher* m = made[at];
+            made.erase(made.begin() + static_cast<std::ptrdiff_t>(at));
+            std::erase(enabled, m);
+            if (pick(4) == 0)
+                world.Destroy(m);
+            else
+                world.Destroy(m->gameObject());
+        }
+        if (!made.empty() && pick(3) == 0) {
+            Marcher* m = made[pick(made.size())];
+            m->SetEnabled(!m->enabled());
+            std::erase(enabled, m);
+            if (m->enabled()) enabled.push_back(m);
+        }
+        for (size_t i = pick(4); i > 0; --i)
+            make();
+        if (frame % 17 == 16)
+            for (int i = 0; i < 30; ++i)
+                make();
+        Marcher::Seen().clear();
+        runner.RunFrames(1);
+        std::vector<int> expected;
+        for (Marcher* m : made)
+            if (m->enabled()) expected.push_back(m->number);
+        ASSERT_EQ(Marcher::Seen(), expected) << "frame " << frame;
+        ASSERT_EQ(numbers(world.Components()), numbers(made)) << "frame " << frame;
+        ASSERT_EQ(numbers(world.Enabled<Marcher>()), numbers(enabled)) << "frame " << frame;
+    }
+}
+
 TEST_F(WorldTest, DestroyedChildrenLeaveTheirParentsListAtOnceAndTheRestKeepTheirOrder) {
     GameObject* parent = world.CreateGameObject("parent");
     for (int i = 0; i < 6; ++i) {
