@@ -44,13 +44,18 @@ TextEffect::Number TextEffect::Add(engine::Vector3 position) {
     if (count_ == ring_.size()) {
         // Full: line the entries up from the start, then double the ring (a recycled holder keeps
         // the capacity of the last one).
-        std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
+        const auto head = static_cast<std::ptrdiff_t>(head_);
+        std::rotate(ring_.begin(), ring_.begin() + head, ring_.end());
+        std::rotate(heights_.begin(), heights_.begin() + head, heights_.end());
         head_ = 0;
         ring_.resize(std::max(kFirstRing, ring_.size() * 2));
+        heights_.resize(ring_.size());
     }
     Entry& e = Slot(count_);
+    heights_[Index(count_)] = position.y;
     ++count_;
-    e.position = position;
+    e.x = position.x;
+    e.z = position.z;
     // What a clone of the template would show: the look's colour, and its text's scale under the
     // number's own.
     const engine::TextMesh* look = textMesh.Get();
@@ -79,8 +84,13 @@ void TextEffect::FixedUpdate() {
     const Player* player = Player::instance.Get();
     const float speed = player ? player->scrollSpeed : 1;
     const float dy = engine::Time::DeltaTime() * speed;
-    for (size_t i = 0; i < started_; ++i)
-        Slot(i).position.y += dy;
+    // The started entries, in at most two runs of the ring.
+    const size_t first = std::min(started_, ring_.size() - head_);
+    float* heights = heights_.data();
+    for (size_t i = head_; i < head_ + first; ++i)
+        heights[i] += dy;
+    for (size_t i = 0; i < started_ - first; ++i)
+        heights[i] += dy;
 }
 
 void TextEffect::LateUpdate() {
@@ -102,7 +112,7 @@ void TextEffect::AddDrawItems(engine::WorldDrawList& list) const {
     for (size_t i = 0; i < count_; ++i) {
         const Entry& e = Slot(i);
         if (e.text.empty() || e.color.a <= 0) continue;
-        list.AddText({e.text, e.position, rotation, look->fontSize * std::fabs(e.scaleY), e.color,
+        list.AddText({e.text, PositionOf(i), rotation, look->fontSize * std::fabs(e.scaleY), e.color,
                       look->outlineColor});
     }
 }
@@ -140,8 +150,8 @@ engine::Color TextEffect::Number::TextColor() const {
 }
 
 engine::Vector3 TextEffect::Number::Position() const {
-    const Entry* e = Find();
-    return e ? e->position : engine::Vector3();
+    const TextEffect* h = holder_.Get();
+    return Find() ? h->PositionOf(static_cast<size_t>(serial_ - h->headSerial_)) : engine::Vector3();
 }
 
 float TextEffect::Number::LineHeight() const {

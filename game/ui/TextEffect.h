@@ -79,7 +79,7 @@ public:
 private:
     friend class Number;
     struct Entry {
-        engine::Vector3 position;
+        float x = 0, z = 0; // where it is; its height is kept apart, in heights_
         engine::Color color;
         float scaleY = 1;    // the text's scale in the world: its line height is fontSize times it
         uint64_t madeAt = 0; // startPasses when it was made: it has started once that count grew
@@ -87,14 +87,21 @@ private:
         std::string text;
     };
     Number Add(engine::Vector3 position);
-    Entry& Slot(size_t i) { return ring_[(head_ + i) & (ring_.size() - 1)]; }
-    const Entry& Slot(size_t i) const { return ring_[(head_ + i) & (ring_.size() - 1)]; }
+    size_t Index(size_t i) const { return (head_ + i) & (ring_.size() - 1); } // the i-th oldest
+    Entry& Slot(size_t i) { return ring_[Index(i)]; }
+    const Entry& Slot(size_t i) const { return ring_[Index(i)]; }
+    engine::Vector3 PositionOf(size_t i) const {
+        return {ring_[Index(i)].x, heights_[Index(i)], ring_[Index(i)].z};
+    }
     void StartWaiting();
 
     // The entries in the order they were made, from head_; its size is 0 or a power of two. The
     // started ones come first, since starts follow the order of making; a slot keeps its text's
     // buffer from number to number, so a steady fight allocates nothing here.
     std::vector<Entry> ring_;
+    // The entries' heights, slot by slot: the one value that changes on every step, in one tight
+    // array, since a big fight keeps tens of thousands of numbers in the air.
+    std::vector<float> heights_;
     size_t head_ = 0, count_ = 0;
     size_t started_ = 0;      // the first this many entries have started
     uint64_t headSerial_ = 0; // the serial of the oldest entry; serials follow the order of making
