@@ -63,8 +63,12 @@ void AddBullet(engine::World& world, Vector3 pos, int kind) {
 
 // Argument 1: the bullets sit over the crowd and every tick lands hits (damage numbers, flashes,
 // knock-back). Argument 0: the bullets sit beside the crowd, so only the shape queries are timed.
+// Argument 2: as 1, but the knock-back never clears the ground: twice a second, off the clock, the
+// crowd is put back where it stood, so the steps keep landing hits instead of timing mostly what the
+// first second's hits left behind.
 void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
     const bool overCrowd = state.range(0) != 0;
+    const bool keptInPlace = state.range(0) == 2;
     engine::Random::Seed(1);
     Scenario scenario;
     engine::World& world = scenario.World();
@@ -82,7 +86,16 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
                   Vector3(engine::Random::Range(-2.5f, 2.5f),
                           engine::Random::Range(-8.0f, 8.0f) + (overCrowd ? 0 : 20), 0),
                   i);
+    std::vector<std::pair<engine::Ref<Monster>, Vector3>> standing;
+    for (Monster* m : mm->monsterList)
+        standing.emplace_back(m, m->gameObject()->Position());
+    auto putBack = [&] {
+        world.tweens.KillAll();
+        for (auto& [m, pos] : standing)
+            if (Monster* live = m.Get()) live->gameObject()->SetPosition(pos);
+    };
     scenario.RunSeconds(1); // every shape started, hit numbers and flashes in steady state
+    if (keptInPlace) putBack();
 
     auto damageDealt = [mm] {
         int64_t sum = 0;
@@ -92,7 +105,14 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
     };
     const int64_t before = damageDealt();
     bench::Allocations::PerStep allocations(state);
+    int64_t step = 0;
     for (auto _ : state) {
+        if (keptInPlace && ++step % 25 == 0) {
+            state.PauseTiming();
+            putBack();
+            state.ResumeTiming();
+            allocations.Skip();
+        }
         world.Tick(engine::TimeState::kFixedDeltaTime);
         allocations.Step();
     }
@@ -105,6 +125,7 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
 BENCHMARK(BM_FixedStepWithMonstersAndBullets)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(kSteps)
     ->Unit(benchmark::kMillisecond);
 
