@@ -765,7 +765,8 @@ CoroutineId World::StartCoroutine(Component* owner, Co co) {
         h.destroy();
         return id;
     }
-    tasks_.push_back({owner->Id(), owner->coroutineEpoch_, h, id});
+    const Co::promise_type& p = h.promise();
+    tasks_.push_back({owner->Id(), owner->coroutineEpoch_, h, id, false, p.wait, p.wakeAt, p.suspendedFrame});
     return id;
 }
 
@@ -818,7 +819,7 @@ bool World::PausedAndStill() const {
         return false;
     for (const Task& t : tasks_) {
         if (t.cancelled || !t.handle) continue;
-        if (t.handle.promise().wait != WaitKind::Scaled) return false;
+        if (t.wait != WaitKind::Scaled) return false;
     }
     return true;
 }
@@ -833,14 +834,13 @@ void World::RunCoroutines() {
             t.handle = {};
             continue;
         }
-        Co::promise_type& root = t.handle.promise();
         bool ready = false;
-        switch (root.wait) {
+        switch (t.wait) {
         case WaitKind::Scaled:
-            ready = time.time + kClockEpsilon >= root.wakeAt;
+            ready = time.time + kClockEpsilon >= t.wakeAt;
             break;
         case WaitKind::Real:
-            ready = time.unscaledTime + kClockEpsilon >= root.wakeAt;
+            ready = time.unscaledTime + kClockEpsilon >= t.wakeAt;
             break;
         case WaitKind::NextFrame:
         case WaitKind::None:
@@ -848,14 +848,20 @@ void World::RunCoroutines() {
             break;
         }
         // A sequence never resumes in the frame in which it began to wait.
-        if (!ready || root.suspendedFrame >= time.frameCount) continue;
+        if (!ready || t.suspendedFrame >= time.frameCount) continue;
+        Co::promise_type& root = t.handle.promise();
         root.wait = WaitKind::None;
         Co::Handle leaf = root.leaf;
         leaf.resume(); // may start sequences: tasks_ can grow, so re-read by index
         Task& after = tasks_[i];
-        if (after.handle.promise().done) {
+        const Co::promise_type& now = after.handle.promise();
+        if (now.done) {
             after.handle.destroy();
             after.handle = {};
+        } else {
+            after.wait = now.wait;
+            after.wakeAt = now.wakeAt;
+            after.suspendedFrame = now.suspendedFrame;
         }
     }
     std::erase_if(tasks_, [](const Task& t) { return !t.handle; });

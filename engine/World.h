@@ -159,6 +159,11 @@ private:
         Co::Handle handle;
         CoroutineId id;
         bool cancelled = false;
+        // What the sequence waits for, copied from its frame each time it stops: a pass over the
+        // thousands of sequences of a big fight (a hit flash each) then reads this list alone.
+        WaitKind wait = WaitKind::None;
+        double wakeAt = 0;
+        uint64_t suspendedFrame = 0;
     };
     struct Timer {
         ObjectId target;
