@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,41 @@ std::vector<Vector3> PlainPass(std::vector<Vector3> p, const std::vector<bool>& 
     return p;
 }
 
+// Builds the crowd in a world, runs three passes of the separation and of the plain pass side by
+// side, and expects the same floats for every living monster. Returns whether any monster moved.
+bool ExpectSameAsPlainPass(const std::vector<Vector3>& start, const std::vector<bool>& alive, float cellSize,
+                           float radius, float dt, const std::string& label) {
+    engine::World world;
+    auto* repel = world.CreateGameObject("repel")->AddComponent<MonsterHashGridRepel>();
+    repel->cellSize = cellSize;
+    repel->repelRadius = radius;
+    std::vector<Monster*> crowd;
+    for (const Vector3& v : start) {
+        engine::GameObject* go = world.CreateGameObject("monster");
+        go->SetPosition(v);
+        crowd.push_back(go->AddComponent<Monster>());
+    }
+    for (size_t i = 0; i < start.size(); ++i)
+        if (!alive[i]) world.Destroy(crowd[i]); // stays listed, no longer alive
+
+    std::vector<Vector3> want = start;
+    for (int pass = 0; pass < 3; ++pass) {
+        want = PlainPass(want, alive, cellSize, radius, repel->repelForce, dt);
+        repel->Repel(crowd, dt);
+    }
+    bool pushed = false;
+    for (size_t i = 0; i < start.size(); ++i) {
+        if (!alive[i]) continue;
+        const Vector3 got = crowd[i]->gameObject()->Position();
+        EXPECT_EQ(got.x, want[i].x) << label << " monster " << i;
+        EXPECT_EQ(got.y, want[i].y) << label << " monster " << i;
+        EXPECT_EQ(got.z, want[i].z) << label << " monster " << i;
+        if (got.x != want[i].x || got.y != want[i].y || got.z != want[i].z) return pushed;
+        pushed = pushed || got != start[i];
+    }
+    return pushed;
+}
+
 } // namespace
 
 // Random crowds of every kind the road makes: piled up, spread out, on cell borders, stacked on
@@ -80,35 +117,103 @@ TEST(CrowdSeparation, AgreesWithThePlainPassOnRandomCrowds) {
             for (size_t i = 0; i < count; ++i)
                 alive[i] = rng() % 5 != 0;
 
-        engine::World world;
-        auto* repel = world.CreateGameObject("repel")->AddComponent<MonsterHashGridRepel>();
-        repel->cellSize = kind == 4 ? 0.5f : std::uniform_real_distribution<float>(0.3f, 1.2f)(rng);
-        repel->repelRadius = std::uniform_real_distribution<float>(0.2f, 0.8f)(rng);
+        const float cellSize = kind == 4 ? 0.5f : std::uniform_real_distribution<float>(0.3f, 1.2f)(rng);
+        const float radius = std::uniform_real_distribution<float>(0.2f, 0.8f)(rng);
         const float dt = std::uniform_real_distribution<float>(0.005f, 0.05f)(rng);
-        std::vector<Monster*> crowd;
-        for (const Vector3& v : start) {
-            engine::GameObject* go = world.CreateGameObject("monster");
-            go->SetPosition(v);
-            crowd.push_back(go->AddComponent<Monster>());
-        }
-        for (size_t i = 0; i < count; ++i)
-            if (!alive[i]) world.Destroy(crowd[i]); // stays listed, no longer alive
-
-        std::vector<Vector3> want = start;
-        for (int pass = 0; pass < 3; ++pass) {
-            want = PlainPass(want, alive, repel->cellSize, repel->repelRadius, repel->repelForce, dt);
-            repel->Repel(crowd, dt);
-        }
-        bool pushed = false;
-        for (size_t i = 0; i < count; ++i) {
-            if (!alive[i]) continue;
-            const Vector3 got = crowd[i]->gameObject()->Position();
-            ASSERT_EQ(got.x, want[i].x) << "crowd " << crowdIndex << " monster " << i;
-            ASSERT_EQ(got.y, want[i].y) << "crowd " << crowdIndex << " monster " << i;
-            ASSERT_EQ(got.z, want[i].z) << "crowd " << crowdIndex << " monster " << i;
-            pushed = pushed || got != start[i];
-        }
-        pushedCrowds += pushed;
+        pushedCrowds +=
+            ExpectSameAsPlainPass(start, alive, cellSize, radius, dt, "crowd " + std::to_string(crowdIndex));
+        if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GT(pushedCrowds, kCrowds / 2); // most crowds are dense enough to push
+}
+
+// Crowds that make neighbouring turns share cells as often as possible: piled into a few cells,
+// laid out in spawn order as a walk so that each monster stands next to the one before it,
+// standing exactly on cell borders, pushed across borders by a huge frame, stacked on a few points
+// and 0.005 apart among others, and spread so thin that hardly any pair meets.
+TEST(CrowdSeparation, AgreesWithThePlainPassWhereTurnsShareCells) {
+    struct Kind {
+        const char* name;
+        int crowds;
+        void (*make)(std::mt19937& rng, std::vector<Vector3>& start, float& cellSize, float& dt);
+    };
+    using Real = std::uniform_real_distribution<float>;
+    using Count = std::uniform_int_distribution<size_t>;
+    static const Kind kinds[] = {
+        {"piled", 40,
+         [](std::mt19937& rng, std::vector<Vector3>& start, float& cellSize, float&) {
+             start.resize(Count(100, 400)(rng));
+             const float spread = Real(0.2f, 1.5f)(rng);
+             for (Vector3& v : start)
+                 v = Vector3(Real(-spread, spread)(rng), Real(-spread, spread)(rng), 0);
+             cellSize = Real(0.4f, 1)(rng);
+         }},
+        {"walk", 40,
+         [](std::mt19937& rng, std::vector<Vector3>& start, float& cellSize, float& dt) {
+             start.resize(Count(200, 600)(rng));
+             std::normal_distribution<float> stepAside(0, Real(0.1f, 0.6f)(rng));
+             Vector3 at(0, 440, 0);
+             for (Vector3& v : start) {
+                 at = Vector3(at.x + stepAside(rng), at.y + stepAside(rng), 0);
+                 if (std::abs(at.x) > 5 || std::abs(at.y - 440) > 7) at = Vector3(0, 440, 0);
+                 v = at;
+             }
+             cellSize = 0.5f;
+             dt = 1.0f / 60;
+         }},
+        {"borders", 30,
+         [](std::mt19937& rng, std::vector<Vector3>& start, float& cellSize, float&) {
+             cellSize = std::array{0.25f, 0.5f, 1.0f}[rng() % 3];
+             start.resize(Count(50, 300)(rng));
+             std::uniform_int_distribution<int> line(-8, 8);
+             for (Vector3& v : start)
+                 v = Vector3(static_cast<float>(line(rng)) * cellSize / 2,
+                             static_cast<float>(line(rng)) * cellSize / 2, 0);
+         }},
+        {"huge frame", 30,
+         [](std::mt19937& rng, std::vector<Vector3>& start, float& cellSize, float& dt) {
+             start.resize(Count(50, 300)(rng));
+             for (Vector3& v : start)
+                 v = Vector3(Real(-3, 3)(rng), Real(-3, 3)(rng), 0);
+             cellSize = 0.5f;
+             dt = Real(0.3f, 3)(rng);
+         }},
+        {"stacked", 30,
+         [](std::mt19937& rng, std::vector<Vector3>& start, float&, float&) {
+             std::vector<Vector3> points(Count(1, 5)(rng));
+             for (Vector3& p : points)
+                 p = Vector3(Real(-1, 1)(rng), Real(-1, 1)(rng), 0);
+             start.resize(Count(20, 200)(rng));
+             for (Vector3& v : start) {
+                 v = points[rng() % points.size()];
+                 const unsigned how = rng() % 4;
+                 if (how == 0) v.x += 0.005f; // too close to be pushed
+                 if (how == 1) v += Vector3(Real(-0.4f, 0.4f)(rng), Real(-0.4f, 0.4f)(rng), 0);
+             }
+         }},
+        {"sparse", 30,
+         [](std::mt19937& rng, std::vector<Vector3>& start, float&, float&) {
+             start.resize(Count(2, 80)(rng));
+             const float spread = Real(10, 200)(rng);
+             for (Vector3& v : start)
+                 v = Vector3(Real(-spread, spread)(rng), Real(-spread, spread)(rng), 0);
+             start.back() = start.front() + Vector3(0.3f, 0, 0); // one pair that meets
+         }},
+    };
+    std::mt19937 rng(23);
+    for (const Kind& kind : kinds) {
+        int pushedCrowds = 0;
+        for (int c = 0; c < kind.crowds; ++c) {
+            std::vector<Vector3> start;
+            float cellSize = 1, dt = 0.02f;
+            kind.make(rng, start, cellSize, dt);
+            std::vector<bool> alive(start.size(), true);
+            for (size_t i = 0; i < start.size(); ++i)
+                alive[i] = rng() % 10 != 0;
+            pushedCrowds += ExpectSameAsPlainPass(start, alive, cellSize, 0.5f, dt,
+                                                  std::string(kind.name) + " crowd " + std::to_string(c));
+            if (::testing::Test::HasFailure()) return;
+        }
+        EXPECT_GT(pushedCrowds, kind.crowds / 2) << kind.name;
+    }
 }
