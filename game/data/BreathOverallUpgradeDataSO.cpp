@@ -23,4 +23,8 @@ std::string BreathOverallUpgradeDataSO::ShownDesc() const {
     return Preferences::NameAndDesc(upgradeNameCH, upgradeDescCH, upgradeName, upgradeDesc);
 }
 
+void BreathOverallUpgradeDataSO::ShownDescInto(std::string& out) const {
+    Preferences::NameAndDescInto(out, upgradeNameCH, upgradeDescCH, upgradeName, upgradeDesc);
+}
+
 } // namespace game

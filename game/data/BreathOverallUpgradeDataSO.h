@@ -24,7 +24,8 @@ public:
     BreathType thisBreathType = BreathType::Water;
 
     std::string GetDesc() const;
-    std::string ShownDesc() const; // GetDesc() in the player's language
+    std::string ShownDesc() const;              // GetDesc() in the player's language
+    void ShownDescInto(std::string& out) const; // the same, into a string that keeps its room
 };
 
 } // namespace game

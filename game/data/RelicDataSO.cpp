@@ -22,4 +22,8 @@ std::string RelicDataSO::ShownDesc() const {
     return Preferences::NameAndDesc(relicNameCH, relicDescCH, relicName, relicDesc);
 }
 
+void RelicDataSO::ShownDescInto(std::string& out) const {
+    Preferences::NameAndDescInto(out, relicNameCH, relicDescCH, relicName, relicDesc);
+}
+
 } // namespace game

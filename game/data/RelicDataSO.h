@@ -21,7 +21,8 @@ public:
     std::string relicIcon; // sprite key
 
     std::string GetDescTotal() const;
-    std::string ShownDesc() const; // GetDescTotal() in the player's language
+    std::string ShownDesc() const;              // GetDescTotal() in the player's language
+    void ShownDescInto(std::string& out) const; // the same, into a string that keeps its room
 };
 
 } // namespace game

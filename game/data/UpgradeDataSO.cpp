@@ -33,6 +33,10 @@ std::string UpgradeDataSO::ShownDesc() const {
     return Preferences::NameAndDesc(upgradeNameCH, upgradeDesc, upgradeName, upgradeDescEN);
 }
 
+void UpgradeDataSO::ShownDescInto(std::string& out) const {
+    Preferences::NameAndDescInto(out, upgradeNameCH, upgradeDesc, upgradeName, upgradeDescEN);
+}
+
 bool UpgradeDataSO::Unlocked() const {
     GameFileManager* manager = GameFileManager::Live();
     return manager && Unlocked(manager->currentGameFile);

@@ -42,6 +42,7 @@ public:
     // The name in the player's language, and GetDesc() in it.
     const std::string& ShownName() const;
     std::string ShownDesc() const;
+    void ShownDescInto(std::string& out) const; // the same, into a string that keeps its room
     // The save record's unlocked breaths hold this record's key; false without a save owner.
     bool Unlocked() const;
     bool Unlocked(const GameFile& file) const;

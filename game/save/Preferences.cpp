@@ -115,7 +115,16 @@ const std::string& Preferences::Text(const std::string& chinese, const std::stri
 
 std::string Preferences::NameAndDesc(const std::string& nameCH, const std::string& descCH,
                                      const std::string& nameEN, const std::string& descEN) {
-    return Text(nameCH, nameEN) + "\n" + Text(descCH, descEN);
+    std::string out;
+    NameAndDescInto(out, nameCH, descCH, nameEN, descEN);
+    return out;
+}
+
+void Preferences::NameAndDescInto(std::string& out, const std::string& nameCH, const std::string& descCH,
+                                  const std::string& nameEN, const std::string& descEN) {
+    out.assign(Text(nameCH, nameEN));
+    out += '\n';
+    out += Text(descCH, descEN);
 }
 
 } // namespace game

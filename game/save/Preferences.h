@@ -38,6 +38,9 @@ struct Preferences {
     // A record's name, a line break and its description, each in the chosen language.
     static std::string NameAndDesc(const std::string& nameCH, const std::string& descCH,
                                    const std::string& nameEN, const std::string& descEN);
+    // The same into `out`, which keeps its room: a card shown again allocates nothing.
+    static void NameAndDescInto(std::string& out, const std::string& nameCH, const std::string& descCH,
+                                const std::string& nameEN, const std::string& descEN);
 };
 
 } // namespace game

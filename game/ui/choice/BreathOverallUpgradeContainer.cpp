@@ -28,7 +28,7 @@ void BreathOverallUpgradeContainer::ShowContainer() {
         icon->sprite = breathOverallUpgradeDataSO->upgradeIcon;
         GameEngine::FixImage(icon, kIconLength);
     }
-    if (engine::ui::Text* text = contentText.Get()) text->text = breathOverallUpgradeDataSO->ShownDesc();
+    if (engine::ui::Text* text = contentText.Get()) breathOverallUpgradeDataSO->ShownDescInto(text->text);
     if (engine::ui::Image* frame = containerImage.Get())
         if (const SpriteManager* sm = SpriteManager::instance.Get())
             frame->sprite = sm->GetBreathTypeContainerImageSprite(breathOverallUpgradeDataSO->thisBreathType);

@@ -12,18 +12,33 @@ float ChoiceDraws::BreathDrawChance(int32_t playerLevel) {
 
 UpgradeRecords ChoiceDraws::BreathCandidates(const UpgradeRecords& all, const UpgradeRecords& activeBreaths,
                                              const std::function<bool(const UpgradeDataSO&)>& unlocked) {
-    if (static_cast<int32_t>(activeBreaths.size()) >= kMaxActiveBreaths) return activeBreaths;
     UpgradeRecords out;
+    BreathCandidates(all, activeBreaths, unlocked, out);
+    return out;
+}
+
+void ChoiceDraws::BreathCandidates(const UpgradeRecords& all, const UpgradeRecords& activeBreaths,
+                                   const std::function<bool(const UpgradeDataSO&)>& unlocked,
+                                   UpgradeRecords& out) {
+    if (static_cast<int32_t>(activeBreaths.size()) >= kMaxActiveBreaths) {
+        out.assign(activeBreaths.begin(), activeBreaths.end());
+        return;
+    }
+    out.clear();
     for (const auto& r : all)
         if (r && r->thisUpgradeType == UpgradeType::Breath && !r->ban && unlocked(*r)) out.push_back(r);
-    return out;
 }
 
 UpgradeRecords ChoiceDraws::ElementCandidates(const UpgradeRecords& all) {
     UpgradeRecords out;
+    ElementCandidates(all, out);
+    return out;
+}
+
+void ChoiceDraws::ElementCandidates(const UpgradeRecords& all, UpgradeRecords& out) {
+    out.clear();
     for (const auto& r : all)
         if (r && r->thisUpgradeType == UpgradeType::Element) out.push_back(r);
-    return out;
 }
 
 std::vector<std::shared_ptr<const BreathOverallUpgradeDataSO>>

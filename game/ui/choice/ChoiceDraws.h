@@ -34,6 +34,11 @@ public:
                                            const std::function<bool(const UpgradeDataSO&)>& unlocked);
     // An element draw's candidates: every element record, in store order, with no other filter.
     static UpgradeRecords ElementCandidates(const UpgradeRecords& all);
+    // The same two into `out` (emptied first), which keeps its room from one offer to the next.
+    static void BreathCandidates(const UpgradeRecords& all, const UpgradeRecords& activeBreaths,
+                                 const std::function<bool(const UpgradeDataSO&)>& unlocked,
+                                 UpgradeRecords& out);
+    static void ElementCandidates(const UpgradeRecords& all, UpgradeRecords& out);
     // An overall-upgrade draw's candidates: the records of one breath type, in store order.
     static std::vector<std::shared_ptr<const BreathOverallUpgradeDataSO>>
     OverallCandidates(const std::vector<std::shared_ptr<const BreathOverallUpgradeDataSO>>& all,
@@ -44,12 +49,18 @@ public:
     template <class T>
     static std::vector<T> DrawUpToThree(std::vector<T> candidates) {
         std::vector<T> drawn;
+        DrawUpToThree(candidates, drawn);
+        return drawn;
+    }
+    // The same into `drawn` (emptied first), taking the drawn ones out of `candidates`.
+    template <class T>
+    static void DrawUpToThree(std::vector<T>& candidates, std::vector<T>& drawn) {
+        drawn.clear();
         while (static_cast<int>(drawn.size()) < kCells && !candidates.empty()) {
             const int i = RandomIndex(static_cast<int>(candidates.size()));
             drawn.push_back(candidates[static_cast<size_t>(i)]);
             candidates.erase(candidates.begin() + i);
         }
-        return drawn;
     }
 
 private:

@@ -37,7 +37,7 @@ bool RelicChooseContainer::PickedBefore(const std::string& key) {
 void RelicChooseContainer::ShowContainer() {
     if (!relicDataSO) return;
     if (engine::ui::Image* icon = iconImage.Get()) icon->sprite = relicDataSO->relicIcon;
-    if (engine::ui::Text* text = contentText.Get()) text->text = relicDataSO->ShownDesc();
+    if (engine::ui::Text* text = contentText.Get()) relicDataSO->ShownDescInto(text->text);
     picked = PickedBefore(relicDataSO->name);
     // A cell shown again (another relic) keeps no label of the one before.
     if (TextSingle* old = newLabel_.Get()) engine::World::Current().Destroy(old->gameObject());

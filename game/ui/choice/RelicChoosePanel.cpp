@@ -21,10 +21,15 @@ engine::Ref<RelicChoosePanel> RelicChoosePanel::instance;
 namespace {
 Prefab prefab{RelicChoosePanel::kTemplate};
 
-std::vector<std::shared_ptr<const RelicDataSO>> AllRelics() {
-    engine::ContentStore* store = engine::ContentStore::Current();
-    return store ? store->LoadAll<RelicDataSO>(RelicDataSO::kFolder)
-                 : std::vector<std::shared_ptr<const RelicDataSO>>{};
+// Every relic record, and the draw from them, in lists kept from one offer to the next so that an
+// offer allocates nothing; emptied after each use, so that they hold no record.
+std::vector<std::shared_ptr<const RelicDataSO>> relics, drawn;
+
+std::vector<std::shared_ptr<const RelicDataSO>>& AllRelics() {
+    relics.clear();
+    if (engine::ContentStore* store = engine::ContentStore::Current())
+        store->LoadAll<RelicDataSO>(RelicDataSO::kFolder, relics);
+    return relics;
 }
 } // namespace
 
@@ -41,7 +46,9 @@ RelicChoosePanel* RelicChoosePanel::NewRelicChoosePanel() {
 }
 
 bool RelicChoosePanel::HasOffer() {
-    return !AllRelics().empty();
+    const bool any = !AllRelics().empty();
+    relics.clear();
+    return any;
 }
 
 void RelicChoosePanel::Awake() {
@@ -59,8 +66,11 @@ void RelicChoosePanel::Update() {
 }
 
 void RelicChoosePanel::SpawnContainers() {
-    RebuildCells(containerList, containerPrefab.Get(), ChoiceDraws::DrawUpToThree(AllRelics()),
+    ChoiceDraws::DrawUpToThree(AllRelics(), drawn);
+    RebuildCells(containerList, containerPrefab.Get(), drawn,
                  [](RelicChooseContainer& cell, const auto& relic) { cell.SetRelicDataSO(relic); });
+    relics.clear();
+    drawn.clear();
 }
 
 void RelicChoosePanel::ShowRefreshButton() {

@@ -27,6 +27,19 @@ engine::Ref<UpgradeChoosePanel> UpgradeChoosePanel::instance;
 namespace {
 Prefab prefab{UpgradeChoosePanel::kTemplate};
 
+// The lists an offer is worked out in, kept from one offer to the next so that a level-up allocates
+// nothing; emptied after each use, so that they hold no record.
+struct OfferLists {
+    UpgradeRecords all, active, breaths, elements;
+    void Clear() {
+        all.clear();
+        active.clear();
+        breaths.clear();
+        elements.clear();
+    }
+};
+OfferLists lists;
+
 int32_t PlayerLevel() {
     const PlayerLevelController* plc = PlayerLevelController::instance.Get();
     return plc ? plc->level : 0;
@@ -51,19 +64,23 @@ void UpgradeChoosePanel::Candidates(UpgradeRecords& breaths, UpgradeRecords& ele
     elements.clear();
     engine::ContentStore* store = engine::ContentStore::Current();
     if (!store) return;
-    const UpgradeRecords all = store->LoadAll<UpgradeDataSO>(UpgradeDataSO::kFolder);
-    UpgradeRecords active;
+    UpgradeRecords& all = lists.all;
+    UpgradeRecords& active = lists.active;
+    store->LoadAll<UpgradeDataSO>(UpgradeDataSO::kFolder, all);
+    active.clear();
     if (const BreathController* bc = BreathController::instance.Get())
         for (const BreathBase* b : bc->ActiveBreathList())
             if (b->upgradeDataSO) active.push_back(b->upgradeDataSO);
-    breaths = ChoiceDraws::BreathCandidates(all, active, [](const UpgradeDataSO& r) { return r.Unlocked(); });
-    elements = ChoiceDraws::ElementCandidates(all);
+    ChoiceDraws::BreathCandidates(
+        all, active, [](const UpgradeDataSO& r) { return r.Unlocked(); }, breaths);
+    ChoiceDraws::ElementCandidates(all, elements);
 }
 
 bool UpgradeChoosePanel::HasOffer() {
-    UpgradeRecords breaths, elements;
-    Candidates(breaths, elements);
-    return !breaths.empty() || !elements.empty();
+    Candidates(lists.breaths, lists.elements);
+    const bool any = !lists.breaths.empty() || !lists.elements.empty();
+    lists.Clear();
+    return any;
 }
 
 void UpgradeChoosePanel::Awake() {
@@ -81,7 +98,8 @@ void UpgradeChoosePanel::Update() {
 }
 
 void UpgradeChoosePanel::SpawnUpgradeContainers() {
-    UpgradeRecords breaths, elements;
+    UpgradeRecords& breaths = lists.breaths;
+    UpgradeRecords& elements = lists.elements;
     Candidates(breaths, elements);
     const float r = engine::Random::Value();
     bool breathDraw = r < ChoiceDraws::BreathDrawChance(PlayerLevel());
@@ -89,7 +107,8 @@ void UpgradeChoosePanel::SpawnUpgradeContainers() {
     if (breathDraw && breaths.empty()) breathDraw = false;
     if (!breathDraw && elements.empty()) breathDraw = true;
     thisUpgradeType = breathDraw ? UpgradeType::Breath : UpgradeType::Element;
-    targetUpgradeDataSOList = ChoiceDraws::DrawUpToThree(breathDraw ? breaths : elements);
+    ChoiceDraws::DrawUpToThree(breathDraw ? breaths : elements, targetUpgradeDataSOList);
+    lists.Clear();
     RebuildCells(upgradeContainerList, upgradeContainerPrefab.Get(), targetUpgradeDataSOList,
                  [](UpgradeContainer& cell, const auto& record) {
                      cell.upgradeDataSO = record;

@@ -50,11 +50,12 @@ void UpgradeContainer::ShowContainer() {
         // An English name and description run about half again as long as the Chinese ones: a size
         // smaller keeps both inside the cell, above its level points.
         text->fontSize = Preferences::Current().language == "en" ? fontSizeCH_ * 5 / 6 : fontSizeCH_;
-        text->text = upgradeDataSO->ShownDesc();
+        upgradeDataSO->ShownDescInto(text->text);
     }
 
     const int32_t level = LevelOf(*upgradeDataSO);
-    std::vector<int32_t> points;
+    static std::vector<int32_t> points; // kept, so that showing a card allocates nothing
+    points.clear();
     for (int32_t i = 0; i < levelMax; ++i)
         points.push_back(i);
     RebuildCells(pointList, pointPrefab.Get(), points, [level](engine::ui::Image& point, int32_t i) {
