@@ -15,6 +15,7 @@ namespace {
 struct PointerState {
     PointerEventData data;
     std::vector<Ref<GameObject>> hovered; // the objects told of the enter, from the hit upwards
+    std::vector<Ref<GameObject>> spare;   // the list hovered had before, kept for its room
     bool down = false;
 };
 
@@ -112,7 +113,9 @@ void SetHovered(PointerState& s, GameObject* target) {
             break;
         }
     s.data.pointerEnter = target;
-    std::vector<Ref<GameObject>> leaving;
+    // The two lists take turns, so that a press that moves the hover allocates nothing.
+    std::vector<Ref<GameObject>> leaving = std::move(s.spare);
+    leaving.clear();
     leaving.swap(s.hovered);
     for (auto& h : leaving) {
         GameObject* g = h.Get();
@@ -124,6 +127,8 @@ void SetHovered(PointerState& s, GameObject* target) {
         s.hovered.emplace_back(g);
     for (GameObject* g = target; g && g != common; g = g->Parent())
         Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& e) { e.OnPointerEnter(s.data); });
+    leaving.clear();
+    s.spare = std::move(leaving);
 }
 
 void Move(PointerState& s, Vector2 position) {

@@ -186,7 +186,7 @@ void GameFileManager::UpgradeTree(const std::string& _string) {
     SaveGameFile();
 }
 
-int GameFileManager::GetUpgradeTreeBranchLevel(const std::string& _string) const {
+int GameFileManager::GetUpgradeTreeBranchLevel(std::string_view _string) const {
     for (const UpgradeTreeBranch& b : currentGameFile.upgradeTreeBranchList)
         if (b.upgradeTreeName == _string) return b.level;
     return 0;

@@ -6,6 +6,7 @@
 #include "game/save/GameFile.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -36,7 +37,7 @@ public:
     void AddRemindStuff(const std::string& _string);
     void CheckRemindStuff(const std::string& _string);
     void UpgradeTree(const std::string& _string);
-    int GetUpgradeTreeBranchLevel(const std::string& _string) const;
+    int GetUpgradeTreeBranchLevel(std::string_view _string) const;
     void SaveFeather(int count);
     void UpdateFeatherCount(int count);
     void NewRound();
