@@ -91,6 +91,26 @@ public:
         recordSites_ = was;
     }
 
+    // Whether a world's step was an event step: it built clones anew (a pool grew) or held more
+    // objects than ever before, so pools and lists grew to a new high. Ask Before() ahead of each
+    // step and Grew() after it.
+    template <class World>
+    class Growth {
+    public:
+        explicit Growth(const World& world) : world_(world), most_(world.LiveObjectCount()) {}
+        void Before() { fresh_ = world_.FreshClones(); }
+        bool Grew() {
+            const bool grew = world_.FreshClones() != fresh_ || world_.LiveObjectCount() > most_;
+            most_ = std::max(most_, world_.LiveObjectCount());
+            return grew;
+        }
+
+    private:
+        const World& world_;
+        size_t most_;
+        uint64_t fresh_ = 0;
+    };
+
     // Per-step counts of a benchmark loop: Step() after each step, Report() once at the end.
     template <class State>
     class PerStep {

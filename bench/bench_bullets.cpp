@@ -105,6 +105,7 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
     };
     const int64_t before = damageDealt();
     bench::Allocations::PerStep allocations(state);
+    bench::Allocations::Growth growth(world);
     int64_t step = 0;
     for (auto _ : state) {
         if (keptInPlace && ++step % 25 == 0) {
@@ -113,8 +114,9 @@ void BM_FixedStepWithMonstersAndBullets(benchmark::State& state) {
             state.ResumeTiming();
             allocations.Skip();
         }
+        growth.Before();
         world.Tick(engine::TimeState::kFixedDeltaTime);
-        allocations.Step();
+        allocations.Step(growth.Grew()); // an event step: more damage numbers or flashes than ever
     }
     allocations.Report();
     state.counters["hitsPerStep"] =

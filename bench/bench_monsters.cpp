@@ -83,10 +83,12 @@ void Finish(benchmark::State& state, bench::Allocations::PerStep<benchmark::Stat
 void BM_MonsterStep(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     bench::Allocations::PerStep allocations(state);
+    bench::Allocations::Growth growth(crowd.scenario.World());
     for (auto _ : state) {
+        growth.Before();
         crowd.scenario.World().Tick(engine::TimeState::kFixedDeltaTime); // one fixed step and one frame
         crowd.Queries();
-        allocations.Step();
+        allocations.Step(growth.Grew()); // an event step: strikes or circles more than ever at once
     }
     Finish(state, allocations);
 }
