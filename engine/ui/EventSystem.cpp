@@ -22,6 +22,8 @@ struct PointerState {
 // Kept by the world: the objects a pointer pressed or hovered mean nothing in another world.
 struct Pointers {
     std::vector<std::unique_ptr<PointerState>> states; // boxed: a handler's own events keep ours valid
+    // States of lifted fingers, kept with their lists' room for the next press.
+    std::vector<std::unique_ptr<PointerState>> lifted;
 };
 
 Pointers& AllPointers() {
@@ -33,17 +35,28 @@ PointerState* FindState(int id, bool create) {
     for (auto& s : p.states)
         if (s->data.pointerId == id) return s.get();
     if (!create) return nullptr;
-    p.states.push_back(std::make_unique<PointerState>());
+    if (p.lifted.empty()) {
+        p.states.push_back(std::make_unique<PointerState>());
+    } else {
+        p.states.push_back(std::move(p.lifted.back()));
+        p.lifted.pop_back();
+        PointerState& s = *p.states.back();
+        s.data = {};
+        s.hovered.clear();
+        s.down = false;
+    }
     p.states.back()->data.pointerId = id;
     return p.states.back().get();
 }
 
 void RemoveState(int id) {
-    auto& states = AllPointers().states;
-    states.erase(
-        std::remove_if(states.begin(), states.end(),
-                       [id](const std::unique_ptr<PointerState>& s) { return s->data.pointerId == id; }),
-        states.end());
+    Pointers& p = AllPointers();
+    for (size_t i = 0; i < p.states.size(); ++i)
+        if (p.states[i]->data.pointerId == id) {
+            p.lifted.push_back(std::move(p.states[i]));
+            p.states.erase(p.states.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
 
 template <class I>
