@@ -42,13 +42,14 @@ int32_t BreathController::GetUpgradeLevel(const UpgradeDataSO* record) const {
 }
 
 int32_t BreathController::ActiveBreathCount() const {
-    return static_cast<int32_t>(ActiveBreathList().size());
+    int32_t count = 0;
+    ForEachActiveBreath([&count](BreathBase*) { ++count; });
+    return count;
 }
 
 std::vector<BreathBase*> BreathController::ActiveBreathList() const {
     std::vector<BreathBase*> active;
-    for (const engine::Ref<BreathBase>& ref : breathBaseList)
-        if (BreathBase* b = ref.Get(); b && b->level > 0) active.push_back(b);
+    ForEachActiveBreath([&active](BreathBase* b) { active.push_back(b); });
     return active;
 }
 

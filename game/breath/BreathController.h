@@ -28,6 +28,9 @@ public:
     // Breaths with a level above 0: how many, and which (in list order).
     int32_t ActiveBreathCount() const;
     std::vector<BreathBase*> ActiveBreathList() const;
+    // Calls f(BreathBase*) on each of them, in list order, without making a list.
+    template <class F>
+    void ForEachActiveBreath(F f) const;
 
     void Awake() override;
     void Start() override;
@@ -37,3 +40,11 @@ private:
 };
 
 } // namespace game
+
+#include "game/breath/BreathBase.h"
+
+template <class F>
+void game::BreathController::ForEachActiveBreath(F f) const {
+    for (const engine::Ref<BreathBase>& ref : breathBaseList)
+        if (BreathBase* b = ref.Get(); b && b->level > 0) f(b);
+}

@@ -9,6 +9,11 @@
 #include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace game {
 
 GAME_REGISTER_COMPONENT(AudioManager);
@@ -27,19 +32,28 @@ bool SoundSwitchOn() {
     return !save || save->currentGameFile.audio;
 }
 
-// What every sound's object is cloned from: a bare "audioSource" with a default player. One per
-// world, so that a busy fight's hits recycle their sounds' objects instead of building each anew.
-struct SourceTemplate {
+// What the sounds of one world share, kept by the world so that every scene's manager finds it:
+// what every sound's object is cloned from (a bare "audioSource" with a default player), so that a
+// busy fight's hits recycle their sounds' objects instead of building each anew, and the clips
+// looked up once per name (content never changes while a world runs).
+struct Sounds {
     engine::GameObject* original = nullptr;
+    std::map<std::string, std::optional<AudioClip>, std::less<>> clips;
+    std::map<std::string, std::vector<AudioClip>, std::less<>> folders;
+    std::string folderKey; // reused, so that a death's splash does not allocate
 };
 
+Sounds& WorldSounds() {
+    return engine::World::Current().State<Sounds>();
+}
+
 engine::GameObject* SourceOriginal(engine::World& world) {
-    SourceTemplate& t = world.State<SourceTemplate>();
-    if (!t.original) {
-        t.original = world.CreateTemplate("audioSource");
-        t.original->AddComponent<engine::AudioSource>();
+    Sounds& s = world.State<Sounds>();
+    if (!s.original) {
+        s.original = world.CreateTemplate("audioSource");
+        s.original->AddComponent<engine::AudioSource>();
     }
-    return t.original;
+    return s.original;
 }
 
 } // namespace
@@ -54,8 +68,9 @@ void AudioManager::OnDestroy() {
 }
 
 const AudioClip* AudioManager::FindClip(std::string_view name) {
-    auto it = clips_.find(name);
-    if (it == clips_.end()) {
+    auto& clips = WorldSounds().clips;
+    auto it = clips.find(name);
+    if (it == clips.end()) {
         std::optional<AudioClip> clip;
         for (const char* folder : {kClipFolder, kInterfaceClipFolder}) {
             std::string key = std::string(folder) + std::string(name);
@@ -64,19 +79,20 @@ const AudioClip* AudioManager::FindClip(std::string_view name) {
                 break;
             }
         }
-        it = clips_.emplace(std::string(name), std::move(clip)).first;
+        it = clips.emplace(std::string(name), std::move(clip)).first;
     }
     return it->second ? &*it->second : nullptr;
 }
 
 const std::vector<AudioClip>& AudioManager::FolderClips(std::string_view folder) {
-    auto it = folders_.find(folder);
-    if (it == folders_.end()) {
+    auto& folders = WorldSounds().folders;
+    auto it = folders.find(folder);
+    if (it == folders.end()) {
         std::vector<AudioClip> clips;
         if (engine::ContentStore* store = engine::ContentStore::Current())
             for (const std::string& key : store->ListFolder(std::string(kClipFolder) + std::string(folder)))
                 if (ClipExists(key)) clips.push_back(AudioClip{key});
-        it = folders_.emplace(std::string(folder), std::move(clips)).first;
+        it = folders.emplace(std::string(folder), std::move(clips)).first;
     }
     return it->second;
 }
@@ -101,10 +117,11 @@ void AudioManager::PlayRandomClip(std::string_view folder) {
     if (index < 0) return;
     // The variants share the folder's voices: four splashes are still one sound to cap.
     const AudioClip& clip = clips[static_cast<size_t>(index)];
-    am->folderKey_.assign(kClipFolder);
-    am->folderKey_ += folder;
-    if (!SoundSwitchOn() || !engine::Audio::ClipVoiceFree(am->folderKey_)) return;
-    engine::Audio::TakeVoice(am->folderKey_, engine::Audio::ClipLength(clip.key));
+    std::string& key = WorldSounds().folderKey;
+    key.assign(kClipFolder);
+    key += folder;
+    if (!SoundSwitchOn() || !engine::Audio::ClipVoiceFree(key)) return;
+    engine::Audio::TakeVoice(key, engine::Audio::ClipLength(clip.key));
     PlayClip(clip);
 }
 

@@ -11,8 +11,6 @@
 
 #include "engine/Component.h"
 
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,12 +45,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    // Looked up once per name: content never changes while the game runs.
-    std::map<std::string, std::optional<AudioClip>, std::less<>> clips_;
-    std::map<std::string, std::vector<AudioClip>, std::less<>> folders_;
-    std::string folderKey_; // reused, so that a death's splash does not allocate
 };
 
 } // namespace game

@@ -69,8 +69,9 @@ void UpgradeChoosePanel::Candidates(UpgradeRecords& breaths, UpgradeRecords& ele
     store->LoadAll<UpgradeDataSO>(UpgradeDataSO::kFolder, all);
     active.clear();
     if (const BreathController* bc = BreathController::instance.Get())
-        for (const BreathBase* b : bc->ActiveBreathList())
+        bc->ForEachActiveBreath([&active](const BreathBase* b) {
             if (b->upgradeDataSO) active.push_back(b->upgradeDataSO);
+        });
     ChoiceDraws::BreathCandidates(
         all, active, [](const UpgradeDataSO& r) { return r.Unlocked(); }, breaths);
     ChoiceDraws::ElementCandidates(all, elements);

@@ -27,7 +27,8 @@ void RelicDisplayPanel::ShowPanel() {
         const RelicWithCount* relic = nullptr;
         const BreathOverallUpgradeWithCount* overall = nullptr;
     };
-    std::vector<Source> sources;
+    static std::vector<Source> sources; // kept, so that a rebuild allocates no list
+    sources.clear();
     if (const RelicManager* rm = RelicManager::instance.Get())
         for (const RelicWithCount& entry : rm->relicWithCountList)
             sources.push_back({&entry, nullptr});
