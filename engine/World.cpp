@@ -68,6 +68,17 @@ void World::Register(Object* o) {
         // Generations start at a value of this world's own, so that an id kept from an earlier
         // world never matches an object of this one.
         table_.slots.back().generation = static_cast<uint32_t>(serial_ << 16) | 1u;
+        // The lists that destroying fills can hold every object there is: they get their room while
+        // the world grows, not when a crowd bigger than ever dies at once in a steady fight.
+        const size_t room = table_.slots.capacity();
+        if (freeSlots_.capacity() < room) {
+            freeSlots_.reserve(room);
+            graveyard_.reserve(room);
+            retiring_.reserve(room);
+            endOfStepDestroys_.reserve(room);
+            parentsWithDeadChildren_.reserve(room);
+            objectsWithDeadComponents_.reserve(room);
+        }
     }
     table_.slots[index].object = o;
     o->id_ = {index, table_.slots[index].generation};
