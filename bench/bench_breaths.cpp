@@ -123,6 +123,7 @@ void BM_BreathsStep(benchmark::State& state) {
     const int64_t before = damageDealt();
     int64_t step = 0;
     bench::Allocations::PerStep allocations(state);
+    bench::Allocations::Growth growth(world);
     for (auto _ : state) {
         if (inCrowd && ++step % 25 == 0) {
             state.PauseTiming();
@@ -130,8 +131,9 @@ void BM_BreathsStep(benchmark::State& state) {
             state.ResumeTiming();
             allocations.Skip();
         }
+        growth.Before();
         world.Tick(engine::TimeState::kFixedDeltaTime);
-        allocations.Step();
+        allocations.Step(growth.Grew()); // an event step: more bullets or effects at once than ever
     }
     allocations.Report();
     // Every hit shows one damage number, which lives one scaled second (50 steps).
