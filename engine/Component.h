@@ -117,11 +117,14 @@ private:
     friend class World;
     friend class ObjectBuilder;
     friend class GameObject;
-    GameObject* gameObject_ = nullptr;
+    // The flags first: they fill the room the base leaves after its own flag, so that the whole
+    // header, read by every hook pass, takes one cache line and a class's fields start on the next.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool drawnInWorld_ = false;
+    GameObject* gameObject_ = nullptr;
     uint32_t coroutineEpoch_ = 0;
     uint32_t enabledSlot_ = 0; // place in the world's list of enabled components of its type
     // Places in the world's lists of placed components: every one, and those of each hook
@@ -129,7 +132,6 @@ private:
     static constexpr uint32_t kNotListed = UINT32_MAX;
     uint32_t listSlots_[4] = {kNotListed, kNotListed, kNotListed, kNotListed};
     uint64_t placedOrder_ = 0; // order of placement in its world
-    bool drawnInWorld_ = false;
 };
 
 // Kept so that older declarations (class X : public ComponentT<X, Base>) read as before; a class

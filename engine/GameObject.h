@@ -33,6 +33,21 @@ struct TransformWatch {
 };
 
 class GameObject final : public Object {
+    // The transform first, right after the object's id, so that reading and moving an object
+    // touches its first two cache lines only: a crowd's monsters all move every step.
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_ = Vector3::One();
+    mutable Vector3 worldPosition_;
+    mutable float worldRotation_ = 0;
+    mutable bool worldStale_ = true;
+    // False while every child is known stale, so a change need not visit them (each child is an
+    // object elsewhere in memory, and a crowd's monsters change every step).
+    mutable bool freshChild_ = false;
+    uint32_t watchTag_ = 0;
+    std::shared_ptr<TransformWatch> watch_;
+    GameObject* parent_ = nullptr;
+
 public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
@@ -140,20 +155,8 @@ private:
     // fresh while its parent is, so a stale object's subtree is already stale and the walk stops.
     void TransformChanged();
 
-    Vector3 localPosition_;
-    float localRotation_ = 0;
-    Vector3 localScale_ = Vector3::One();
-    mutable Vector3 worldPosition_;
-    mutable float worldRotation_ = 0;
-    mutable bool worldStale_ = true;
-    // False while every child is known stale, so a change need not visit them (each child is an
-    // object elsewhere in memory, and a crowd's monsters change every step).
-    mutable bool freshChild_ = false;
-    uint32_t watchTag_ = 0;
-    std::shared_ptr<TransformWatch> watch_;
     void DropDeadChildren() const;
 
-    GameObject* parent_ = nullptr;
     // Destroyed children stay here, not alive, until DropDeadChildren (deadChildren_ counts them).
     mutable std::vector<GameObject*> children_;
     mutable uint32_t deadChildren_ = 0;

@@ -7,11 +7,6 @@ namespace engine {
 
 GAME_REGISTER_COMPONENT(Camera);
 
-Camera* Camera::Main() {
-    const World* world = World::CurrentOrNull();
-    return world ? world->Enabled<Camera>().front() : nullptr;
-}
-
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 c = gameObject()->Position();
     float unitsToPixels = kPixelHeight / (2 * orthographicSize);

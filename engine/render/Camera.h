@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/World.h"
 #include "engine/render/WorldDrawList.h"
 
 namespace engine {
@@ -20,7 +21,10 @@ public:
     Color backgroundColor{0.93f, 0.90f, 0.83f, 1};
 
     // The first enabled camera, or nullptr.
-    static Camera* Main();
+    static Camera* Main() {
+        const World* world = World::CurrentOrNull();
+        return world ? world->Enabled<Camera>().front() : nullptr;
+    }
 
     float PixelWidth() const { return kPixelWidth; }
     float PixelHeight() const { return kPixelHeight; }
