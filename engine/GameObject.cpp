@@ -24,11 +24,7 @@ void GameObject::SetLocalScale(Vector3 scale) {
     TransformChanged();
 }
 
-void GameObject::TransformChanged() {
-    if (worldStale_) return;
-    worldStale_ = true;
-    if (watch_) watch_->Changed(watchTag_);
-    if (!freshChild_) return;
+void GameObject::ChildrenChanged() {
     freshChild_ = false;
     for (GameObject* child : children_)
         if (child->IsAlive()) child->TransformChanged(); // the dead wait to leave the list

@@ -153,7 +153,14 @@ private:
     void RefreshWorld() const;
     // The world transform of this object and everything under it is stale. An object is only
     // fresh while its parent is, so a stale object's subtree is already stale and the walk stops.
-    void TransformChanged();
+    // Inline: every move of every monster comes here, and most have no fresh child.
+    void TransformChanged() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        if (watch_) watch_->Changed(watchTag_);
+        if (freshChild_) ChildrenChanged();
+    }
+    void ChildrenChanged();
 
     void DropDeadChildren() const;
 
