@@ -74,6 +74,14 @@ TweenRunner::Tween* TweenRunner::Find(uint64_t id) {
     return nullptr;
 }
 
+size_t TweenRunner::Count() const {
+    size_t n = 0;
+    for (const std::vector<Tween>* list : {&tweens_, &adding_})
+        for (const Tween& t : *list)
+            n += !t.killed;
+    return n;
+}
+
 bool TweenRunner::AnyOnRealTime() const {
     for (const std::vector<Tween>* list : {&tweens_, &adding_})
         for (const Tween& t : *list)
@@ -91,11 +99,16 @@ void TweenRunner::EndCalls() {
 void TweenRunner::Advance(float scaledDelta, float realDelta) {
     ++calling_;
     const size_t count = tweens_.size();
+    size_t ended = 0;
     for (size_t i = 0; i < count; ++i) {
         Tween* t = &tweens_[i];
-        if (t->killed) continue;
+        if (t->killed) {
+            ++ended;
+            continue;
+        }
         if (!t->target.IsNull() && !ResolveObject(t->target)) {
             t->killed = true;
+            ++ended;
             continue;
         }
         float dt = t->realTime ? realDelta : scaledDelta;
@@ -122,12 +135,15 @@ void TweenRunner::Advance(float scaledDelta, float realDelta) {
             continue;
         }
         t->killed = true;
+        ++ended;
         if (t->onComplete) {
             auto done = std::move(t->onComplete);
             done();
         }
     }
-    std::erase_if(tweens_, [](const Tween& t) { return t.killed; });
+    // Ended tweens stay in the list, skipped, until a quarter of it has ended: a big fight ends
+    // thousands a frame (a knock-back each), and closing the list up moves every tween behind them.
+    if (ended * 4 > count) std::erase_if(tweens_, [](const Tween& t) { return t.killed; });
     EndCalls();
 }
 

@@ -83,7 +83,8 @@ public:
         tweens_.clear();
         adding_.clear();
     }
-    size_t Count() const { return tweens_.size() + adding_.size(); }
+    // Tweens still running (neither ended nor killed).
+    size_t Count() const;
     // True while a live tween runs on real time (it moves even while the game is paused).
     bool AnyOnRealTime() const;
     Tween* Find(uint64_t id);
@@ -95,6 +96,7 @@ private:
     // Tweens made while a callback runs wait here, so that tweens_ never moves under the callback
     // it holds; they join at the end of the pass (a tween made in a tick waited for the next anyway).
     std::vector<Tween> adding_;
+
     int calling_ = 0;
     uint64_t nextId_ = 1;
 };
