@@ -98,8 +98,16 @@ public:
     // Fills `out` (cleared first) for code that wants indices.
     void CopyTo(std::vector<T*>& out) const {
         out.clear();
-        for (T* t : *this)
-            out.push_back(t);
+        if (!list_) return;
+        // Without a branch per entry: a list can be a quarter gaps, scattered, and a branch on each
+        // would be mispredicted at most of them.
+        out.resize(list_->items.size());
+        size_t kept = 0;
+        for (Component* c : list_->items) {
+            out[kept] = static_cast<T*>(c);
+            kept += c != nullptr;
+        }
+        out.resize(kept);
     }
 
 private:

@@ -23,6 +23,14 @@ constexpr uint32_t kOut = UINT32_MAX; // a monster that is not in the pass
 // Pairs closer than this have no direction to be pushed apart in.
 constexpr float kTooClose = 0.0001f;
 
+// Asks for the monster kAhead places on and the object of the one half as far on, so that both are
+// in the cache by the time the loop reaches them.
+void Prefetch(const std::vector<Monster*>& monsters, size_t i) {
+    constexpr size_t kAhead = 8;
+    if (i + kAhead < monsters.size()) __builtin_prefetch(monsters[i + kAhead]);
+    if (i + kAhead / 2 < monsters.size()) __builtin_prefetch(monsters[i + kAhead / 2]->gameObject());
+}
+
 uint32_t HashCell(int32_t x, int32_t y) {
     const uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
     return h ^ (h >> 15);
@@ -80,7 +88,9 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
     cellOfMonster.resize(n);
     slotOf.resize(n);
     int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    // The monsters and their objects lie all over the heap, so each is asked for a few turns ahead.
     for (size_t i = 0; i < n; ++i) {
+        Prefetch(monsters, i);
         const Monster* m = monsters[i];
         if (!m->IsAlive()) {
             cellOfMonster[i] = kOut;
@@ -103,6 +113,7 @@ void MonsterHashGridRepel::Repel(const std::vector<Monster*>& monsters, float dt
     else
         RepelHashed(n, dt);
     for (size_t i = 0; i < n; ++i) {
+        Prefetch(monsters, i);
         if (cellOfMonster[i] == kOut) continue;
         const uint32_t k = slotOf[i];
         if (slotMoved[k]) monsters[i]->gameObject()->SetPosition({slotX[k], slotY[k], slotZ[k]});
