@@ -56,6 +56,12 @@ struct Parts {
     Slider* slider = nullptr;
     Selectable* selectable = nullptr;
 
+    // The first part of its role wins; rect transforms and selectables count even when disabled.
+    template <class T>
+    static void Keep(T*& slot, Component* c, bool wanted) {
+        if (!slot && wanted) slot = static_cast<T*>(c);
+    }
+
     explicit Parts(const GameObject& go) {
         for (const auto& owned : go.Components()) {
             Component* c = owned.get();
@@ -63,28 +69,28 @@ struct Parts {
             bool on = c->enabled();
             switch (RoleOf(c)) {
             case UiRole::Rect:
-                if (!rect) rect = static_cast<RectTransform*>(c);
+                Keep(rect, c, true);
                 break;
             case UiRole::Graphic:
-                if (!graphic && on) graphic = static_cast<Graphic*>(c);
+                Keep(graphic, c, on);
                 break;
             case UiRole::Selectable:
-                if (!selectable) selectable = static_cast<Selectable*>(c);
+                Keep(selectable, c, true);
                 break;
             case UiRole::Group:
-                if (!group && on) group = static_cast<CanvasGroup*>(c);
+                Keep(group, c, on);
                 break;
             case UiRole::Layout:
-                if (!layout && on) layout = static_cast<LayoutGroup*>(c);
+                Keep(layout, c, on);
                 break;
             case UiRole::Fitter:
-                if (!fitter && on) fitter = static_cast<ContentSizeFitter*>(c);
+                Keep(fitter, c, on);
                 break;
             case UiRole::Slider:
-                if (!slider && on) slider = static_cast<Slider*>(c);
+                Keep(slider, c, on);
                 break;
             case UiRole::Mask:
-                if (!mask && on) mask = static_cast<RectMask*>(c);
+                Keep(mask, c, on);
                 break;
             case UiRole::Unknown:
             case UiRole::None:
