@@ -240,24 +240,51 @@ std::string ReplayWriter::Finish() {
     return std::move(bytes_);
 }
 
+namespace {
+
+std::string SizeText(uint64_t bytes) {
+    if (bytes >= (1u << 20)) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Checks the fixed start of a file of `fileSize` bytes whose first bytes are `start`: the magic,
+// the format version and the header's size. Says nothing when `start` is too short to tell, so
+// the caller's fuller check names the damage.
+std::string CheckPrelude(std::string_view start, uint64_t fileSize) {
+    if (start.size() < sizeof kMagic || std::memcmp(start.data(), kMagic, sizeof kMagic) != 0)
+        return "not a replay file";
+    if (fileSize > ReplayLimits::kMaxFileBytes)
+        return "too large to be a replay: " + SizeText(fileSize) + ", and a replay is at most " +
+               SizeText(ReplayLimits::kMaxFileBytes);
+    Cursor head(start.substr(sizeof kMagic));
+    uint32_t version = 0;
+    if (!head.U32(version)) return "";
+    if (version < ReplayHeader::kOldestReadVersion || version > ReplayHeader::kFormatVersion)
+        return "made by replay format version " + std::to_string(version) + "; this game reads versions " +
+               std::to_string(ReplayHeader::kOldestReadVersion) + " to " +
+               std::to_string(ReplayHeader::kFormatVersion);
+    uint64_t headerSize = 0;
+    if (!head.Varint(headerSize)) return "";
+    if (headerSize > ReplayLimits::kMaxHeaderBytes || headerSize > fileSize)
+        return "damaged: its header cannot be read (it claims " + SizeText(headerSize) + ")";
+    return "";
+}
+
+// The magic, the version and the longest header size.
+constexpr size_t kPreludeBytes = sizeof kMagic + 4 + 10;
+
+} // namespace
+
 ReplayReadResult ReadReplay(std::string_view bytes) {
     ReplayReadResult r;
-    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-        r.error = "not a replay file";
-        return r;
-    }
-    Cursor head(bytes.substr(sizeof kMagic));
-    uint32_t version = 0;
-    if (!head.U32(version)) {
+    r.error = CheckPrelude(bytes.substr(0, kPreludeBytes), bytes.size());
+    if (!r.error.empty()) return r;
+    if (bytes.size() < sizeof kMagic + 4) {
         r.error = "damaged: the file ends before its header";
         return r;
     }
-    if (version < ReplayHeader::kOldestReadVersion || version > ReplayHeader::kFormatVersion) {
-        r.error = "made by replay format version " + std::to_string(version) + "; this game reads versions " +
-                  std::to_string(ReplayHeader::kOldestReadVersion) + " to " +
-                  std::to_string(ReplayHeader::kFormatVersion);
-        return r;
-    }
+    uint32_t version = 0;
+    Cursor(bytes.substr(sizeof kMagic)).U32(version);
     // The checksum covers the whole file, so any flipped byte past the version is caught here.
     if (bytes.size() < sizeof kMagic + 8) {
         r.error = "damaged: the file is cut short";
@@ -317,6 +344,12 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
                 f.pointers.push_back(p);
             }
         }
+        if (ok && r.frames.size() >= ReplayLimits::kMaxFrames) {
+            r.error =
+                "too long to be a replay: more than " + std::to_string(ReplayLimits::kMaxFrames) + " frames";
+            r.frames.clear();
+            return r;
+        }
         if (!ok) {
             r.error = "damaged: frame " + std::to_string(r.frames.size() + 1) + " cannot be read";
             r.frames.clear();
@@ -325,6 +358,49 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
         r.frames.push_back(f);
     }
     return r;
+}
+
+ReplayReadResult ReadReplayFile(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    ReplayReadResult r;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) {
+        r.error = "there is no such file";
+        return r;
+    }
+    if (fs::is_directory(status)) {
+        r.error = "it is a folder, not a replay file";
+        return r;
+    }
+    if (!fs::is_regular_file(status)) {
+        r.error = "it is not a regular file (a device, a pipe or a socket), so not a replay file";
+        return r;
+    }
+    const uint64_t size = fs::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        r.error = "it cannot be opened";
+        return r;
+    }
+    // The start first: a file that is not a replay, or that is too big to be one, is refused
+    // before its body is read. Reads stop at the limit, whatever size the file claims (files
+    // under /proc claim 0).
+    std::string bytes(static_cast<size_t>(std::min<uint64_t>(size, kPreludeBytes)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    r.error = CheckPrelude(bytes, size);
+    if (!r.error.empty()) return r;
+    std::array<char, 1 << 16> buffer;
+    while (in && bytes.size() <= ReplayLimits::kMaxFileBytes) {
+        in.read(buffer.data(), buffer.size());
+        bytes.append(buffer.data(), static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        r.error = "it cannot be read";
+        return r;
+    }
+    return ReadReplay(bytes);
 }
 
 std::string ContentDigest(const std::string& contentRoot) {

@@ -23,6 +23,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,22 @@ struct ReplayReadResult {
     std::string error; // one line saying why the file cannot be played; empty when it can
 };
 
+// What a replay may be, so that a hostile or mistaken file cannot take the machine's memory: a
+// ten-minute run is about 200 KB, so 16 MiB holds over ten hours; a frame takes a byte on disk and
+// about a hundred in memory, so the frames are counted too (2^21 is nearly ten hours at 60 frames
+// a second) and the header is at most 1 MiB. Larger files are refused with their size.
+struct ReplayLimits {
+    static constexpr uint64_t kMaxFileBytes = 16u << 20;
+    static constexpr uint64_t kMaxHeaderBytes = 1u << 20;
+    static constexpr size_t kMaxFrames = size_t{1} << 21;
+};
+
 ReplayReadResult ReadReplay(std::string_view bytes);
+
+// Reads and checks the replay file at `path`: it must be a regular file (not a folder, a device or
+// a pipe) no larger than the limit; its magic, version and header size are read and checked before
+// the body is, so a file that is not a replay costs eight bytes. `error` says why it is refused.
+ReplayReadResult ReadReplayFile(const std::filesystem::path& path);
 
 // The CRC-32 (IEEE) that closes a replay file, over every byte before it.
 uint32_t ReplayChecksum(std::string_view bytes);

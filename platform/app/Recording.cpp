@@ -4,7 +4,6 @@
 #include "platform/app/CommandLine.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <unistd.h>
 
@@ -29,16 +28,10 @@ engine::ReplayHeader RecordingHeader(const platform::CommandLine& options, const
 
 std::optional<engine::ReplayReadResult> LoadRecording(const std::filesystem::path& file,
                                                       const std::string& contentRoot, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "it cannot be opened";
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::ReplayReadResult r = engine::ReadReplay(bytes);
+    engine::ReplayReadResult r = engine::ReadReplayFile(file);
     if (!r.error.empty()) {
-        error = "it is " + r.error;
-        if (r.error.starts_with("made by") || r.error.starts_with("not a")) error = r.error;
+        error = r.error;
+        if (r.error.starts_with("damaged") || r.error.starts_with("too")) error = "it is " + r.error;
         return std::nullopt;
     }
     const std::string digest = engine::ContentDigest(contentRoot);

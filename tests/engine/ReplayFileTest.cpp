@@ -1,9 +1,12 @@
 #include "engine/replay/ReplayFile.h"
+#include "../ScratchDir.h"
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -168,4 +171,65 @@ TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithAReason) {
         ReplayReadResult r = ReadReplay(c.bytes);
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.what << ": " << r.error;
     }
+}
+
+// A path given to --replay may be anything: each is refused with one line, and none is read past
+// its first bytes (a folder used to throw out of the reader; /dev/zero and a 1 GB file used to be
+// read whole before the magic was looked at).
+TEST(ReplayFileTest, PathsThatAreNotReplaysAreRefusedBeforeTheirBodyIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testsupport::ScratchDir("replay-paths");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a folder");
+    const auto write = [&](const char* name, std::string_view bytes) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return dir / name;
+    };
+    const auto sparse = [&](const char* name, std::string_view start, uintmax_t size) {
+        const fs::path p = write(name, start);
+        fs::resize_file(p, size);
+        return p;
+    };
+    const std::string good = Write(SampleHeader(), SampleFrames(300));
+    ASSERT_EQ(ReadReplayFile(write("good.rep", good)).frames.size(), 300u);
+
+    std::string hugeHeader = good.substr(0, 8);
+    hugeHeader += "\xff\xff\xff\xff\x0f"; // a header size of 4 GiB in a file of 13 bytes
+    const uintmax_t gigabyte = uintmax_t{1} << 30;
+    struct Case {
+        fs::path path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {dir / "a folder", "folder"},
+        {dir / "missing.rep", "no such file"},
+        {"/dev/zero", "not a regular file"},
+        {sparse("gigabyte.rep", good.substr(0, 8), gigabyte), "too large"},
+        {sparse("gigabyte.bin", "not a replay", gigabyte), "not a replay file"},
+        {sparse("just over.rep", good, ReplayLimits::kMaxFileBytes + 1), "too large"},
+        {write("huge header.rep", hugeHeader), "header"},
+        {write("empty.rep", ""), "not a replay file"},
+    };
+    for (const Case& c : cases) {
+        ReplayReadResult r = ReadReplayFile(c.path);
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.path << ": " << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        EXPECT_TRUE(r.frames.empty());
+    }
+    fs::remove_all(dir);
+}
+
+// The frames are counted as they are read: a file of nothing but unchanged frames (a byte each)
+// cannot make the reader hold a hundred times its size.
+TEST(ReplayFileTest, TooManyFramesAreRefused) {
+    std::string bytes = Write(SampleHeader(), SampleFrames(1));
+    bytes.resize(bytes.size() - 4);
+    bytes.append(ReplayLimits::kMaxFrames, '\0');
+    const uint32_t crc = ReplayChecksum(bytes);
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<char>(crc >> (8 * i)));
+    ReplayReadResult r = ReadReplay(bytes);
+    EXPECT_NE(r.error.find("too long"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.frames.empty());
 }
