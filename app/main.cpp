@@ -16,6 +16,7 @@
 #include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
+#include "game/save/Preferences.h"
 #include "game/scenario/RunSummary.h"
 #include "game/scenario/SampleFight.h"
 #include "game/tools/ContentCheck.h"
@@ -24,6 +25,7 @@
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/Recording.h"
 #include "platform/app/SdlApp.h"
+#include "platform/app/SystemLanguage.h"
 
 #include <SDL.h>
 
@@ -169,6 +171,8 @@ int main(int argc, char** argv) {
                 error.c_str());
             return 2;
         }
+        // A window is a person's: the first start speaks their system's language.
+        game::Preferences::SetSystemLanguage(platform::SystemLanguage());
     }
 
     std::string scene = launch.scene;

@@ -14,6 +14,15 @@ Preferences current;
 bool loaded = false;
 const engine::PrefStore* loadedStore = nullptr;
 std::filesystem::path loadedFrom; // the folder of the store the settings came from; empty without one
+std::string systemLanguage;       // "" until the platform says; headless runs and tests keep Chinese
+
+// The first start speaks the system's language and remembers it, so that a later change of the
+// system's locale does not flip a game the player knows.
+void TakeSystemLanguage(engine::PrefStore* prefs) {
+    if (systemLanguage.empty()) return;
+    current.language = systemLanguage;
+    if (prefs) prefs->SetString(Preferences::kPrefKey, current.ToJsonText());
+}
 
 void Load() {
     engine::PrefStore* prefs = engine::PrefStore::Current();
@@ -23,17 +32,19 @@ void Load() {
     loadedFrom = prefs ? prefs->Folder() : std::filesystem::path();
     if (!prefs) return;
     std::optional<std::string> text = prefs->GetString(Preferences::kPrefKey);
-    if (!text) return;
+    if (!text) return TakeSystemLanguage(prefs);
     std::string problems;
     if (auto parsed = Preferences::FromJsonText(*text, problems)) {
         current = *parsed;
         if (!problems.empty()) engine::LogError("settings: " + problems + "; using the defaults for those");
+        if (!engine::Json::parse(*text, nullptr, false).contains("language")) TakeSystemLanguage(prefs);
         return;
     }
     auto aside = prefs->KeepAside(Preferences::kPrefKey, *text);
     engine::LogError("settings are damaged (" + problems + "; " +
                      (aside ? "kept as " + aside->string() : std::string("could not be kept aside")) +
                      "); using the defaults");
+    if (!systemLanguage.empty()) current.language = systemLanguage;
 }
 
 } // namespace
@@ -101,6 +112,11 @@ void Preferences::Save() {
     Preferences& p = Current();
     Apply();
     if (engine::PrefStore* prefs = engine::PrefStore::Current()) prefs->SetString(kPrefKey, p.ToJsonText());
+}
+
+void Preferences::SetSystemLanguage(std::string language) {
+    systemLanguage = language == "zh" || language == "en" ? std::move(language) : std::string();
+    loaded = false;
 }
 
 void Preferences::Apply() {

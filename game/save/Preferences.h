@@ -33,6 +33,10 @@ struct Preferences {
     static void Save();
     // Hands the volumes of Current() to the audio service.
     static void Apply();
+    // The language the player's system asks for ("zh" or "en"; "" for none), given by the platform
+    // before the first Current(). Settings that name no language yet (the first start) take it and
+    // store it; a language the player chose stays theirs.
+    static void SetSystemLanguage(std::string language);
     // The text of the chosen language; the Chinese one when the English twin is empty.
     static const std::string& Text(const std::string& chinese, const std::string& english);
     // A record's name, a line break and its description, each in the chosen language.

@@ -51,6 +51,7 @@ TEST(PreferencesRecord, StoredTextIsReadForgivinglyKeyByKey) {
 namespace {
 struct PreferencesTest : gametest::ScratchSaveFixture {
     void TearDown() override {
+        Preferences::SetSystemLanguage("");
         Preferences::Current() = Preferences{};
         engine::Audio::SetEffectsLevel(1);
         engine::Audio::SetMusicLevel(1);
@@ -92,6 +93,28 @@ TEST_F(PreferencesTest, DamagedSettingsAreKeptAsideAndTheDefaultsServe) {
         keptAside |= entry.path().filename().string().find("preferences") != std::string::npos &&
                      entry.path().filename().string() != "preferences";
     EXPECT_TRUE(keptAside);
+}
+
+TEST_F(PreferencesTest, TheFirstStartSpeaksTheSystemsLanguageAndThePlayersChoiceWins) {
+    // The first start under an English system: English, and stored, so it stays.
+    Preferences::SetSystemLanguage("en");
+    EXPECT_EQ(Preferences::Current().language, "en");
+    ASSERT_TRUE(prefs->GetString(Preferences::kPrefKey));
+    EXPECT_NE(prefs->GetString(Preferences::kPrefKey)->find("\"language\":\"en\""), std::string::npos);
+    // The player switches to Chinese; a later start under the same system keeps their choice.
+    Preferences::Current().language = "zh";
+    Preferences::Save();
+    Preferences::SetSystemLanguage("en");
+    EXPECT_EQ(Preferences::Current().language, "zh");
+    // Settings stored before the language was kept (no such key) take the system's at the next start.
+    prefs->SetString(Preferences::kPrefKey, R"({"soundVolume":0.4})");
+    Preferences::SetSystemLanguage("en");
+    EXPECT_EQ(Preferences::Current().language, "en");
+    EXPECT_FLOAT_EQ(Preferences::Current().soundVolume, 0.4f);
+    // Without a word from the system (headless runs, tests) the game speaks Chinese.
+    prefs->SetString(Preferences::kPrefKey, "{}");
+    Preferences::SetSystemLanguage("");
+    EXPECT_EQ(Preferences::Current().language, "zh");
 }
 
 TEST(PreferencesInBattle, HitFlashAndDamageNumbersFollowTheirSwitches) {
