@@ -12,8 +12,8 @@ TEST(SystemLanguage, ChineseForAnyChineseLocaleEnglishForEveryOther) {
         const char* language;
     };
     const Case cases[] = {
-        {"zh", "zh"}, {"zh_CN", "zh"}, {"zh-Hant-TW", "zh"}, {"ZH_tw", "zh"}, {"en", "en"},   {"en_US", "en"},
-        {"ja", "en"}, {"de-AT", "en"}, {"zu", "en"},         {"zhx", "en"},   {"C", ""},      {"POSIX", ""},
+        {"zh", "zh"}, {"zh_CN", "zh"}, {"zh-Hant-TW", "zh"}, {"ZH_tw", "zh"}, {"en", "en"}, {"en_US", "en"},
+        {"ja", "en"}, {"de-AT", "en"}, {"zu", "en"},         {"zhx", "en"},   {"C", ""},    {"POSIX", ""},
         {"", ""},
     };
     for (const Case& c : cases)
