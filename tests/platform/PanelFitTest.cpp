@@ -1,0 +1,278 @@
+// Every panel of both scenes, opened as a player opens it, in Chinese and in English, drawn once at
+// the default 540 x 960 window with the game's own font and walked (PanelWalk.h): its texts must fit
+// their frames, and its controls and texts must keep the phone's thumb and eye sizes.
+//
+// A new panel joins by one line in kPanels: a name, its scene, and how to open it. Set PANEL_SHOTS
+// to a folder to keep a PNG of every panel walked (PANEL_SHOTS=/tmp/p ctest -R PanelFit).
+
+#include "../game/SaveTestSupport.h"
+#include "PanelWalk.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/TextDrawer.h"
+
+#include "engine/LaunchOptions.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/data/CharacterDataSO.h"
+#include "game/data/LevelDataSO.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/TempDataManager.h"
+#include "game/save/GameFile.h"
+#include "game/save/Preferences.h"
+#include "game/scenario/SampleFight.h"
+#include "game/scenario/Scenario.h"
+#include "game/ui/GameCanvas.h"
+#include "game/ui/title/TitleCanvas.h"
+#include "game/ui/title/library/BreathLibraryPanel.h"
+#include "game/ui/title/library/LibraryPanel.h"
+#include "game/ui/title/training/TrainingCharacterChooseContainer.h"
+#include "game/ui/title/training/TrainingPanel.h"
+#include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+using namespace game;
+
+namespace {
+
+// A save far into the game: everything unlocked, feathers to spend, a character in training, the
+// tree half bought, breaths and relics known, and new things marked.
+GameFile LateSave() {
+    GameFile f;
+    f.roundIndex = 40;
+    f.featherCount = 98765;
+    f.unlockedCharacterList = {"01 tan", "02 qi", "03 zhu", "04 dou"};
+    f.unlockedLevelList = {"01 level one", "02 level two", "03 level three"};
+    f.currentCharacter = "02 qi";
+    f.currentLevel = "03 level three";
+    f.trainingCharacterList = {"04 dou"};
+    f.remindStuffList = {"03 zhu", "02 level two"};
+    f.upgradeTreeBranchList = {{"a1 life max", 3},
+                               {"d1 unlock qi", 1},
+                               {"b1 attack speed", 5},
+                               {"c2 life heal", 1},
+                               {"d2 unlock level two", 1},
+                               {"c1 additional dmg", 2},
+                               {"a3 additional experience", 1},
+                               {"d3 unlock zhu", 1},
+                               {"c5 crit chance additional", 1}};
+    f.unlockedBreathList = {"water 1", "water 2",     "water 3",     "water 4", "water 5",
+                            "water 6", "lightning 1", "lightning 2", "beast 1"};
+    f.pickedRelicList = {"01 vorthan emblem", "02 sun of the kelmar"};
+    return f;
+}
+
+enum class SceneName { Title, Game };
+
+struct PanelCase {
+    const char* name;
+    SceneName scene;
+    std::function<void(GameFile&)> save; // changes a fresh save before the scene loads
+    std::function<void(Scenario&)> open; // opens the panel in the loaded scene
+    double settle = 0.8;                 // seconds until it stands still (pop-ins, delays)
+};
+
+TitleCanvas& Title() {
+    return *TitleCanvas::instance.Get();
+}
+GameManager& Run() {
+    return *GameManager::instance.Get();
+}
+
+void Late(GameFile& f) {
+    f = LateSave();
+}
+void Fresh(GameFile&) {}
+void AllCharacters(GameFile& f) {
+    f.unlockedCharacterList = {"01 tan", "02 qi", "03 zhu", "04 dou"};
+}
+
+void OpenTrainingChooser(Scenario& s) {
+    Title().TrainingButtonClick();
+    s.RunSeconds(0.2); // the house fills itself when it first shows
+    TrainingPanel::instance.Get()->OpenChooseTrainingCharacterPanel();
+}
+
+std::shared_ptr<const CharacterDataSO> Character(const char* key) {
+    return engine::ContentStore::Current()->Load<CharacterDataSO>(std::string("CharacterDataSOs/") + key);
+}
+std::shared_ptr<const LevelDataSO> Level(const char* key) {
+    return engine::ContentStore::Current()->Load<LevelDataSO>(std::string("LevelDataSOs/") + key);
+}
+
+const PanelCase kPanels[] = {
+    // ---- the title scene ----
+    {"TitleFresh", SceneName::Title, Fresh, [](Scenario&) {}},
+    {"TitleLate", SceneName::Title, Late, [](Scenario&) {}},
+    {"UpgradeTreeFresh", SceneName::Title, Fresh, [](Scenario&) { Title().UpgradeButtonClick(); }},
+    {"UpgradeTreeLate", SceneName::Title, Late, [](Scenario&) { Title().UpgradeButtonClick(); }},
+    {"TrainingHouse", SceneName::Title, Fresh, [](Scenario&) { Title().TrainingButtonClick(); }},
+    {"TrainingChooser", SceneName::Title, AllCharacters, [](Scenario& s) { OpenTrainingChooser(s); }},
+    {"TrainingHouseBusy", SceneName::Title, AllCharacters,
+     [](Scenario& s) {
+         OpenTrainingChooser(s);
+         s.RunSeconds(0.5);
+         std::vector<TrainingCharacterChooseContainer*> cells;
+         TrainingPanel::instance.Get()->gameObject()->GetComponentsInChildren(cells);
+         if (!cells.empty()) TrainingPanel::instance.Get()->ChooseTrainingContainer(cells.back());
+     }},
+    {"LibraryBreaths", SceneName::Title, Late, [](Scenario&) { Title().LibraryButtonClick(); }},
+    {"LibraryLightning", SceneName::Title, Late,
+     [](Scenario& s) {
+         Title().LibraryButtonClick();
+         s.RunSeconds(0.2); // the library fills itself when it first shows
+         BreathLibraryPanel::instance.Get()->ChangeCurrentBreathType(BreathType::Lightning);
+     }},
+    {"LibraryRelics", SceneName::Title, Late,
+     [](Scenario& s) {
+         Title().LibraryButtonClick();
+         s.RunSeconds(0.2);
+         Title().libraryPanel.Get()->GetComponent<LibraryPanel>()->ChangePanel(1);
+     }},
+    {"Options", SceneName::Title, Fresh, [](Scenario&) { Title().OptionsButtonClick(); }},
+    {"AnnounceCharacter", SceneName::Title, Fresh,
+     [](Scenario&) {
+         UnlockNewStuffPanel::NewUnlockNewStuffPanel()->AddNewUnlockCharacter(Character("04 dou"));
+     }},
+    {"AnnounceLevel", SceneName::Title, Fresh,
+     [](Scenario&) {
+         UnlockNewStuffPanel::NewUnlockNewStuffPanel()->AddNewUnlockLevel(Level("03 level three"));
+     }},
+    {"AnnounceTraining", SceneName::Title,
+     [](GameFile& f) {
+         f.trainingResultList = {"lightning 7", "water 10"};
+     },
+     [](Scenario&) { Title().TrainingButtonClick(); }},
+    // ---- the game scene ----
+    {"Hud", SceneName::Game, Late, [](Scenario&) {}},
+    {"DemonMarks", SceneName::Game, Late, [](Scenario&) { Run().ActiveDemonMarks(); }},
+    {"OfferUpgrades", SceneName::Game, Late, [](Scenario&) { StartSample("upgrades"); }, 2.6},
+    {"OfferRelics", SceneName::Game, Late, [](Scenario&) { StartSample("relics"); }, 2.6},
+    {"OfferOverall", SceneName::Game, Late, [](Scenario&) { StartSample("overall"); }, 2.6},
+    {"Pause", SceneName::Game, Late, [](Scenario&) { GameCanvas::instance.Get()->PauseButtonClick(); }},
+    {"Win", SceneName::Game, Late, [](Scenario&) { Run().GameWinEvent(); }},
+    {"WinAnnounces", SceneName::Game, Fresh, [](Scenario&) { Run().GameWinEvent(); }, 1.4},
+    {"Lose", SceneName::Game, Late, [](Scenario&) { Run().GameLose(); }},
+};
+
+// Panels whose known problems are still being fixed: "Panel/lang/rule". Such a case reports what it
+// finds without failing, and fails once it is clean, so that its line is taken out.
+const std::set<std::string> kKnownFailures = {
+#include "PanelFitKnown.inc"
+};
+
+struct Param {
+    const PanelCase* panel;
+    const char* language;
+};
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << p.panel->name << " in " << p.language;
+}
+
+std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
+    return std::string(info.param.panel->name) + "_" + info.param.language;
+}
+
+std::vector<Param> AllParams() {
+    std::vector<Param> out;
+    for (const PanelCase& p : kPanels)
+        for (const char* language : {"zh", "en"})
+            out.push_back({&p, language});
+    return out;
+}
+
+struct PanelFit : gametest::ScratchSaveFixture, ::testing::WithParamInterface<Param> {
+    std::unique_ptr<Scenario> scenario;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<platform::FrameRenderer> frame;
+    engine::ui::UiDrawList list;
+
+    void SetUp() override {
+        ScratchSaveFixture::SetUp();
+        engine::Random::Seed(3);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (scenario) engine::ui::EventSystem::Reset();
+        scenario.reset();
+        frame.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        Preferences::Reload();
+        ScratchSaveFixture::TearDown();
+    }
+    void Draw() {
+        engine::ui::UiSystem::UpdateLayout(scenario->World());
+        engine::ui::UiSystem::CollectDrawList(scenario->World(), list);
+        frame->Draw(scenario->World(), &list);
+        SDL_RenderFlush(renderer);
+    }
+};
+
+TEST_P(PanelFit, TextsFitAndControlsKeepThePhoneSizes) {
+    const PanelCase& panel = *GetParam().panel;
+    const std::string language = GetParam().language;
+
+    Preferences::Reload();
+    Preferences::Current().language = language;
+    Preferences::Save();
+    GameFile save;
+    panel.save(save);
+    prefs->SetString("gameFile", save.ToJsonText());
+
+    scenario = std::make_unique<Scenario>();
+    engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Off; // the offers stay open
+    frame = std::make_unique<platform::FrameRenderer>(renderer, scenario->Content());
+    ASSERT_TRUE(frame->Text().HasFont()) << "the game's font (fonts-wqy-microhei) is needed to measure";
+    ASSERT_TRUE(scenario->Load(panel.scene == SceneName::Title ? "title" : "game"));
+    scenario->RunSeconds(1.5); // the scene opens from behind its mask
+    panel.open(*scenario);
+    scenario->RunSeconds(panel.settle);
+    Draw(); // the measurer now works at the window's scale
+    Draw();
+
+    if (const char* dir = std::getenv("PANEL_SHOTS")) {
+        std::filesystem::create_directories(dir);
+        const std::string file = std::string(dir) + "/" + panel.name + "-" + language + ".png";
+        IMG_SavePNG(surface, file.c_str());
+    }
+
+    const platformtest::Walk walk = platformtest::WalkInterface(scenario->World());
+    EXPECT_FALSE(walk.texts.empty()) << "nothing was walked";
+    const struct {
+        const char* rule;
+        std::vector<std::string> problems;
+    } rules[] = {{"fit", platformtest::FitProblems(walk)}, {"floor", platformtest::FloorProblems(walk)}};
+    for (const auto& r : rules) {
+        const std::string key = std::string(panel.name) + "/" + language + "/" + r.rule;
+        std::string all;
+        for (const std::string& p : r.problems)
+            all += "\n  " + p;
+        if (kKnownFailures.count(key)) {
+            if (r.problems.empty())
+                ADD_FAILURE() << key << " passes now: take it out of PanelFitKnown.inc";
+            else
+                std::printf("known, being fixed: %s:%s\n", key.c_str(), all.c_str());
+            continue;
+        }
+        EXPECT_TRUE(r.problems.empty()) << key << ":" << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelFit, ::testing::ValuesIn(AllParams()), ParamName);
+
+} // namespace
