@@ -11,6 +11,14 @@ namespace engine {
 int RoundToInt(float v);
 float RoundHalfEven(float v);
 
+// A count that must never wrap (a balance, a tally): `a + b`, held at the ends of the 32-bit range.
+constexpr int32_t SaturatingAdd(int32_t a, int64_t b) {
+    constexpr int64_t lo = INT32_MIN, hi = INT32_MAX;
+    b = b < lo - hi ? lo - hi : (b > hi - lo ? hi - lo : b);
+    const int64_t sum = a + b;
+    return static_cast<int32_t>(sum < lo ? lo : (sum > hi ? hi : sum));
+}
+
 float Clamp(float v, float lo, float hi);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);

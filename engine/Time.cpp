@@ -2,6 +2,8 @@
 
 #include "engine/World.h"
 
+#include <cmath>
+
 namespace engine {
 
 // The clock of the current world.
@@ -16,7 +18,8 @@ float Time::TimeScale() {
     return World::Current().time.timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    World::Current().time.timeScale = scale < 0 ? 0 : scale;
+    // Negative or not finite stops the clock rather than running it backwards or without bound.
+    World::Current().time.timeScale = std::isfinite(scale) && scale > 0 ? scale : 0;
 }
 double Time::Now() {
     return World::Current().time.time;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -925,7 +926,10 @@ void World::RunHook(const ComponentList& components, Hook hook) {
 
 void World::Tick(float realSeconds) {
     ++time.frameCount;
-    time.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, TimeState::kMaxFrameTime);
+    // A frame time that is not a number (a broken clock, a crafted recording) is no time at all: NaN
+    // would pass the clamp and reach every position and grid cell.
+    time.unscaledDeltaTime =
+        std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, TimeState::kMaxFrameTime) : 0.0f;
     time.deltaTime = time.unscaledDeltaTime * time.timeScale;
     time.accumulator += time.deltaTime;
 

@@ -1,5 +1,6 @@
 #include "game/manager/MoneyManager.h"
 
+#include "engine/Math.h"
 #include "engine/World.h"
 #include "game/manager/AudioManager.h"
 #include "game/save/GameFileManager.h"
@@ -38,13 +39,13 @@ void MoneyManager::ShowFeatherDisplay() {
 }
 
 void MoneyManager::GetFeather(int count) {
-    featherCount += count;
+    featherCount = engine::SaturatingAdd(featherCount, count);
     ShowFeatherDisplay();
     AudioManager::PlayClip("feather");
 }
 
 void MoneyManager::SpentFeather(int value) {
-    featherCount -= value;
+    featherCount = engine::SaturatingAdd(featherCount, -int64_t{value});
     ShowFeatherDisplay();
     if (GameFileManager* save = GameFileManager::Live()) {
         save->currentGameFile.featherCount = featherCount;
@@ -53,7 +54,7 @@ void MoneyManager::SpentFeather(int value) {
 }
 
 void MoneyManager::SpentGold(int value) {
-    goldCount -= value;
+    goldCount = engine::SaturatingAdd(goldCount, -int64_t{value});
     ShowFeatherDisplay();
 }
 

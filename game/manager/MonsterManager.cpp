@@ -152,7 +152,8 @@ void MonsterManager::MonsterDead(Monster* _monster) {
     Forget(_monster);
     if (monsterList.empty() && spawnedOver)
         if (GameManager* gm = GameManager::instance.Get()) gm->GameWin();
-    if (TempDataManager* tm = TempDataManager::instance.Get()) ++tm->killMonsterCount;
+    if (TempDataManager* tm = TempDataManager::instance.Get())
+        tm->killMonsterCount = engine::SaturatingAdd(tm->killMonsterCount, 1);
 }
 
 void MonsterManager::BossMonsterDead() {

@@ -34,7 +34,12 @@ void PlayerLevelController::Start() {
 
 int32_t PlayerLevelController::ExperienceTargetFor(int32_t lvl) {
     const float n = std::pow(1.25f, static_cast<float>(lvl)) + 1.0f;
-    return 3 * lvl + 10 * engine::RoundToInt(n) + 5;
+    // Past level 86 the formula outgrows 32 bits (and 1.25^lvl the float range later): the target
+    // then stays at the largest count, which the bar never passes, instead of wrapping negative.
+    constexpr float kBeyond = 1e10f;
+    const float rounded = n < kBeyond ? engine::RoundHalfEven(n) : kBeyond;
+    return engine::SaturatingAdd(engine::SaturatingAdd(3 * int64_t{lvl}, 5),
+                                 10 * static_cast<int64_t>(rounded));
 }
 
 void PlayerLevelController::GetExperienceTargetValue() {
@@ -42,7 +47,7 @@ void PlayerLevelController::GetExperienceTargetValue() {
 }
 
 void PlayerLevelController::CollectExperience(int value) {
-    experienceCurrent += value;
+    experienceCurrent = engine::SaturatingAdd(experienceCurrent, value);
     // One level per collection at most: a surplus larger than the new target waits in the bar.
     if (experienceCurrent > experienceTarget) {
         experienceCurrent -= experienceTarget;
@@ -53,7 +58,7 @@ void PlayerLevelController::CollectExperience(int value) {
 }
 
 void PlayerLevelController::LevelUp() {
-    level += 1;
+    level = engine::SaturatingAdd(level, 1);
     GetExperienceTargetValue();
     if (GameManager* gm = GameManager::instance.Get()) gm->PlayerLevelUp();
 }

@@ -121,7 +121,8 @@ std::string GameFile::ToJsonText() const {
     return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-std::optional<GameFile> GameFile::FromJsonText(const std::string& text, std::string& error) {
+std::optional<GameFile> GameFile::FromJsonText(const std::string& text, std::string& error,
+                                               std::string* repairs) {
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = "not JSON";
@@ -141,6 +142,19 @@ std::optional<GameFile> GameFile::FromJsonText(const std::string& text, std::str
             return std::nullopt;
         }
     }
+    // Counts only grow or are spent down to 0: a negative one is damage, and left alone it would
+    // let the tree be bought on credit or a level be read as never bought.
+    const auto repair = [repairs](int32_t& count, const std::string& what) {
+        if (count >= 0) return;
+        if (repairs)
+            *repairs += (repairs->empty() ? "" : "; ") + what + " was " + std::to_string(count) + ", now 0";
+        count = 0;
+    };
+    repair(f.roundIndex, "roundIndex");
+    repair(f.goldCount, "goldCount");
+    repair(f.featherCount, "featherCount");
+    for (UpgradeTreeBranch& b : f.upgradeTreeBranchList)
+        repair(b.level, "the level of \"" + b.upgradeTreeName + "\"");
     return f;
 }
 

@@ -42,8 +42,10 @@ struct GameFile {
     // once, in the key table of GameFile.cpp: a new key is one row there (and a member here).
     std::string ToJsonText() const;
     // Reads stored text. Missing keys keep the defaults and unknown keys are ignored; text that is
-    // not a JSON object, or a known key holding the wrong type, gives nothing and a reason.
-    static std::optional<GameFile> FromJsonText(const std::string& text, std::string& error);
+    // not a JSON object, or a known key holding the wrong type, gives nothing and a reason. A count
+    // below 0 (no game action makes one) is read as 0, and `repairs`, when given, says which.
+    static std::optional<GameFile> FromJsonText(const std::string& text, std::string& error,
+                                                std::string* repairs = nullptr);
 };
 
 } // namespace game

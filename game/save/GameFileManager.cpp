@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/PrefStore.h"
 #include "engine/World.h"
 #include "game/save/Preferences.h"
@@ -69,7 +70,10 @@ std::optional<GameFile> GameFileManager::Parse(const std::optional<std::string>&
         error = "cannot be read";
         return std::nullopt;
     }
-    return GameFile::FromJsonText(*text, error);
+    std::string repairs;
+    std::optional<GameFile> f = GameFile::FromJsonText(*text, error, &repairs);
+    if (f && !repairs.empty()) engine::LogError("the save record had negative counts, read as 0: " + repairs);
+    return f;
 }
 
 void GameFileManager::LoadGameFile() {
@@ -88,7 +92,7 @@ void GameFileManager::LoadGameFile() {
         // backup means a write went wrong outside the game: take the backup rather than lose it.
         std::string backupError;
         if (text && backup) {
-            if (auto fromBackup = GameFile::FromJsonText(*backup, backupError)) {
+            if (auto fromBackup = Parse(backup, backupError)) {
                 currentGameFile = *fromBackup;
                 engine::LogError("the save record was empty; continuing from its backup");
                 recoveryNotice =
@@ -109,7 +113,7 @@ void GameFileManager::LoadGameFile() {
         return;
     }
     std::string error;
-    if (auto parsed = GameFile::FromJsonText(*text, error)) {
+    if (auto parsed = Parse(text, error)) {
         currentGameFile = *parsed;
         storedTextReadable_ = true;
         return;
@@ -179,7 +183,7 @@ void GameFileManager::UpgradeTree(const std::string& _string) {
     bool matched = false;
     for (UpgradeTreeBranch& b : currentGameFile.upgradeTreeBranchList)
         if (b.upgradeTreeName == _string) {
-            b.level += 1;
+            b.level = engine::SaturatingAdd(b.level, 1);
             matched = true;
         }
     if (!matched) currentGameFile.upgradeTreeBranchList.push_back({_string, 1});
@@ -193,7 +197,7 @@ int GameFileManager::GetUpgradeTreeBranchLevel(std::string_view _string) const {
 }
 
 void GameFileManager::SaveFeather(int count) {
-    currentGameFile.featherCount += count;
+    currentGameFile.featherCount = engine::SaturatingAdd(currentGameFile.featherCount, count);
     SaveGameFile();
 }
 
@@ -203,7 +207,7 @@ void GameFileManager::UpdateFeatherCount(int count) {
 }
 
 void GameFileManager::NewRound() {
-    currentGameFile.roundIndex += 1;
+    currentGameFile.roundIndex = engine::SaturatingAdd(currentGameFile.roundIndex, 1);
     SaveGameFile();
 }
 

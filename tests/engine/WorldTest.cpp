@@ -1,11 +1,13 @@
 #include "TestComponents.h"
 
 #include "engine/HeadlessRunner.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/detail/WorldInternal.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -85,6 +87,34 @@ TEST_F(WorldTest, FixedStepsFollowTheTimeScale) {
         world.Destroy(go);
         runner.RunFrames(1);
     }
+}
+
+// A frame time or time scale that is not a number must not reach the clock: NaN passes a clamp,
+// and from the clock it would reach every position and the crowd's grid cells.
+TEST_F(WorldTest, AFrameTimeOrTimeScaleThatIsNotFiniteIsNoTime) {
+    Probe* p = world.CreateGameObject("counter")->AddComponent<Probe>();
+    runner.RunFrames(1);
+    const int steps = p->fixedSteps;
+    const double time = world.time.time;
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), -1.0f};
+    for (float frame : bad) {
+        world.Tick(frame);
+        EXPECT_EQ(world.time.deltaTime, 0.0f) << frame;
+        EXPECT_EQ(world.time.unscaledDeltaTime, 0.0f) << frame;
+    }
+    for (float scale : bad) {
+        world.time.timeScale = 1;
+        Time::SetTimeScale(scale);
+        EXPECT_EQ(Time::TimeScale(), 0.0f) << scale;
+        world.Tick(0.02f);
+        EXPECT_EQ(world.time.deltaTime, 0.0f) << scale;
+    }
+    EXPECT_EQ(p->fixedSteps, steps);
+    EXPECT_EQ(world.time.time, time);
+    Time::SetTimeScale(1);
+    runner.RunSeconds(1.0);
+    EXPECT_GE(p->fixedSteps, steps + 49);
 }
 
 TEST_F(WorldTest, DestroyedObjectReadsMissingAtOnce) {

@@ -20,6 +20,20 @@ TEST(LevelRules, TargetFormulaTable) {
         EXPECT_EQ(PlayerLevelController::ExperienceTargetFor(row.level), row.target) << row.level;
 }
 
+// Past level 86 the formula leaves 32 bits: every level's target stays a positive count that never
+// falls, and a bar at the largest target takes more experience without wrapping.
+TEST(LevelRules, EveryLevelsTargetStaysRepresentable) {
+    int32_t last = 0;
+    for (int32_t level = 0; level <= 1000; ++level) {
+        const int32_t target = PlayerLevelController::ExperienceTargetFor(level);
+        ASSERT_GE(target, last) << level;
+        last = target;
+    }
+    EXPECT_EQ(PlayerLevelController::ExperienceTargetFor(85), 1'727'234'020);
+    EXPECT_EQ(PlayerLevelController::ExperienceTargetFor(86), INT32_MAX);
+    EXPECT_EQ(PlayerLevelController::ExperienceTargetFor(INT32_MAX), INT32_MAX);
+}
+
 namespace {
 
 struct LevelTest : ::testing::Test {
@@ -55,6 +69,16 @@ TEST_F(LevelTest, LevelsOnlyWhenTheBarStrictlyOverflows) {
     EXPECT_EQ(plc->level, 1);
     EXPECT_EQ(plc->experienceCurrent, 2);
     EXPECT_EQ(plc->experienceTarget, 28);
+}
+
+TEST_F(LevelTest, ABarAtTheLargestTargetFillsWithoutWrapping) {
+    plc->level = 200;
+    plc->GetExperienceTargetValue();
+    plc->experienceCurrent = INT32_MAX - 1;
+    plc->CollectExperience(5);
+    EXPECT_EQ(plc->experienceCurrent, INT32_MAX);
+    EXPECT_EQ(plc->level, 200);
+    EXPECT_EQ(plc->experienceTarget, INT32_MAX);
 }
 
 TEST_F(LevelTest, AtMostOneLevelPerCollection) {

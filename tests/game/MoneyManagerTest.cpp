@@ -35,6 +35,18 @@ TEST_F(MoneyManagerTest, ARunsFeathersAreBankedOnceWhenItEnds) {
     EXPECT_NE(Stored().find(R"("featherCount":13)"), std::string::npos);
 }
 
+// A bank at the top that a run adds to stays at the top, saved so: it used to wrap to -2147483641.
+TEST_F(MoneyManagerTest, AFullBankStaysFullAfterARun) {
+    GameFileManager* save = LoadScene("game", INT32_MAX);
+    money->featherCount = INT32_MAX - 1;
+    for (int i = 0; i < 6; ++i)
+        money->GetFeather(1);
+    EXPECT_EQ(money->featherCount, INT32_MAX);
+    money->SaveFeather();
+    EXPECT_EQ(save->currentGameFile.featherCount, INT32_MAX);
+    EXPECT_NE(Stored().find(R"("featherCount":2147483647)"), std::string::npos);
+}
+
 TEST_F(MoneyManagerTest, TitleCounterMirrorsTheBankAndPurchasesWriteThrough) {
     GameFileManager* save = LoadScene("title", 7);
     EXPECT_EQ(money->featherCount, 7);

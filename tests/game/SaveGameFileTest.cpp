@@ -50,7 +50,7 @@ TEST(GameFileTest, ReadingKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
 // earlier builds must keep loading to the same record, and new saves must read byte for byte the same.
 TEST(GameFileTest, EveryKeyRoundTripsThroughTheSameText) {
     const std::string text =
-        R"({"roundIndex":7,"goldCount":-3,"featherCount":2147483647,"currentCharacter":"",)"
+        R"({"roundIndex":7,"goldCount":3,"featherCount":2147483647,"currentCharacter":"",)"
         R"("currentLevel":"02 level two","unlockedCharacterList":["01 tan","02 \"mu\" é"],)"
         R"("unlockedLevelList":[],"upgradeTreeBranchList":[{"upgradeTreeName":"a1 life max","level":2},)"
         R"({"upgradeTreeName":"","level":0}],"remindStuffList":["03 nao"],)"
@@ -61,7 +61,7 @@ TEST(GameFileTest, EveryKeyRoundTripsThroughTheSameText) {
     auto f = GameFile::FromJsonText(text, error);
     ASSERT_TRUE(f) << error;
     EXPECT_EQ(f->roundIndex, 7);
-    EXPECT_EQ(f->goldCount, -3);
+    EXPECT_EQ(f->goldCount, 3);
     EXPECT_EQ(f->featherCount, 2147483647);
     EXPECT_EQ(f->currentCharacter, "");
     EXPECT_EQ(f->currentLevel, "02 level two");
@@ -164,6 +164,50 @@ TEST_F(SaveFixture, EveryChangeIsWrittenAndReadBack) {
     EXPECT_EQ(again->currentGameFile.roundIndex, 1);
     EXPECT_EQ(again->currentGameFile.pickedRelicList, std::vector<std::string>{"13 necklace"});
     EXPECT_EQ(again->currentGameFile.unlockedBreathList.back(), "water 6");
+}
+
+// No game action makes a count negative, so one in a save is damage: it reads as 0, says which, and
+// the manager says so in one line. (Before, -5 feathers were kept, and the tree bought on credit.)
+TEST_F(SaveFixture, NegativeCountsAreRepairedToZeroWithALine) {
+    const std::string text =
+        R"({"roundIndex":-1,"goldCount":-2147483648,"featherCount":-5,"upgradeTreeBranchList":)"
+        R"([{"upgradeTreeName":"a1 life max","level":-3},{"upgradeTreeName":"b1","level":2}]})";
+    std::string error, repairs;
+    auto f = GameFile::FromJsonText(text, error, &repairs);
+    ASSERT_TRUE(f) << error;
+    EXPECT_EQ(f->roundIndex, 0);
+    EXPECT_EQ(f->goldCount, 0);
+    EXPECT_EQ(f->featherCount, 0);
+    EXPECT_EQ(f->upgradeTreeBranchList[0].level, 0);
+    EXPECT_EQ(f->upgradeTreeBranchList[1].level, 2);
+    for (const char* named :
+         {"roundIndex was -1", "goldCount was -2147483648", "featherCount was -5", "\"a1 life max\" was -3"})
+        EXPECT_NE(repairs.find(named), std::string::npos) << named << " in " << repairs;
+    EXPECT_EQ(repairs.find("b1"), std::string::npos);
+
+    prefs->SetString("gameFile", text);
+    engine::SetLogQuiet(true);
+    const int errors = engine::ErrorCount();
+    GameFileManager* m = NewManager();
+    EXPECT_EQ(engine::ErrorCount(), errors + 1);
+    EXPECT_EQ(m->currentGameFile.featherCount, 0);
+}
+
+// Counts hold at the largest value instead of wrapping: a full bank that catches more feathers,
+// a round counter and a tree level at the top stay there, and are saved and read back so.
+TEST_F(SaveFixture, CountsAtTheTopStayThere) {
+    GameFileManager* m = NewManager();
+    m->currentGameFile.featherCount = INT32_MAX - 2;
+    m->currentGameFile.roundIndex = INT32_MAX;
+    m->currentGameFile.upgradeTreeBranchList.push_back({"a1 life max", INT32_MAX});
+    m->SaveFeather(6);
+    m->NewRound();
+    m->UpgradeTree("a1 life max");
+    Restart();
+    GameFileManager* again = NewManager();
+    EXPECT_EQ(again->currentGameFile.featherCount, INT32_MAX);
+    EXPECT_EQ(again->currentGameFile.roundIndex, INT32_MAX);
+    EXPECT_EQ(again->GetUpgradeTreeBranchLevel("a1 life max"), INT32_MAX);
 }
 
 TEST_F(SaveFixture, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {
