@@ -1,9 +1,12 @@
 #include "game/breath/BreathBase.h"
 
+#include "engine/ContentStore.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "game/breath/BreathFamily.h"
 #include "game/bullet/Bullet.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/manager/UpgradeManager.h"
@@ -33,12 +36,24 @@ void BreathBase::VisitFields(engine::FieldVisitor& v) {
 }
 
 void BreathBase::Awake() {
+    TakeClassKey();
     // A clone of a live breath carries its original's designer numbers, not its scaled ones.
     if (!designerNumbersKept_) {
         designerNumbers_ = {speed, radius, width, length, ringWidth, dmg, workTime, targetCount};
         designerNumbersKept_ = true;
     }
     Refresh();
+}
+
+void BreathBase::TakeClassKey() {
+    // A keyed class answers to its own key whatever the scene says (the content check refuses a
+    // scene that says otherwise), and finds its record by it when the scene names none.
+    const std::string_view key = RecordKey();
+    if (key.empty()) return;
+    breathName = key;
+    if (upgradeDataSO) return;
+    if (engine::ContentStore* store = engine::ContentStore::Current())
+        upgradeDataSO = store->Load<UpgradeDataSO>(std::string(UpgradeDataSO::kFolder) + "/" + breathName);
 }
 
 void BreathBase::Refresh() {
@@ -57,6 +72,7 @@ void BreathBase::InitData() {
     dmg = n.dmg;
     workTime = n.workTime;
     targetCount = n.targetCount;
+    if (upgradeDataSO && !family_) family_ = FamilyOf(upgradeDataSO->thisBreathType);
     if (level >= 1) ShowHudCell();
 }
 
@@ -131,10 +147,36 @@ void BreathBase::Work() {
     tm->UseBreath();
 }
 
-Bullet* BreathBase::CloneBullet(Prefab& prefab, engine::Vector3 pos) {
-    Bullet* bullet = prefab.Clone<Bullet>();
-    if (bullet) bullet->gameObject()->SetPosition(pos);
-    return bullet;
+Prefab& BreathBase::BulletPrefab() const {
+    static Prefab none{""};
+    return none;
+}
+
+Bullet* BreathBase::Fire(const Shot& shot, uint8_t copy) {
+    engine::Vector3 d = shot.dir;
+    if (shot.aim == Shot::Aim::Up) d = engine::Vector3(0, 1, 0);
+    if (shot.aim == Shot::Aim::Target) {
+        // Aimed: without the monster the search found, there is nothing to fire at.
+        if (!TargetExists()) return nullptr;
+        d = DirectionToTarget();
+    }
+    BreathBase::Work();
+    Bullet* b = BulletPrefab().Clone<Bullet>();
+    if (!b) return nullptr;
+    engine::GameObject* go = b->gameObject();
+    go->SetPosition(Position() + d * shot.ahead);
+    if (shot.turn == Shot::Turn::Upright) go->SetRotation(0);
+    if (shot.turn == Shot::Turn::AlongAim && d != engine::Vector3::Zero())
+        go->SetRotation(engine::RotationFromUp(d));
+    if (copy & Copy::Dmg) b->dmg = dmg;
+    if (copy & Copy::Radius) b->radius = radius;
+    if (copy & Copy::Width) b->width = width;
+    if (copy & Copy::Length) b->length = length;
+    if (copy & Copy::WorkTime) b->workTime = workTime;
+    if (copy & Copy::RingWidth) b->ringWidth = ringWidth;
+    if (copy & Copy::TargetCount) b->targetCount = targetCount;
+    if (family_ && !family_->fireSound.empty()) AudioManager::PlayRandomClip(family_->fireSound);
+    return b;
 }
 
 engine::Vector3 BreathBase::Position() const {

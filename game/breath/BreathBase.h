@@ -4,9 +4,18 @@
 // full (and, for a breath that needs a target, a monster is within its radius) Work() fires its
 // bullets and the timer starts again.
 //
-// A subclass overrides InitData() and Work():
-//   void InitData() override { BreathBase::InitData(); breathName = "..."; dmg = ...; FixData(); }
-//   void Work() override { BreathBase::Work(); /* clone, place and fill in bullets */ }
+// A hand-written breath names its record key and its bullet template once, in its class, and
+// overrides InitData() and Work():
+//   class WaterBreathEight : public BreathBase {
+//   public:
+//       GAME_BREATH(WaterBreathEight, "water 8", "Prefab/Bullet/waterEightBullet")
+//       void InitData() override;  // BreathBase::InitData(); dmg = 2 * level + 3; ...; FixData();
+//       void Work() override;      // Fire({.aim = Shot::Aim::Target, .ahead = radius * 0.5f},
+//                                  //      Copy::Dmg | Copy::Radius);
+//   };
+// The key is the breath's name in the upgrade register and the record it loads when the scene gives
+// none, so the scene's breath holder only names the class. The family's table (BreathFamily.h) lists
+// the class; the content check refuses a holder or record that disagrees with it.
 // InitData() recomputes the numbers from `level`; the base version first puts back the designer's
 // numbers, so a value that the subclass does not recompute is scaled from its designer value at
 // every refresh and never compounds.
@@ -15,22 +24,41 @@
 #include "engine/Math.h"
 #include "game/data/UpgradeDataSO.h"
 
+#include "game/util/Prefabs.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace game {
 
 class Bullet;
 class Monster;
 class BreathContainer;
-class Prefab;
+struct BreathFamily;
+
+// The record key and the bullet template of a hand-written breath, in its class (see above).
+#define GAME_BREATH(T, key, bulletKey)                                                                       \
+    GAME_COMPONENT(T)                                                                                        \
+    static constexpr std::string_view kKey = key;                                                            \
+    static constexpr std::string_view kBulletKey = bulletKey;                                                \
+    std::string_view RecordKey() const override {                                                            \
+        return kKey;                                                                                         \
+    }                                                                                                        \
+    std::string_view BulletKey() const override {                                                            \
+        return kBulletKey;                                                                                   \
+    }                                                                                                        \
+    ::game::Prefab& BulletPrefab() const override {                                                          \
+        static ::game::Prefab prefab{kBulletKey};                                                            \
+        return prefab;                                                                                       \
+    }
 
 class BreathBase : public engine::Component {
 public:
     GAME_COMPONENT(BreathBase)
 
-    std::string breathName; // key in the run's upgrade register ("water 1", "lightning 3", ...)
+    std::string breathName; // key in the run's upgrade register ("water 1", ...); a keyed class's own
     float timer = 0;        // cycle progress; fires at 1
     float speed = 0;        // cycles per scaled second
     float radius = 0;       // target search radius, handed to bullets
@@ -55,6 +83,11 @@ public:
     // Fires; the base version rolls the fast cooldown and counts the use for the flask relic.
     virtual void Work();
 
+    // The key of the class's record and its bullet template (GAME_BREATH); empty for a breath made of
+    // designer data, whose scene gives its breathName and record.
+    virtual std::string_view RecordKey() const { return {}; }
+    virtual std::string_view BulletKey() const { return {}; }
+
     // The cycle's rules, as plain functions of their inputs, for tests and benchmarks.
     // The timer's gain in one step.
     static float TimerStep(float dt, float speed, bool demonMarks, float additionalAttackSpeed);
@@ -73,22 +106,49 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 protected:
+    // The numbers a breath hands to its bullet, an explicit list per breath.
+    enum Copy : uint8_t {
+        Dmg = 1 << 0,
+        Radius = 1 << 1,
+        Width = 1 << 2,
+        Length = 1 << 3,
+        WorkTime = 1 << 4,
+        RingWidth = 1 << 5,
+        TargetCount = 1 << 6,
+    };
+    // Where Fire() puts its one bullet: `ahead` world units from the breath along a direction d,
+    // straight up the road, toward the monster of the last search, or one given by the breath.
+    struct Shot {
+        enum class Aim : uint8_t { Up, Target, Given };
+        enum class Turn : uint8_t { Keep, Upright, AlongAim }; // the bullet's rotation
+        Aim aim = Aim::Up;
+        float ahead = 0;
+        Turn turn = Turn::Keep;       // AlongAim: its up direction becomes d (unless d is zero)
+        engine::Vector3 dir{0, 1, 0}; // d for Aim::Given
+    };
+    // The firing that most breaths are: an aimed shot whose monster has gone since the search fires
+    // nothing; otherwise the base Work() (fast cooldown, flask count), then one clone of the class's
+    // bullet template placed as `shot` says, with `copy`'s numbers handed over. nullptr when nothing
+    // was fired.
+    Bullet* Fire(const Shot& shot, uint8_t copy);
+    virtual Prefab& BulletPrefab() const;
+
     // The numbers a refresh starts from: the values of the scene or template.
     struct Numbers {
         float speed = 0, radius = 0, width = 0, length = 0, ringWidth = 0;
         int32_t dmg = 0, workTime = 1, targetCount = 0;
     };
-    // A clone of a bullet template placed at `pos`; nullptr when the template is missing.
-    static Bullet* CloneBullet(Prefab& prefab, engine::Vector3 pos);
     // The level as a float, for the per-level formulas.
     float L() const { return static_cast<float>(level); }
 
+    const BreathFamily* family_ = nullptr; // of the record's type, found at the first refresh
     Numbers designerNumbers_;
     bool designerNumbersKept_ = false;
     bool fastCooldown_ = false; // set by the base Work() for this cycle
 
 private:
     void ShowHudCell();
+    void TakeClassKey();
 };
 
 } // namespace game

@@ -12,12 +12,8 @@ inline constexpr const char* kCharacters[] = {kCharacterTan, kCharacterQi, kChar
 
 inline constexpr const char* kFirstLevel = "01 level one";
 
-// Breaths with code of their own.
-inline constexpr const char* kWaterBreaths[] = {"water 1", "water 2", "water 3", "water 4", "water 5",
-                                                "water 6", "water 7", "water 8", "water 9", "water 10"};
-inline constexpr const char* kLightningBreaths[] = {
-    "lightning 1", "lightning 2", "lightning 3", "lightning 4", "lightning 5", "lightning 6", "lightning 7"};
-inline constexpr const char* kBeastBreaths[] = {"beast 1", "beast 2"};
+// The breaths with code of their own carry their keys in their classes (GAME_BREATH) and are listed
+// by their families (game/breath/BreathFamily.h).
 
 // Elements, in BreathType order from Water to Flower.
 inline constexpr const char* kElementWater = "element 1 water";

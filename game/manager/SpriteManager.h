@@ -1,5 +1,6 @@
 #pragma once
-// Designer-chosen cell frame sprites, one per breath type family.
+// The cell frame sprites, one per breath type. Each family keeps its frame in its own table
+// (game/breath/BreathFamily.h); this is the scene's door to them.
 
 #include "engine/Component.h"
 #include "game/data/UpgradeDataSO.h"
@@ -14,16 +15,10 @@ public:
 
     static engine::Ref<SpriteManager> instance;
 
-    std::string waterBreathContainerSprite = "Sprites/UI/cellFrame water";
-    std::string lightningBreathContainerSprite = "Sprites/UI/cellFrame lightning";
-    std::string beastBreathContainerSprite = "Sprites/UI/cellFrame beast";
-    std::string bloodContainerSprite = "Sprites/UI/cellFrame blood";
-
-    // The frame for a breath type; the types without a frame of their own share the water one.
+    // The frame of the type's family; the types without a family of their own share the water one.
     const std::string& GetBreathTypeContainerImageSprite(BreathType thisBreathType) const;
 
     void Awake() override { instance = this; }
-    void VisitFields(engine::FieldVisitor& v) override;
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "engine/ContentStore.h"
 #include "engine/Json.h"
 #include "engine/World.h"
-#include "game/breath/BreathNormal.h"
 #include "game/data/BreathOverallUpgradeDataSO.h"
 #include "game/data/BreathTypeDataSO.h"
 #include "game/data/CharacterDataSO.h"
@@ -15,6 +14,7 @@
 #include "game/manager/AudioManager.h"
 #include "game/manager/BgmManager.h"
 #include "game/save/GameFile.h"
+#include "game/tools/BreathCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +71,10 @@ public:
         CheckOverallUpgrades();
         CheckTree();
         CheckUnlockPaths();
-        CheckBreaths();
+        breathCheck_.Check(store_, {upgrades_, characters_, tree_},
+                           [this](const char* kind, const std::string& file, const std::string& reason) {
+                               Problem(kind, file, reason);
+                           });
         CheckSounds();
         // Everything the store itself found while loading, each naming its file.
         for (const std::string& e : store_.Errors())
@@ -99,51 +102,21 @@ private:
         // The store reports why a file does not load (the engine's own scene builder judges scenes);
         // folder-order and duplicate-key files are checked elsewhere.
         for (const std::string& key : store_.AllKeys("json")) {
-            // Breaths are collected from scenes and templates here and judged once the records load.
+            // Breaths and button calls are collected from scenes and templates here and judged once
+            // the records load.
             const std::string norm = engine::ContentStore::NormaliseKey(key).value_or("");
             const std::string file = key + ".json";
             if (norm.starts_with("scenes/")) {
                 store_.CheckScene(engine::World::Current(), key.substr(key.find('/') + 1),
                                   [&](const std::vector<engine::GameObject*>& roots) {
                                       for (engine::GameObject* root : roots)
-                                          CollectBreaths(file, root, root->name);
+                                          breathCheck_.Collect(file, root);
                                   });
                 continue;
             }
             store_.LoadByFolder(engine::World::Current(), key);
             if (norm.starts_with("prefab/"))
-                if (engine::GameObject* tpl = store_.LoadTemplate(key)) CollectBreaths(file, tpl, tpl->name);
-        }
-    }
-
-    // What a breath needs from the content, kept until the records are loaded.
-    struct BreathUse {
-        std::string file, path, breathName, bulletName;
-        bool normal = false, hasRecord = false;
-    };
-
-    void CollectBreaths(const std::string& file, const engine::GameObject* go, const std::string& path) {
-        for (const auto& c : go->Components())
-            if (const auto* b = dynamic_cast<const BreathBase*>(c.get())) {
-                const auto* n = dynamic_cast<const BreathNormal*>(b);
-                breaths_.push_back({file, path, b->breathName, n ? n->bulletName : "", n != nullptr,
-                                    b->upgradeDataSO != nullptr});
-            }
-        for (const engine::GameObject* child : go->Children())
-            CollectBreaths(file, child, path + "/" + child->name);
-    }
-
-    void CheckBreaths() {
-        for (const BreathUse& b : breaths_) {
-            const std::string where = "breath '" + b.path + "'";
-            if (!IsBreath(b.breathName))
-                Problem("rule", b.file,
-                        where + ": breathName '" + b.breathName +
-                            "' is not the key of a breath in UpgradeDataSOs");
-            if (!b.hasRecord)
-                Problem("rule", b.file, where + " has no upgradeDataSO, which picks its run modifiers");
-            if (b.normal && !store_.FindFile("Prefab/Bullet/" + b.bulletName, {"json"}))
-                Problem("rule", b.file, where + ": no bullet template 'Prefab/Bullet/" + b.bulletName + "'");
+                if (engine::GameObject* tpl = store_.LoadTemplate(key)) breathCheck_.Collect(file, tpl);
         }
     }
 
@@ -272,19 +245,7 @@ private:
     }
 
     void CheckUpgrades() {
-        auto expectBreath = [&](const char* key, BreathType type) {
-            auto r = Find(upgrades_, key);
-            if (!r) return Missing(UpgradeDataSO::kFolder, key, "a breath with code of its own");
-            if (r->thisUpgradeType != UpgradeType::Breath || r->thisBreathType != type)
-                Problem("rule", FileOf(*r),
-                        "must be a breath record of type " + std::to_string(static_cast<int>(type)));
-        };
-        for (const char* k : keys::kWaterBreaths)
-            expectBreath(k, BreathType::Water);
-        for (const char* k : keys::kLightningBreaths)
-            expectBreath(k, BreathType::Lightning);
-        for (const char* k : keys::kBeastBreaths)
-            expectBreath(k, BreathType::Beast);
+        // The breaths with code of their own are their families' to check (BreathCheck).
         for (int i = 0; i < 6; ++i) {
             auto r = Find(upgrades_, keys::kElements[i]);
             if (!r) {
@@ -477,7 +438,7 @@ private:
     std::vector<std::shared_ptr<const BreathTypeDataSO>> breathTypes_;
     std::vector<std::shared_ptr<const BreathOverallUpgradeDataSO>> overall_;
     std::vector<std::shared_ptr<const UpgradeTreeDataSO>> tree_;
-    std::vector<BreathUse> breaths_;
+    BreathCheck breathCheck_;
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 // The breath framework: the cycle's timing, the target search, the scaling by run modifiers, the
 // data-driven breath, and refreshes that never compound.
 
-#include "BreathTestWorld.h"
+#include "BreathTestSupport.h"
 
 #include "engine/GameObject.h"
+#include "game/breath/BreathFamily.h"
 #include "game/breath/BreathNormal.h"
+#include "game/breath/water/WaterBreathEight.h"
 #include "game/bullet/Bullet.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +178,31 @@ TEST_F(BreathTest, ControllerKnowsTheActiveBreathsAndTheirLevels) {
     EXPECT_EQ(bc.GetUpgradeLevel(w.Record("water 1").get()), 3);
     EXPECT_EQ(bc.GetUpgradeLevel(w.Record("water 2").get()), 0);
     EXPECT_EQ(bc.GetUpgradeLevel(w.Record("water 9").get()), 0);
+}
+
+TEST(BreathHome, AKeyedBreathAnswersToItsOwnKeyAndFindsItsRecordWhateverTheHolderSays) {
+    // The breath holder names only the class; a holder that names another key is overruled (and
+    // refused by the content check), so a breath can never follow another breath's level.
+    BreathTestWorld w;
+    w.upgrades->Preset({{"water 8", 3}, {"water 1", 5}});
+    engine::GameObject* group = w.world.CreateGameObject("group", w.controller->gameObject());
+    group->SetActive(false); // the breaths wake once their fields are set, as a scene's do
+    auto* bare = w.world.CreateGameObject("bare", group)->AddComponent<WaterBreathEight>();
+    auto* misnamed = w.world.CreateGameObject("misnamed", group)->AddComponent<WaterBreathEight>();
+    misnamed->breathName = "water 1";
+    group->SetActive(true);
+    for (WaterBreathEight* b : {bare, misnamed}) {
+        EXPECT_EQ(b->breathName, "water 8");
+        ASSERT_TRUE(b->upgradeDataSO);
+        EXPECT_EQ(b->upgradeDataSO->name, "water 8");
+        EXPECT_EQ(b->level, 3);
+    }
+    // Every breath of every family's table has its record under its class's key, of the family's type.
+    for (const BreathFamily* f : BreathFamilies())
+        for (const BreathEntry& e : f->breaths) {
+            auto record = w.Record(std::string(e.key));
+            ASSERT_TRUE(record) << e.key;
+            EXPECT_EQ(record->thisBreathType, f->type) << e.key;
+            EXPECT_EQ(FamilyOfBreath(e.key), f) << e.key;
+        }
 }

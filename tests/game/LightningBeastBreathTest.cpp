@@ -1,7 +1,7 @@
 // The lightning and beast breaths: their numbers by level and modifiers, where their bullets go,
 // and what each bullet strikes.
 
-#include "BreathTestWorld.h"
+#include "BreathTestSupport.h"
 
 #include "engine/ContentStore.h"
 #include "engine/GameObject.h"
@@ -52,25 +52,17 @@ struct LightningBeastTest : ::testing::Test {
 
     engine::GameObject& PlayerObject() { return *player->gameObject(); }
 
-    // Fires when the cycle next allows it: a full timer, then one step.
-    void FireByCycle(BreathBase* b) {
-        b->timer = 1;
-        w.runner.RunFrames(1);
-    }
+    void FireByCycle(BreathBase* b) { w.FireByCycle(b); }
     template <class T>
     std::vector<T*> Live() {
-        std::vector<T*> out;
-        for (engine::Component* c : w.world.Components())
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject()->ActiveInHierarchy())
-                out.push_back(t);
-        return out;
+        return LiveObjects<T>(w.world);
     }
 };
 
 } // namespace
 
 TEST_F(LightningBeastTest, LightningOneStrikesTheColumnOnTheSideOfTheViewWithMoreRoom) {
-    auto* b = w.AddBreath<LightningBreathOne>("lightning 1", 1);
+    auto* b = w.AddBreath<LightningBreathOne>(1);
     EXPECT_EQ(b->breathName, "lightning 1");
     EXPECT_EQ(b->dmg, 3);
     EXPECT_FLOAT_EQ(b->speed, 0.5f);
@@ -104,7 +96,7 @@ TEST_F(LightningBeastTest, LightningOneStrikesTheColumnOnTheSideOfTheViewWithMor
 }
 
 TEST_F(LightningBeastTest, LightningThreeAtLevelTwoDropsSixteenStrikesAroundThePlayer) {
-    auto* b = w.AddBreath<LightningBreathThree>("lightning 3", 2);
+    auto* b = w.AddBreath<LightningBreathThree>(2);
     EXPECT_EQ(b->workTime, 16);
     EXPECT_EQ(b->dmg, 3);
     EXPECT_FLOAT_EQ(b->radius, 1.4f);
@@ -126,9 +118,9 @@ TEST_F(LightningBeastTest, LightningThreeAtLevelTwoDropsSixteenStrikesAroundTheP
 }
 
 TEST_F(LightningBeastTest, AimedLightningAsksForATargetAndFiresOnlyAtOneStrictlyInRange) {
-    auto* four = w.AddBreath<LightningBreathFour>("lightning 4", 1);
+    auto* four = w.AddBreath<LightningBreathFour>(1);
     EXPECT_TRUE(four->needTarget); // set by the breath itself, whatever the scene says
-    auto* two = w.AddBreath<LightningBreathTwo>("lightning 2", 1);
+    auto* two = w.AddBreath<LightningBreathTwo>(1);
     EXPECT_TRUE(two->needTarget);
     two->speed = 0;
     EXPECT_FLOAT_EQ(four->radius, 1);
@@ -158,7 +150,7 @@ TEST_F(LightningBeastTest, AimedLightningAsksForATargetAndFiresOnlyAtOneStrictly
 }
 
 TEST_F(LightningBeastTest, LightningSixRingStrikesOnlyItsBandOncePerFiring) {
-    auto* b = w.AddBreath<LightningBreathSix>("lightning 6", 1);
+    auto* b = w.AddBreath<LightningBreathSix>(1);
     EXPECT_FLOAT_EQ(b->radius, 0.9f);
     EXPECT_FLOAT_EQ(b->ringWidth, 0.3f);
     EXPECT_EQ(b->dmg, 8);
@@ -174,7 +166,7 @@ TEST_F(LightningBeastTest, LightningSixRingStrikesOnlyItsBandOncePerFiring) {
 }
 
 TEST_F(LightningBeastTest, LightningSevenRisesTwoStepsStrikesAtTheThirdAndNeverAgain) {
-    auto* b = w.AddBreath<LightningBreathSeven>("lightning 7", 1);
+    auto* b = w.AddBreath<LightningBreathSeven>(1);
     EXPECT_FLOAT_EQ(b->length, 1.5f);
     EXPECT_FLOAT_EQ(b->width, 3);
     EXPECT_EQ(b->dmg, 15);
@@ -214,7 +206,7 @@ TEST_F(LightningBeastTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfT
     for (const Case c : {Case{1, 0, 5, 0.6f, 1.2f, 0.9f}, Case{3, 0.5f, 9, 1.0f, 2.0f, 2.25f}}) {
         SCOPED_TRACE(c.level);
         w.Temp().beastBreathAdditionalSpeed = c.speedBonus;
-        auto* b = w.AddBreath<BeastBreathOne>("beast 1", c.level);
+        auto* b = w.AddBreath<BeastBreathOne>(c.level);
         EXPECT_EQ(b->dmg, c.dmg);
         EXPECT_FLOAT_EQ(b->width, c.width);
         EXPECT_FLOAT_EQ(b->length, c.length);
@@ -222,7 +214,7 @@ TEST_F(LightningBeastTest, BeastOneNumbersByLevelAndSpeedBonusWithItsBoxAheadOfT
         b->level = 0; // idle from here on
     }
     w.Temp().beastBreathAdditionalSpeed = 0;
-    auto* b = w.AddBreath<BeastBreathOne>("beast 1", 1);
+    auto* b = w.AddBreath<BeastBreathOne>(1);
     b->speed = 0;
     auto ahead = w.MakeMonster(Vector3(0.2f, 1.1f, 0));
     auto behind = w.MakeMonster(Vector3(0, -0.3f, 0));
@@ -244,7 +236,7 @@ TEST_F(LightningBeastTest, BeastTwoKeepsItsLevelNumbersWhateverTheModifiersAndSt
     tm.allBreathAdditionalRange = 0.5f;
     tm.beastBreathAdditionalRange = 0.5f;
     tm.circleShapeAdditionalRange = 0.5f;
-    auto* b = w.AddBreath<BeastBreathTwo>("beast 2", 2);
+    auto* b = w.AddBreath<BeastBreathTwo>(2);
     EXPECT_EQ(b->dmg, 4);
     EXPECT_FLOAT_EQ(b->speed, 0.4f);
     EXPECT_FLOAT_EQ(b->radius, 1.0f);
@@ -279,12 +271,12 @@ TEST_F(LightningBeastTest, LightningAndBeastRangeUpgradesAddToTheAllBreathRange)
           Case{BreathType::Fire, 0.25f}, Case{BreathType::Blood, 1}})
         EXPECT_FLOAT_EQ(tm.BreathRangeBonus(c.type), c.range) << static_cast<int>(c.type);
 
-    EXPECT_FLOAT_EQ(w.AddBreath<LightningBreathTwo>("lightning 2", 1)->radius, 1.2f * 1.5f);
-    auto* beast = w.AddBreath<BeastBreathOne>("beast 1", 1);
+    EXPECT_FLOAT_EQ(w.AddBreath<LightningBreathTwo>(1)->radius, 1.2f * 1.5f);
+    auto* beast = w.AddBreath<BeastBreathOne>(1);
     EXPECT_FLOAT_EQ(beast->width, 0.6f * 1.75f);
     EXPECT_FLOAT_EQ(beast->length, 1.2f * 1.75f);
 
     // Without a type range of its own taken, a lightning breath is as wide as before.
     tm.lightningBreathAdditionalRange = 0;
-    EXPECT_FLOAT_EQ(w.AddBreath<LightningBreathTwo>("lightning 2", 1)->radius, 1.2f * 1.25f);
+    EXPECT_FLOAT_EQ(w.AddBreath<LightningBreathTwo>(1)->radius, 1.2f * 1.25f);
 }

@@ -1,7 +1,7 @@
 // The run modifiers and the three run registers that feed them: what the tree, relics, elements and
 // overall upgrades give, the kill and flask counters, and the demon marks.
 
-#include "BreathTestWorld.h"
+#include "BreathTestSupport.h"
 
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"

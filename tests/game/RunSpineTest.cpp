@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/breath/BreathFamily.h"
 #include "game/camera/MainCam.h"
 #include "game/effect/CharacterShadow.h"
 #include "game/effect/CircleRender.h"
@@ -282,22 +283,24 @@ TEST_F(GameSceneTest, CameraStopsOnceTheRunHasEnded) {
 }
 
 TEST(VisualHelpers, FrameSpriteTableFallsBackToTheWaterFrame) {
+    // Each family's frame comes from its table; a type without a family takes the water one.
     SpriteManager table;
     const struct {
         BreathType type;
-        const std::string& sprite;
+        const char* sprite;
     } cases[] = {
-        {BreathType::Water, table.waterBreathContainerSprite},
-        {BreathType::Lightning, table.lightningBreathContainerSprite},
-        {BreathType::Beast, table.beastBreathContainerSprite},
-        {BreathType::Blood, table.bloodContainerSprite},
-        {BreathType::Fire, table.waterBreathContainerSprite},
-        {BreathType::Wind, table.waterBreathContainerSprite},
-        {BreathType::Flower, table.waterBreathContainerSprite},
-        {static_cast<BreathType>(42), table.waterBreathContainerSprite},
+        {BreathType::Water, "Sprites/UI/cellFrame water"},
+        {BreathType::Lightning, "Sprites/UI/cellFrame lightning"},
+        {BreathType::Beast, "Sprites/UI/cellFrame beast"},
+        {BreathType::Blood, "Sprites/UI/cellFrame blood"},
+        {static_cast<BreathType>(42), "Sprites/UI/cellFrame water"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(&table.GetBreathTypeContainerImageSprite(c.type), &c.sprite);
+        EXPECT_EQ(table.GetBreathTypeContainerImageSprite(c.type), c.sprite) << static_cast<int>(c.type);
+    for (BreathType t : {BreathType::Fire, BreathType::Wind, BreathType::Flower})
+        if (!FamilyOf(t)) {
+            EXPECT_EQ(table.GetBreathTypeContainerImageSprite(t), "Sprites/UI/cellFrame water");
+        }
 }
 
 TEST(VisualHelpers, FixImageSizesTheImagesRectangleFromItsSprite) {

@@ -1,7 +1,7 @@
 // The ten water breaths: their numbers by level, where they put their bullets and what the bullets
 // do, and refreshes that leave every number as it was.
 
-#include "BreathTestWorld.h"
+#include "BreathTestSupport.h"
 
 #include "engine/GameObject.h"
 #include "game/breath/water/WaterBreathEight.h"
@@ -36,7 +36,7 @@ namespace {
 using AddFn = BreathBase* (*)(BreathTestWorld&, int level);
 template <class B>
 BreathBase* Add(BreathTestWorld& w, int level) {
-    return w.AddBreath<B>(B::kKey, level);
+    return w.AddBreath<B>(level);
 }
 
 struct Kind {
@@ -44,73 +44,18 @@ struct Kind {
     AddFn add;
 };
 
-} // namespace
-
-// Each class's key, for the table below.
-#define WATER_KEY(Class, key)                                                                                \
-    struct Class##Keyed : Class {                                                                            \
-        static constexpr const char* kKey = key;                                                             \
-    };
-WATER_KEY(WaterBreathOne, "water 1")
-WATER_KEY(WaterBreathTwo, "water 2")
-WATER_KEY(WaterBreathThree, "water 3")
-WATER_KEY(WaterBreathFour, "water 4")
-WATER_KEY(WaterBreathFive, "water 5")
-WATER_KEY(WaterBreathSix, "water 6")
-WATER_KEY(WaterBreathSeven, "water 7")
-WATER_KEY(WaterBreathEight, "water 8")
-WATER_KEY(WaterBreathNine, "water 9")
-WATER_KEY(WaterBreathTen, "water 10")
-#undef WATER_KEY
-
-namespace {
-
 const std::array<Kind, 10> kKinds{{
-    {"water 1", &Add<WaterBreathOneKeyed>},
-    {"water 2", &Add<WaterBreathTwoKeyed>},
-    {"water 3", &Add<WaterBreathThreeKeyed>},
-    {"water 4", &Add<WaterBreathFourKeyed>},
-    {"water 5", &Add<WaterBreathFiveKeyed>},
-    {"water 6", &Add<WaterBreathSixKeyed>},
-    {"water 7", &Add<WaterBreathSevenKeyed>},
-    {"water 8", &Add<WaterBreathEightKeyed>},
-    {"water 9", &Add<WaterBreathNineKeyed>},
-    {"water 10", &Add<WaterBreathTenKeyed>},
+    {"water 1", &Add<WaterBreathOne>},
+    {"water 2", &Add<WaterBreathTwo>},
+    {"water 3", &Add<WaterBreathThree>},
+    {"water 4", &Add<WaterBreathFour>},
+    {"water 5", &Add<WaterBreathFive>},
+    {"water 6", &Add<WaterBreathSix>},
+    {"water 7", &Add<WaterBreathSeven>},
+    {"water 8", &Add<WaterBreathEight>},
+    {"water 9", &Add<WaterBreathNine>},
+    {"water 10", &Add<WaterBreathTen>},
 }};
-
-struct Numbers {
-    int dmg;
-    float speed, radius, width, length;
-    int workTime;
-    bool needTarget;
-};
-
-Numbers Of(const BreathBase& b) {
-    return {b.dmg, b.speed, b.radius, b.width, b.length, b.workTime, b.needTarget};
-}
-
-void ExpectNumbers(const Numbers& got, const Numbers& want, const std::string& what) {
-    EXPECT_EQ(got.dmg, want.dmg) << what;
-    EXPECT_NEAR(got.speed, want.speed, 1e-5f) << what;
-    EXPECT_NEAR(got.radius, want.radius, 1e-5f) << what;
-    EXPECT_NEAR(got.width, want.width, 1e-5f) << what;
-    EXPECT_NEAR(got.length, want.length, 1e-5f) << what;
-    EXPECT_EQ(got.workTime, want.workTime) << what;
-    EXPECT_EQ(got.needTarget, want.needTarget) << what;
-}
-
-template <class T>
-std::vector<T*> Live(engine::World& world) {
-    std::vector<T*> out;
-    for (engine::GameObject* root : world.RootObjects())
-        if (T* t = root->GetComponent<T>(); t && root->IsAlive() && root->ActiveSelf()) out.push_back(t);
-    return out;
-}
-
-// Fills the breath's timer so that it fires at the next step.
-void Ready(BreathBase* b) {
-    b->timer = 1;
-}
 
 } // namespace
 
@@ -118,7 +63,7 @@ TEST(WaterBreathNumbers, EveryBreathAtLevelsOneTwoAndEight) {
     // dmg, speed, radius, width, length, workTime, needTarget, without modifiers.
     struct Row {
         const char* key;
-        Numbers at[3]; // levels 1, 2, 8
+        BreathNumbers at[3]; // levels 1, 2, 8
     };
     const Row rows[] = {
         {"water 1",
@@ -164,7 +109,7 @@ TEST(WaterBreathNumbers, EveryBreathAtLevelsOneTwoAndEight) {
             BreathTestWorld w;
             BreathBase* b = kKinds[k].add(w, levels[i]);
             EXPECT_EQ(b->breathName, rows[k].key);
-            ExpectNumbers(Of(*b), rows[k].at[i],
+            ExpectNumbers(NumbersOf(*b), rows[k].at[i],
                           std::string(rows[k].key) + " at level " + std::to_string(levels[i]));
         }
 }
@@ -182,33 +127,33 @@ TEST(WaterBreathNumbers, TenRefreshesInARowChangeNothing) {
         breaths.push_back(k.add(w, 3));
     // A designer radius on the breaths whose level does not set one: scaled once, never again.
     auto designed = [](BreathBase& b) { b.radius = 1.5f; };
-    breaths.push_back(w.AddBreath<WaterBreathSevenKeyed>("water 7", 2, designed));
-    breaths.push_back(w.AddBreath<WaterBreathNineKeyed>("water 9", 2, designed));
+    breaths.push_back(w.AddBreath<WaterBreathSeven>(2, designed));
+    breaths.push_back(w.AddBreath<WaterBreathNine>(2, designed));
     w.controller->RefreshAllBreath();
-    std::vector<Numbers> first;
+    std::vector<BreathNumbers> first;
     for (BreathBase* b : breaths)
-        first.push_back(Of(*b));
+        first.push_back(NumbersOf(*b));
     EXPECT_NEAR(breaths[10]->radius, 1.5f * 1.3f * 1.15f, 1e-5f);
     for (int i = 0; i < 10; ++i)
         w.controller->RefreshAllBreath();
     for (size_t i = 0; i < breaths.size(); ++i)
-        ExpectNumbers(Of(*breaths[i]), first[i], breaths[i]->breathName);
+        ExpectNumbers(NumbersOf(*breaths[i]), first[i], breaths[i]->breathName);
 }
 
 TEST(WaterBreaths, WaterOneBurstsAboveThePlayerThreeTicksInAQuarterSecond) {
     BreathTestWorld w;
     BreathBase* b = kKinds[0].add(w, 1);
     auto above = w.MakeMonster(Vector3(0, 1.2f, 0));
-    Ready(b);
+    w.Ready(b);
     w.runner.RunFrames(1);
-    std::vector<WaterOneBullet*> bullets = Live<WaterOneBullet>(w.world);
+    std::vector<WaterOneBullet*> bullets = LiveObjects<WaterOneBullet>(w.world);
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_NEAR(bullets[0]->gameObject()->Position().y, 1.2f, 1e-5f);
     EXPECT_EQ(w.Damage(above), 5);
     w.runner.RunFrames(12); // 0.24 s
     EXPECT_EQ(w.Damage(above), 15);
     w.runner.RunFrames(2);
-    EXPECT_TRUE(Live<WaterOneBullet>(w.world).empty());
+    EXPECT_TRUE(LiveObjects<WaterOneBullet>(w.world).empty());
     EXPECT_EQ(w.Damage(above), 15);
 }
 
@@ -220,13 +165,13 @@ TEST(WaterBreaths, WaterFiveWaitsForAMonsterAndThrustsStraightUp) {
     EXPECT_NEAR(b->length, 4.5f, 1e-5f);
     EXPECT_NEAR(b->radius, 4.5f, 1e-5f);
     auto beside = w.MakeMonster(Vector3(4.6f, 0, 0));
-    Ready(b);
+    w.Ready(b);
     w.runner.RunFrames(5);
-    EXPECT_TRUE(Live<WaterFiveBullet>(w.world).empty()); // 4.6 is beyond the 4.5 search
+    EXPECT_TRUE(LiveObjects<WaterFiveBullet>(w.world).empty()); // 4.6 is beyond the 4.5 search
     beside->gameObject()->SetPosition(Vector3(4.4f, 0, 0));
     auto ahead = w.MakeMonster(Vector3(0, 4.4f, 0));
     w.runner.RunFrames(1);
-    ASSERT_EQ(Live<WaterFiveBullet>(w.world).size(), 1u);
+    ASSERT_EQ(LiveObjects<WaterFiveBullet>(w.world).size(), 1u);
     EXPECT_EQ(w.Damage(ahead), b->dmg);
     EXPECT_EQ(w.Damage(beside), 0); // the box goes up the road, not toward the monster found
 }
@@ -235,13 +180,13 @@ TEST(WaterBreaths, AimedBreathsAskForATargetThemselvesAndFireTowardIt) {
     for (size_t k : {size_t{7}, size_t{9}}) {
         BreathTestWorld w;
         BreathBase* b = kKinds[k].add(w, 1);
-        Ready(b);
+        w.Ready(b);
         w.runner.RunFrames(10);
         EXPECT_GE(b->timer, 1) << kKinds[k].key; // no monster: the timer stays full
-        EXPECT_TRUE(Live<Bullet>(w.world).empty()) << kKinds[k].key;
+        EXPECT_TRUE(LiveObjects<Bullet>(w.world).empty()) << kKinds[k].key;
         w.MakeMonster(Vector3(-1, 0, 0));
         w.runner.RunFrames(1);
-        std::vector<Bullet*> bullets = Live<Bullet>(w.world);
+        std::vector<Bullet*> bullets = LiveObjects<Bullet>(w.world);
         ASSERT_EQ(bullets.size(), 1u) << kKinds[k].key;
         EXPECT_NEAR(bullets[0]->gameObject()->Position().x, -b->radius * 0.5f, 1e-5f) << kKinds[k].key;
         EXPECT_EQ(bullets[0]->dmg, b->dmg);
@@ -258,21 +203,21 @@ TEST(WaterBreaths, WaterThreeWeavesAcrossTheRoadWhileClimbing) {
     BreathTestWorld w;
     BreathBase* b = kKinds[2].add(w, 1);
     auto onPath = w.MakeMonster(Vector3(-1, 0.5f, 0));
-    Ready(b);
+    w.Ready(b);
     w.runner.RunFrames(55);
     EXPECT_GT(w.Damage(onPath), 0);
-    EXPECT_TRUE(Live<WaterThreeBullet>(w.world).empty()); // gone after its second
+    EXPECT_TRUE(LiveObjects<WaterThreeBullet>(w.world).empty()); // gone after its second
 }
 
 TEST(WaterBreaths, WaterFourRainsItsVolleysAroundThePlayer) {
     BreathTestWorld w;
     w.MakePlayer(Vector3(0.5f, 0, 0));
     BreathBase* b = kKinds[3].add(w, 1);
-    Ready(b);
+    w.Ready(b);
     int drops = 0;
     for (int i = 0; i < 40; ++i) {
         w.runner.RunFrames(1);
-        for (WaterFourSingleBullet* d : Live<WaterFourSingleBullet>(w.world))
+        for (WaterFourSingleBullet* d : LiveObjects<WaterFourSingleBullet>(w.world))
             if (d->gameObject()->name.find("(counted)") == std::string::npos) {
                 ++drops;
                 d->gameObject()->name += "(counted)";
@@ -290,11 +235,11 @@ TEST(WaterBreaths, WaterSixStaysOnTheMovingPlayer) {
     Player* player = w.MakePlayer(Vector3::Zero());
     BreathBase* b = kKinds[5].add(w, 1);
     auto m = w.MakeMonster(Vector3(0.5f, 0, 0));
-    Ready(b);
+    w.Ready(b);
     w.runner.RunFrames(1);
     player->gameObject()->SetPosition(Vector3(0, 5, 0));
     w.runner.RunFrames(1);
-    std::vector<WaterSixBullet*> pools = Live<WaterSixBullet>(w.world);
+    std::vector<WaterSixBullet*> pools = LiveObjects<WaterSixBullet>(w.world);
     ASSERT_EQ(pools.size(), 1u);
     EXPECT_EQ(pools[0]->gameObject()->Position(), Vector3(0, 5, 0));
     // The first circle stays where it began and goes on ticking on the monster the player left.
@@ -305,17 +250,17 @@ TEST(WaterBreaths, WaterSixStaysOnTheMovingPlayer) {
 TEST(WaterBreaths, WaterNineColumnStopsGrowingWhileThePauseLasts) {
     BreathTestWorld w;
     BreathBase* b = kKinds[8].add(w, 1);
-    Ready(b);
+    w.Ready(b);
     w.runner.RunFrames(6); // drops at 0, 0.1 s (and the step at 0.1 s)
-    const size_t before = Live<WaterNineSingleBullet>(w.world).size();
+    const size_t before = LiveObjects<WaterNineSingleBullet>(w.world).size();
     EXPECT_GE(before, 2u);
     EXPECT_LT(before, 7u);
     engine::Time::SetTimeScale(0);
     w.runner.RunFrames(50);
-    EXPECT_EQ(Live<WaterNineSingleBullet>(w.world).size(), before);
+    EXPECT_EQ(LiveObjects<WaterNineSingleBullet>(w.world).size(), before);
     engine::Time::SetTimeScale(1);
     w.runner.RunFrames(40);
-    std::vector<WaterNineSingleBullet*> drops = Live<WaterNineSingleBullet>(w.world);
+    std::vector<WaterNineSingleBullet*> drops = LiveObjects<WaterNineSingleBullet>(w.world);
     ASSERT_EQ(drops.size(), 7u);
     for (size_t i = 0; i < drops.size(); ++i) {
         const Vector3 p = drops[i]->gameObject()->Position();

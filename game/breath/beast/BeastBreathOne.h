@@ -7,7 +7,7 @@ namespace game {
 
 class BeastBreathOne : public BreathBase {
 public:
-    GAME_COMPONENT(BeastBreathOne)
+    GAME_BREATH(BeastBreathOne, "beast 1", "Prefab/Bullet/beastBulletOne")
 
     void InitData() override;
     void Work() override;

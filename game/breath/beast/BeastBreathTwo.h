@@ -9,7 +9,7 @@ namespace game {
 
 class BeastBreathTwo : public BreathBase {
 public:
-    GAME_COMPONENT(BeastBreathTwo)
+    GAME_BREATH(BeastBreathTwo, "beast 2", "Prefab/Bullet/beastBulletTwo")
 
     void InitData() override;
     void Work() override;

@@ -8,7 +8,7 @@ namespace game {
 
 class LightningBreathFive : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathFive)
+    GAME_BREATH(LightningBreathFive, "lightning 5", "Prefab/Bullet/lightningBulletFive")
 
     void InitData() override;
     void Work() override;

@@ -1,21 +1,11 @@
 #include "game/breath/lightning/LightningBreathFour.h"
 
-#include "engine/GameObject.h"
-#include "game/bullet/Bullet.h"
-#include "game/monster/Monster.h"
-#include "game/util/Prefabs.h"
-
 namespace game {
 
 GAME_REGISTER_COMPONENT(LightningBreathFour);
 
-namespace {
-Prefab prefab{"Prefab/Bullet/lightningBulletFour"};
-} // namespace
-
 void LightningBreathFour::InitData() {
     BreathBase::InitData();
-    breathName = "lightning 4";
     dmg = 2 * level + 3;
     speed = 0.1f * L() + 0.2f;
     width = 0.2f * L() + 0.4f;
@@ -27,17 +17,9 @@ void LightningBreathFour::InitData() {
 }
 
 void LightningBreathFour::Work() {
-    // Aimed: without the monster the search found, there is nothing to fire at.
-    if (!targetMonster) return;
-    BreathBase::Work();
-    const engine::Vector3 d = DirectionToTarget();
     // The box reaches from the player to `length` ahead, toward the demon.
-    if (Bullet* b = CloneBullet(prefab, Position() + d * (length * 0.5f))) {
-        b->dmg = dmg;
-        b->width = width;
-        b->length = length;
-        if (d != engine::Vector3::Zero()) b->gameObject()->SetRotation(engine::RotationFromUp(d));
-    }
+    Fire({.aim = Shot::Aim::Target, .ahead = length * 0.5f, .turn = Shot::Turn::AlongAim},
+         Copy::Dmg | Copy::Width | Copy::Length);
 }
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class LightningBreathFour : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathFour)
+    GAME_BREATH(LightningBreathFour, "lightning 4", "Prefab/Bullet/lightningBulletFour")
 
     void InitData() override;
     void Work() override;

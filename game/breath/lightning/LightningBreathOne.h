@@ -8,7 +8,7 @@ namespace game {
 
 class LightningBreathOne : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathOne)
+    GAME_BREATH(LightningBreathOne, "lightning 1", "Prefab/Bullet/lightningBulletOne")
 
     void InitData() override;
     void Work() override;

@@ -1,19 +1,11 @@
 #include "game/breath/lightning/LightningBreathSeven.h"
 
-#include "game/bullet/Bullet.h"
-#include "game/util/Prefabs.h"
-
 namespace game {
 
 GAME_REGISTER_COMPONENT(LightningBreathSeven);
 
-namespace {
-Prefab prefab{"Prefab/Bullet/LightningBulletSeven"};
-} // namespace
-
 void LightningBreathSeven::InitData() {
     BreathBase::InitData();
-    breathName = "lightning 7";
     dmg = 5 * level + 10;
     speed = 0.1f * L() + 0.2f;
     width = L() + 2;
@@ -22,12 +14,7 @@ void LightningBreathSeven::InitData() {
 }
 
 void LightningBreathSeven::Work() {
-    BreathBase::Work();
-    if (Bullet* b = CloneBullet(prefab, Position())) {
-        b->dmg = dmg;
-        b->width = width;
-        b->length = length;
-    }
+    Fire({}, Copy::Dmg | Copy::Width | Copy::Length);
 }
 
 } // namespace game

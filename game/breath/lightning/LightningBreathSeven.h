@@ -8,7 +8,7 @@ namespace game {
 
 class LightningBreathSeven : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathSeven)
+    GAME_BREATH(LightningBreathSeven, "lightning 7", "Prefab/Bullet/LightningBulletSeven")
 
     void InitData() override;
     void Work() override;

@@ -8,7 +8,7 @@ namespace game {
 
 class LightningBreathSix : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathSix)
+    GAME_BREATH(LightningBreathSix, "lightning 6", "Prefab/Bullet/lightningBulletSix")
 
     void InitData() override;
     void Work() override;

@@ -7,7 +7,7 @@ namespace game {
 
 class LightningBreathThree : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathThree)
+    GAME_BREATH(LightningBreathThree, "lightning 3", "Prefab/Bullet/lightningBulletThree")
 
     void InitData() override;
     void Work() override;

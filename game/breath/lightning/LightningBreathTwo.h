@@ -7,7 +7,7 @@ namespace game {
 
 class LightningBreathTwo : public BreathBase {
 public:
-    GAME_COMPONENT(LightningBreathTwo)
+    GAME_BREATH(LightningBreathTwo, "lightning 2", "Prefab/Bullet/lightningBulletTwo")
 
     void InitData() override;
     void Work() override;

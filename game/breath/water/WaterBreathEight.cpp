@@ -1,19 +1,11 @@
 #include "game/breath/water/WaterBreathEight.h"
 
-#include "game/bullet/Bullet.h"
-#include "game/util/Prefabs.h"
-
 namespace game {
 
 GAME_REGISTER_COMPONENT(WaterBreathEight);
 
-namespace {
-Prefab prefab{"Prefab/Bullet/waterEightBullet"};
-} // namespace
-
 void WaterBreathEight::InitData() {
     BreathBase::InitData();
-    breathName = "water 8";
     dmg = 2 * level + 3;
     speed = 0.2f * L() + 0.3f;
     radius = 0.2f * L() + 1;
@@ -23,13 +15,7 @@ void WaterBreathEight::InitData() {
 }
 
 void WaterBreathEight::Work() {
-    // Aimed: without the monster the search found, there is nothing to fire at.
-    if (!TargetExists()) return;
-    BreathBase::Work();
-    if (Bullet* b = CloneBullet(prefab, Position() + DirectionToTarget() * (radius * 0.5f))) {
-        b->dmg = dmg;
-        b->radius = radius;
-    }
+    Fire({.aim = Shot::Aim::Target, .ahead = radius * 0.5f}, Copy::Dmg | Copy::Radius);
 }
 
 } // namespace game

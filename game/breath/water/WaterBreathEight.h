@@ -7,7 +7,7 @@ namespace game {
 
 class WaterBreathEight : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathEight)
+    GAME_BREATH(WaterBreathEight, "water 8", "Prefab/Bullet/waterEightBullet")
 
     void InitData() override;
     void Work() override;

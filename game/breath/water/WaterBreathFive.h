@@ -8,7 +8,7 @@ namespace game {
 
 class WaterBreathFive : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathFive)
+    GAME_BREATH(WaterBreathFive, "water 5", "Prefab/Bullet/waterFiveBullet")
 
     void InitData() override;
     void Work() override;

@@ -8,7 +8,7 @@ namespace game {
 
 class WaterBreathFour : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathFour)
+    GAME_BREATH(WaterBreathFour, "water 4", "Prefab/Bullet/waterFourBullet")
 
     void InitData() override;
     void Work() override;

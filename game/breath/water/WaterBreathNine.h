@@ -7,7 +7,7 @@ namespace game {
 
 class WaterBreathNine : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathNine)
+    GAME_BREATH(WaterBreathNine, "water 9", "Prefab/Bullet/waterNineBullet")
 
     void InitData() override;
     void Work() override;

@@ -7,7 +7,7 @@ namespace game {
 
 class WaterBreathOne : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathOne)
+    GAME_BREATH(WaterBreathOne, "water 1", "Prefab/Bullet/waterOneBullet")
 
     void InitData() override;
     void Work() override;

@@ -8,7 +8,7 @@ namespace game {
 
 class WaterBreathSeven : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathSeven)
+    GAME_BREATH(WaterBreathSeven, "water 7", "Prefab/Bullet/waterSevenBullet")
 
     void InitData() override;
     void Work() override;

@@ -7,7 +7,7 @@ namespace game {
 
 class WaterBreathSix : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathSix)
+    GAME_BREATH(WaterBreathSix, "water 6", "Prefab/Bullet/waterSixBullet")
 
     void InitData() override;
     void Work() override;

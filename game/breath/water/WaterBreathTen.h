@@ -7,7 +7,7 @@ namespace game {
 
 class WaterBreathTen : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathTen)
+    GAME_BREATH(WaterBreathTen, "water 10", "Prefab/Bullet/waterTenBullet")
 
     void InitData() override;
     void Work() override;

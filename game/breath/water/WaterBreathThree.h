@@ -8,7 +8,7 @@ namespace game {
 
 class WaterBreathThree : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathThree)
+    GAME_BREATH(WaterBreathThree, "water 3", "Prefab/Bullet/waterThreeBullet")
 
     void InitData() override;
     void Work() override;

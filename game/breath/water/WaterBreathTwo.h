@@ -7,7 +7,7 @@ namespace game {
 
 class WaterBreathTwo : public BreathBase {
 public:
-    GAME_COMPONENT(WaterBreathTwo)
+    GAME_BREATH(WaterBreathTwo, "water 2", "Prefab/Bullet/waterTwoBullet")
 
     void InitData() override;
     void Work() override;

@@ -1,7 +1,12 @@
 #pragma once
-// A bare battle world with the shipped content for breath tests: the run managers, a breath holder
-// whose breaths are added by hand, monsters placed by hand and frozen, no player unless asked for.
-// 50 frames a second, so every frame is exactly one fixed step.
+// What every breath test shares, whatever its family:
+//   BreathTestWorld w;                          the run managers and a breath holder, shipped content
+//   auto* b = w.AddBreath<WaterBreathOne>(3);   a breath by its class, under its own key, at level 3
+//   auto m = w.MakeMonster({0, 1, 0});          a frozen monster that never dies; w.Damage(m)
+//   w.FireByCycle(b);                           a full timer, then one step: it fires if it may
+//   LiveObjects<WaterOneBullet>(w.world);       the bullets of a kind alive and shown now
+//   ExpectNumbers(NumbersOf(*b), {5, 0.4f, 1.2f}, "water 1 at 1");   a row of a table of numbers
+// The world runs 50 frames a second, so every frame is exactly one fixed step.
 
 #include "BulletTestWorld.h"
 
@@ -21,7 +26,10 @@
 #include "game/player/Player.h"
 #include "game/scenario/Scenario.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -79,6 +87,23 @@ struct BreathTestWorld {
     B* AddBreath(const std::string& key, int level) {
         return AddBreath<B>(key, level, [](B&) {});
     }
+    // A hand-written breath under the key its class carries.
+    template <class B>
+    B* AddBreath(int level) {
+        return AddBreath<B>(std::string(B::kKey), level);
+    }
+    template <class B, class F>
+    B* AddBreath(int level, F designer) {
+        return AddBreath<B>(std::string(B::kKey), level, designer);
+    }
+
+    // Fills the breath's timer, so that it fires at the next step if it may.
+    static void Ready(BreathBase* b) { b->timer = 1; }
+    // A full timer, then one step.
+    void FireByCycle(BreathBase* b) {
+        Ready(b);
+        runner.RunFrames(1);
+    }
 
     engine::Ref<Monster> MakeMonster(engine::Vector3 pos) {
         return PlaceMonster(world, *monsters, pos, kLife);
@@ -94,5 +119,42 @@ struct BreathTestWorld {
         return p;
     }
 };
+
+// The components of a kind that are alive and shown now (a hidden child template is not).
+template <class T>
+std::vector<T*> LiveObjects(engine::World& world) {
+    std::vector<T*> out;
+    for (engine::Component* c : world.Components())
+        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject()->ActiveInHierarchy())
+            out.push_back(t);
+    return out;
+}
+
+// A breath's numbers after a refresh, for tables of numbers by level.
+struct BreathNumbers {
+    int dmg = 0;
+    float speed = 0, radius = 0, width = 0, length = 0;
+    int workTime = 1;
+    bool needTarget = false;
+    float ringWidth = 0;
+    int targetCount = 0;
+};
+
+inline BreathNumbers NumbersOf(const BreathBase& b) {
+    return {b.dmg,      b.speed,      b.radius,    b.width,      b.length,
+            b.workTime, b.needTarget, b.ringWidth, b.targetCount};
+}
+
+inline void ExpectNumbers(const BreathNumbers& got, const BreathNumbers& want, const std::string& what) {
+    EXPECT_EQ(got.dmg, want.dmg) << what;
+    EXPECT_NEAR(got.speed, want.speed, 1e-5f) << what;
+    EXPECT_NEAR(got.radius, want.radius, 1e-5f) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-5f) << what;
+    EXPECT_NEAR(got.length, want.length, 1e-5f) << what;
+    EXPECT_EQ(got.workTime, want.workTime) << what;
+    EXPECT_EQ(got.needTarget, want.needTarget) << what;
+    EXPECT_NEAR(got.ringWidth, want.ringWidth, 1e-5f) << what;
+    EXPECT_EQ(got.targetCount, want.targetCount) << what;
+}
 
 } // namespace game
