@@ -52,6 +52,7 @@ SwordSlash* AttackController::SpawnAttackBullet(engine::Vector3 dir, std::string
     go->SetPosition(gameObject()->Position() + dir * 0.65f);
     go->SetRotation(engine::RotationFromUp(dir));
     slash->dmg = attackDamage;
+    slash->statSource = RunStats::kBaseAttack;
     return slash;
 }
 

@@ -135,6 +135,9 @@ void BreathBase::FixedUpdate() {
         }
     }
     fastCooldown_ = false;
+    if (statSource_ == RunStats::kUnknown)
+        if (RunStats* stats = RunStats::Current()) statSource_ = stats->SourceFor(breathName, upgradeDataSO);
+    RunStats::SourceScope scope(statSource_);
     Work();
     // Leftover progress beyond 1 is dropped; a fast cooldown needs only a fifth of the cycle.
     timer = fastCooldown_ ? 0.8f : 0;

@@ -23,6 +23,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/data/UpgradeDataSO.h"
+#include "game/manager/RunStats.h"
 
 #include "game/util/Prefabs.h"
 
@@ -145,6 +146,7 @@ protected:
     Numbers designerNumbers_;
     bool designerNumbersKept_ = false;
     bool fastCooldown_ = false; // set by the base Work() for this cycle
+    int16_t statSource_ = 0;    // the run's damage row of this breath (RunStats), claimed at the first shot
 
 private:
     void ShowHudCell();

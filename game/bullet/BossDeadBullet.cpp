@@ -26,6 +26,7 @@ BossDeadBullet* BossDeadBullet::NewBossDeadBullet() {
 
 void BossDeadBullet::Start() {
     lastTime = 10;
+    statSource = RunStats::kBurst;
     Bullet::Start();
     // The sweeping ring carries the burst's reach over the crowd, so it stays firmer than the
     // faint bullet tint.
@@ -62,7 +63,7 @@ int32_t BossDeadBullet::StrikeAllMonsters(int32_t _dmg) {
     int32_t count = 0;
     for (Monster* m : struck) {
         if (!m || !m->IsAlive()) continue;
-        m->Hitted(_dmg);
+        m->Hitted(_dmg, RunStats::kBurst);
         ++count;
     }
     return count;

@@ -37,6 +37,10 @@ void Bullet::VisitFields(engine::FieldVisitor& v) {
     v.Field("rotateSpeed", rotateSpeed);
 }
 
+void Bullet::Awake() {
+    if (RunStats::InScope()) statSource = RunStats::CurrentSource();
+}
+
 void Bullet::Start() {
     engine::GameObject* go = gameObject();
     engine::World::Current().Destroy(go, lastTime);
@@ -111,7 +115,7 @@ private:
 
 void Bullet::HitAll(const std::vector<Monster*>& monsters) const {
     for (Monster* m : monsters)
-        if (m && m->IsAlive()) m->Hitted(dmg);
+        if (m && m->IsAlive()) m->Hitted(dmg, statSource);
 }
 
 void Bullet::CircleAttack() {
@@ -167,7 +171,7 @@ Bullet* Bullet::SpawnChild(engine::Vector3 pos, engine::Vector3 up) const {
     return SpawnCopy(childBulletPrefab.Get(), pos, up, dmg);
 }
 
-Bullet* Bullet::SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector3 up, int32_t dmg) {
+Bullet* Bullet::SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector3 up, int32_t dmg) const {
     if (!tpl) return nullptr;
     // Without an aim the clone keeps the hidden template's turn in the world, parent's spin included.
     const float rotation =
@@ -176,6 +180,7 @@ Bullet* Bullet::SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector
     Bullet* child = go ? go->GetComponent<Bullet>() : nullptr;
     if (!child) return nullptr;
     child->dmg = dmg;
+    child->statSource = statSource;
     go->SetActive(true);
     return child;
 }

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/data/UpgradeDataSO.h"
+#include "game/manager/RunStats.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,12 @@ public:
     BreathType thisBreathType = BreathType::Water; // whose damage bonus applies
     engine::Ref<Bullet> childBulletPrefab;         // hidden child, cloned per dot or target
     float rotateSpeed = 0;                         // degrees per fixed step
+    // The run's damage row this bullet's hits count for (RunStats): the breath or attack that
+    // cloned it, inherited by its children. Runtime only.
+    int16_t statSource = RunStats::kUnknown;
 
+    // Takes the source of the breath or attack cloning it, if one is firing.
+    void Awake() override;
     // Creation handler: subclasses run this first, then start their shapes.
     void Start() override;
     // Fixed-step handler: drift with the road and spin.
@@ -64,9 +70,9 @@ protected:
     void HitAll(const std::vector<Monster*>& monsters) const;
     // A shown clone of the hidden child template at `pos`, carrying this bullet's damage.
     Bullet* SpawnChild(engine::Vector3 pos, engine::Vector3 up) const;
-    // A shown clone of `tpl` at `pos` (turned to `up` unless that is zero) with damage `dmg`;
-    // nullptr without a template.
-    static Bullet* SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector3 up, int32_t dmg);
+    // A shown clone of `tpl` at `pos` (turned to `up` unless that is zero) with damage `dmg`,
+    // counting for this bullet's source; nullptr without a template.
+    Bullet* SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector3 up, int32_t dmg) const;
 };
 
 } // namespace game

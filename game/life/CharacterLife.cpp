@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/manager/MonsterManager.h"
+#include "game/manager/RunStats.h"
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
 #include "game/save/Preferences.h"
@@ -55,10 +56,12 @@ void CharacterLife::SetUpLife() {
     }
 }
 
-void CharacterLife::Hitted(int32_t dmg) {
-    if (dead || invincible) return;
+int32_t CharacterLife::Hitted(int32_t dmg) {
+    if (dead || invincible) return 0;
     SetUpLife();
     lifeCurrent -= dmg;
+    if (thisCharacterType != CharacterType::player)
+        if (RunStats* stats = RunStats::Current()) stats->NoteLifeTaken(dmg);
     if (!characterLifeSlider) InitLifeSlider();
     if (CharacterLifeSlider* bar = characterLifeSlider.Get()) bar->UpdateSlider(lifeMax, lifeCurrent);
     if (lifeCurrent <= 0) {
@@ -76,6 +79,7 @@ void CharacterLife::Hitted(int32_t dmg) {
             text.SetColor({1, 0, 0, 1});
         }
     }
+    return dmg;
 }
 
 void CharacterLife::Dead() {
@@ -110,21 +114,22 @@ void CharacterLife::UpdatePlayerLifeSliderPanel() {
         panel->UpdateSlider(lifeCurrent, lifeMax);
 }
 
-void CharacterLife::DamageTick(int32_t& count, float& timer, float dt) {
+void CharacterLife::DamageTick(int32_t& count, float& timer, float dt, int16_t source) {
     if (count <= 0) return;
     timer += dt;
     if (timer >= 1) {
         timer = 0;
-        Hitted(1);
+        const int32_t taken = Hitted(1);
+        if (taken > 0 && thisCharacterType != CharacterType::player) RunStats::Credit(source, taken, dead);
         count -= 1;
     }
 }
 
 void CharacterLife::FixedUpdate() {
     const float dt = engine::Time::DeltaTime();
-    DamageTick(bleedCount, bleedingTimer, dt);
-    DamageTick(pollenCount, pollenTimer, dt);
-    DamageTick(burnCount, burnTimer, dt);
+    DamageTick(bleedCount, bleedingTimer, dt, RunStats::kBleed);
+    DamageTick(pollenCount, pollenTimer, dt, RunStats::kPollen);
+    DamageTick(burnCount, burnTimer, dt, RunStats::kBurn);
     if (lifeHeal > 0) {
         healTimer += dt * 0.1f;
         if (healTimer >= 1) {

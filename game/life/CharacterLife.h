@@ -32,7 +32,8 @@ public:
     int32_t burnCount = 0;
     float burnTimer = 0;
 
-    void Hitted(int32_t dmg);
+    // Takes `dmg` off the life; returns what it took (0 once dead or while invincible).
+    int32_t Hitted(int32_t dmg);
     void Heal(int32_t value);
     void Bleed(int32_t _bleedCount) { bleedCount += _bleedCount; }
     void Pollen(int32_t _pollenCount) { pollenCount += _pollenCount; }
@@ -52,7 +53,7 @@ private:
     void SetUpLife();
     void Dead();
     // One damage-over-time kind: a tick of 1 damage per second while stacks last.
-    void DamageTick(int32_t& count, float& timer, float dt);
+    void DamageTick(int32_t& count, float& timer, float dt, int16_t source);
 
     bool dead = false;
     bool lifeSetUp = false;

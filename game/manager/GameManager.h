@@ -3,6 +3,7 @@
 // scale, and the moves between the "title" and "game" scenes. One lives in each scene.
 
 #include "engine/Component.h"
+#include "game/manager/RunStats.h"
 #include "game/ui/choice/ChoicePanelQueue.h"
 
 #include <string>
@@ -21,6 +22,8 @@ public:
     float gameTimer = 0; // scaled seconds since the scene began or the last restart
     // The run's choice panels, one at a time; the game resumes when none is left.
     ChoicePanelQueue choicePanels;
+    // What each breath dealt in this run, for the settlement.
+    RunStats runStats;
 
     void GamePause();
     void GameUnpause();

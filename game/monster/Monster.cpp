@@ -198,7 +198,7 @@ void Monster::BossStep(float dt) {
     }
 }
 
-void Monster::Hitted(int32_t dmg) {
+void Monster::Hitted(int32_t dmg, int16_t source) {
     const TempDataManager* tm = TempDataManager::instance.Get();
     if (tm && tm->demonMarks) dmg *= 4;
     const float r = engine::Random::Value();
@@ -206,7 +206,10 @@ void Monster::Hitted(int32_t dmg) {
     if (crit) dmg *= tm->additionalCritDmg < 1 ? 2 : tm->additionalCritDmg + 2;
     CharacterLife* life = characterLife.Get();
     if (DebugManager::On(&DebugManager::monsterOntHitDead) && life) dmg = life->lifeMax;
-    if (life) life->Hitted(dmg);
+    if (life && !life->IsDead()) {
+        const int32_t taken = life->Hitted(dmg);
+        RunStats::Credit(source, taken, life->IsDead());
+    }
 
     StartCoroutine(HitFlashIE());
     engine::GameObject* go = gameObject();

@@ -6,6 +6,7 @@
 #include "engine/EnabledList.h"
 #include "engine/Math.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/manager/RunStats.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,7 +46,8 @@ public:
     // Every enabled monster of the current world, in the order they were enabled.
     static engine::EnabledRange<Monster> AllMonsters();
 
-    void Hitted(int32_t dmg);
+    // A hit of `dmg` (before the marks and a critical hit) from the run's damage source `source`.
+    void Hitted(int32_t dmg, int16_t source = RunStats::kUnknown);
     void Pushed(engine::Vector3 dir, float time, float force);
     void BecomeElite();
     void BecomeBoss();
