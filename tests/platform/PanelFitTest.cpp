@@ -3,7 +3,8 @@
 // their frames, and its controls and texts must keep the phone's thumb and eye sizes.
 //
 // A new panel joins by one line in kPanels: a name, its scene, and how to open it. Set PANEL_SHOTS
-// to a folder to keep a PNG of every panel walked (PANEL_SHOTS=/tmp/p ctest -R PanelFit).
+// to a folder to keep a PNG of every panel walked (PANEL_SHOTS=/tmp/p ctest -R PanelFit), and
+// PANEL_WALK_DUMP=1 to print every text walked with its box and frame.
 
 #include "../game/SaveTestSupport.h"
 #include "PanelWalk.h"
@@ -253,6 +254,11 @@ TEST_P(PanelFit, TextsFitAndControlsKeepThePhoneSizes) {
 
     const platformtest::Walk walk = platformtest::WalkInterface(scenario->World());
     EXPECT_FALSE(walk.texts.empty()) << "nothing was walked";
+    if (std::getenv("PANEL_WALK_DUMP"))
+        for (const platformtest::WalkedText& t : walk.texts)
+            std::printf("%s [%d] box %.0f,%.0f %.0fx%.0f in %s %.0f,%.0f %.0fx%.0f\n", t.path.c_str(),
+                        t.fontSize, t.box.x, t.box.y, t.box.width, t.box.height, t.framePath.c_str(),
+                        t.frame.x, t.frame.y, t.frame.width, t.frame.height);
     const struct {
         const char* rule;
         std::vector<std::string> problems;

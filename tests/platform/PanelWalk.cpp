@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 
 using engine::GameObject;
@@ -66,12 +70,59 @@ UiRect GlyphBox(const engine::ui::Text& text, const UiRect& rect, int fontSize) 
         const float lines = std::round(size.y / lineHeight);
         if (lines > 1) size.y = lineHeight * (1 + (lines - 1) * text.lineSpacing);
     }
+    // A line is laid out a little taller than its glyphs (the font's line gap); the glyphs are an
+    // em tall, in the middle of it, so the box is trimmed to them above the first line and below
+    // the last.
+    const float trim = lineHeight > fontSize ? (lineHeight - static_cast<float>(fontSize)) / 2 : 0;
     const int a = static_cast<int>(text.alignment);
     const int column = a % 3, row = a / 3;
     UiRect box{rect.x, rect.y, size.x, size.y};
     box.x += column == 0 ? 0 : column == 1 ? (rect.width - size.x) / 2 : rect.width - size.x;
     box.y += row == 0 ? 0 : row == 1 ? (rect.height - size.y) / 2 : rect.height - size.y;
+    if (size.y > 2 * trim) {
+        box.y += trim;
+        box.height -= 2 * trim;
+    }
     return box;
+}
+
+// The frame line a sprite draws inside its edge (a stroked, unfilled path of its SVG, as the art
+// tools draw the inner border of panels and cells), as fractions of the sprite; none: the whole.
+struct Fractions {
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+};
+
+Fractions ReadInnerLine(const std::string& sprite) {
+    Fractions f;
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/" + sprite + ".svg");
+    if (!in) return f;
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch size, line;
+    if (!std::regex_search(svg, size, std::regex(R"re(viewBox="([-\d.]+) ([-\d.]+) ([\d.]+) ([\d.]+)")re")))
+        return f;
+    if (!std::regex_search(
+            svg, line,
+            std::regex(R"re(<path d="([^"]*)" fill="none" stroke="[^"]*" stroke-width="([\d.]+)")re")))
+        return f;
+    const float w = std::stof(size[3]), h = std::stof(size[4]), half = std::stof(line[2]) / 2;
+    float x0 = w, y0 = h, x1 = 0, y1 = 0;
+    const std::string d = line[1];
+    const std::regex point(R"(([-\d.]+)[ ,]([-\d.]+))");
+    for (auto it = std::sregex_iterator(d.begin(), d.end(), point); it != std::sregex_iterator(); ++it) {
+        const float x = std::stof((*it)[1]), y = std::stof((*it)[2]);
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    if (x1 <= x0 || y1 <= y0) return f;
+    return {(x0 + half) / w, (y0 + half) / h, (x1 - half) / w, (y1 - half) / h};
+}
+
+UiRect InnerLine(const std::string& sprite, const UiRect& r) {
+    static std::map<std::string, Fractions> known;
+    if (sprite.empty()) return r;
+    auto it = known.find(sprite);
+    if (it == known.end()) it = known.emplace(sprite, ReadInnerLine(sprite)).first;
+    const Fractions& f = it->second;
+    return {r.x + f.x0 * r.width, r.y + f.y0 * r.height, (f.x1 - f.x0) * r.width, (f.y1 - f.y0) * r.height};
 }
 
 std::string Describe(const UiRect& r) {
@@ -123,7 +174,8 @@ public:
         if (const auto* image = go.GetComponent<engine::ui::Image>(); image && image->enabled() && visible) {
             const float alpha = image->DrawColor().a * state.alpha;
             if (alpha > 0) {
-                frames_.push_back({rect, state.path});
+                frames_.push_back(
+                    {rect, image->preserveAspect ? rect : InnerLine(image->sprite, rect), state.path});
                 state.frames = frames_.size();
             }
             const UiRect drawn = state.clipped ? Intersect(rect, state.clip) : rect;
@@ -145,9 +197,9 @@ public:
                 // image beside the text (a cell's icon frame, a switch) is not what it sits in.
                 t.frame = {0, 0, engine::ui::kCanvasWidth, engine::ui::kCanvasHeight};
                 for (size_t i = state.frames; i-- > 0;)
-                    if (Contains(frames_[i].first, rect)) {
-                        t.frame = frames_[i].first;
-                        t.framePath = frames_[i].second;
+                    if (Contains(frames_[i].outer, rect)) {
+                        t.frame = frames_[i].inner;
+                        t.framePath = frames_[i].path;
                         break;
                     }
                 t.clipped = state.clipped;
@@ -197,7 +249,11 @@ public:
 private:
     std::vector<Cover> covers_;
     // Images on the road down to the node being walked; a sibling's are cut off on the way back.
-    std::vector<std::pair<UiRect, std::string>> frames_;
+    struct Frame {
+        UiRect outer, inner; // the image, and the line drawn inside it
+        std::string path;
+    };
+    std::vector<Frame> frames_;
     struct Image {
         std::string path;
         UiRect rect;
