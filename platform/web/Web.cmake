@@ -31,9 +31,6 @@ add_link_options(-fexceptions -mtail-call)
 add_link_options(-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-helpers.json)
 
 set(GAME_WEB_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files go")
-find_file(GAME_WEB_FONT wqy-microhei.ttc
-          PATHS /usr/share/fonts/truetype/wqy /usr/share/fonts/wqy-microhei /usr/local/share/fonts
-          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(GAME_WEB_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 
 # Links a program as a browser module that waits for the packs the page loads before it.
@@ -62,7 +59,9 @@ endfunction()
 
 file(GLOB_RECURSE game_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 game_web_pack(content FILES ${game_content_files} MAP ${CMAKE_SOURCE_DIR}/content@/content)
-game_web_pack(font FILES ${GAME_WEB_FONT} MAP ${GAME_WEB_FONT}@/fonts/wqy-microhei.ttc)
+# The font cut down to the game's characters (tools/web/FontSubset.cmake): a tenth of a megabyte
+# instead of five.
+game_web_pack(font FILES ${GAME_FONT_SUBSET} MAP ${GAME_FONT_SUBSET}@/fonts/breathroad-font.ttf)
 
 # The page and what it loads, copied as they are; with the benchmarks, the page that runs them.
 set(page_files index.html page.js)

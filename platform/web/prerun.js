@@ -5,7 +5,7 @@ Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
     ENV['GAME_DATA_DIR'] = '/save';
     ENV['GAME_CONTENT_DIR'] = '/content';
-    ENV['GAME_FONT_FILE'] = '/fonts/wqy-microhei.ttc';
+    ENV['GAME_FONT_FILE'] = '/fonts/breathroad-font.ttf';
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('save');
