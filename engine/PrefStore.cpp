@@ -68,7 +68,24 @@ bool PrefStore::ValidKey(std::string_view key) {
     return true;
 }
 
+namespace {
+// A key with its own extension ("keptRun.rep") is its own file name; a plain one is kept as .txt.
+bool HasExtension(std::string_view key) {
+    return key.find('.') != std::string_view::npos;
+}
+// The name of a copy kept aside: "gameFile.damaged-STAMP.txt", "keptRun.damaged-STAMP.rep".
+std::string AsideName(std::string_view key, const std::string& tag) {
+    const size_t dot = key.rfind('.');
+    if (dot == std::string_view::npos) return std::string(key) + "." + tag + ".txt";
+    return std::string(key.substr(0, dot)) + "." + tag + std::string(key.substr(dot));
+}
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \n\r\t") == std::string::npos;
+}
+} // namespace
+
 fs::path PrefStore::PathOf(std::string_view key, const char* suffix) const {
+    if (HasExtension(key) && std::string_view(suffix) == ".txt") return folder_ / std::string(key);
     return folder_ / (std::string(key) + suffix);
 }
 
@@ -96,6 +113,10 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
         LogError("not a valid preference key: '" + std::string(key) + "'");
         return false;
     }
+    auto bad = storedTextBad_.find(key);
+    if (replaced == Replaced::AsRead)
+        replaced =
+            bad != storedTextBad_.end() && bad->second ? Replaced::LeavesBackup : Replaced::BecomesBackup;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     fs::path main = PathOf(key, ".txt"), tmp = PathOf(key, ".tmp"), bak = PathOf(key, ".bak");
@@ -114,8 +135,7 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
         }
     } else if (fs::exists(main, ec)) {
         // A text we could not read is never overwritten: it moves aside for its owner to rescue.
-        fs::path aside =
-            folder_ / (std::string(key) + ".unreadable-" + std::to_string(std::time(nullptr)) + ".txt");
+        fs::path aside = folder_ / AsideName(key, "unreadable-" + std::to_string(std::time(nullptr)));
         fs::rename(main, aside, ec);
         LogError("could not read " + main.string() + "; it is kept as " + aside.string());
     }
@@ -126,13 +146,53 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
         return false;
     }
     SyncFolder(folder_);
+    if (bad != storedTextBad_.end()) bad->second = false; // what is stored now is the owner's own
     return true;
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
     if (!ValidKey(key)) return;
     std::error_code ec;
-    if (fs::remove(PathOf(key, ".txt"), ec)) Changed();
+    const bool removed = fs::remove(PathOf(key, ".txt"), ec);
+    if (fs::remove(PathOf(key, ".bak"), ec) || removed) {
+        SyncFolder(folder_);
+        Changed();
+    }
+    storedTextBad_.erase(std::string(key));
+}
+
+PrefStore::Recovery PrefStore::Recover(std::string_view key,
+                                       const std::function<std::string(const std::string&)>& check) {
+    Recovery r;
+    std::optional<std::string> text = GetString(key);
+    std::optional<std::string> backup = GetBackup(key);
+    auto tryBackup = [&] {
+        if (!backup || IsBlank(*backup)) return false;
+        r.backupError = check(*backup);
+        if (r.backupError.empty()) {
+            r.from = Recovery::From::Backup;
+            r.text = std::move(*backup);
+            return true;
+        }
+        // The next write replaces the backup with the fresh start: keep it, it may hold more.
+        r.backupAside = KeepAside(key, *backup);
+        return false;
+    };
+    if (!text || IsBlank(*text)) {
+        // Our writes never store an empty text, so an empty one beside a good backup means a write
+        // went wrong outside the game: the backup serves rather than being lost.
+        r.mainBlank = text.has_value();
+        if (!r.mainBlank || !tryBackup())
+            r.from = r.backupAside ? Recovery::From::Nothing : Recovery::From::Missing;
+    } else if (r.mainError = check(*text); r.mainError.empty()) {
+        r.from = Recovery::From::Main;
+        r.text = std::move(*text);
+    } else {
+        r.mainAside = KeepAside(key, *text);
+        if (!tryBackup()) r.from = Recovery::From::Nothing;
+    }
+    storedTextBad_[std::string(key)] = r.from != Recovery::From::Main;
+    return r;
 }
 
 std::optional<fs::path> PrefStore::KeepAside(std::string_view key, const std::string& text) {
@@ -140,9 +200,9 @@ std::optional<fs::path> PrefStore::KeepAside(std::string_view key, const std::st
     std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    fs::path p = folder_ / (std::string(key) + ".damaged-" + stamp + ".txt");
+    fs::path p = folder_ / AsideName(key, std::string("damaged-") + stamp);
     for (int n = 1; fs::exists(p); ++n)
-        p = folder_ / (std::string(key) + ".damaged-" + stamp + "-" + std::to_string(n) + ".txt");
+        p = folder_ / AsideName(key, std::string("damaged-") + stamp + "-" + std::to_string(n));
     bool written = WriteDurably(p, text);
     Changed(); // even a failed write may have left a partial file
     if (!written) return std::nullopt;

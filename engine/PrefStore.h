@@ -1,11 +1,22 @@
 #pragma once
-// The preference store: one text per key in the user's data folder. Every write is atomic (a new
-// file is written, flushed and renamed over the old one, and the folder is flushed so the rename
-// itself survives a power cut) and the text it replaces is kept as the key's backup, so a crash
-// mid-write or a damaged file never costs the last good text.
+// The preference store: one text per key in the user's data folder, and the one rule by which
+// every file beside the save is kept (the save record, the settings, the kept run, the records).
+// Every write is atomic (a new file is written, flushed and renamed over the old one, and the
+// folder is flushed so the rename itself survives a power cut) and the text it replaces is kept as
+// the key's backup, so a crash mid-write or a damaged file never costs the last good text. Reading
+// through Recover() keeps a damaged text aside and goes on from the backup.
+//
+// A key is a plain file name: "gameFile" is kept as gameFile.txt (backup gameFile.bak); a key with
+// its own extension, "keptRun.rep", as keptRun.rep (backup keptRun.rep.bak), for bytes that are
+// not text.
+//
+//   auto found = prefs.Recover("gameFile", [](const std::string& text) { return WhyNot(text); });
+//   if (found.from == Recovery::From::Main || found.from == Recovery::From::Backup) Use(found.text);
+//   prefs.SetString("gameFile", newText); // a backup that served is not replaced by damage
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,24 +39,52 @@ public:
     std::optional<std::string> GetBackup(std::string_view key) const;
     // Whether the text a write replaces may become the backup. Only the owner knows whether the
     // stored text read correctly; one that did not (damaged, empty) must never take the place of
-    // the last good copy, so it is left where it is and the backup stays.
-    enum class Replaced { BecomesBackup, LeavesBackup };
+    // the last good copy, so it is left where it is and the backup stays. AsRead: as the last
+    // Recover() of the key found it (a key never recovered is taken as good).
+    enum class Replaced { AsRead, BecomesBackup, LeavesBackup };
     // False (with a message) when the text could not be stored.
-    bool SetString(std::string_view key, const std::string& text,
-                   Replaced replaced = Replaced::BecomesBackup);
+    bool SetString(std::string_view key, const std::string& text, Replaced replaced = Replaced::AsRead);
+    // Removes the key's text and its backup (a kept run that ended leaves nothing behind).
     void DeleteKey(std::string_view key);
+
+    // What reading a key by the recovery rule found.
+    struct Recovery {
+        enum class From {
+            Missing, // no text (or only empty ones): a first start, nothing is wrong
+            Main,    // the stored text serves
+            Backup,  // the stored text was damaged or empty; the backup serves
+            Nothing, // the stored text was damaged and no backup serves: start afresh
+        };
+        From from = From::Missing;
+        std::string text;       // what serves (Main, Backup)
+        bool mainBlank = false; // the stored text was there but empty
+        std::string mainError;  // why the stored text could not serve ("" when it could or was blank)
+        std::string backupError;
+        std::optional<std::filesystem::path> mainAside, backupAside; // where damaged texts were kept
+        // Something was wrong and the owner should say so.
+        bool Damaged() const { return from == From::Backup || from == From::Nothing; }
+    };
+    // `check` says why a text cannot serve, "" when it can. A damaged stored text is kept aside
+    // (never lost) and the backup is tried; an empty one beside a good backup means a write went
+    // wrong outside the game, so the backup serves. When nothing serves, a damaged backup is kept
+    // aside too, since the next write replaces it. The key's next SetString leaves the backup alone
+    // unless the stored text itself served.
+    Recovery Recover(std::string_view key, const std::function<std::string(const std::string&)>& check);
     // Keeps a copy of damaged text beside the key; returns the file it went to.
     std::optional<std::filesystem::path> KeepAside(std::string_view key, const std::string& text);
     // Called after each change to the folder, e.g. to copy it on to storage that is not a disk.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
+    // The key's file with `suffix` (".txt" for the stored text of a plain key, ".bak", ".tmp").
     std::filesystem::path PathOf(std::string_view key, const char* suffix) const;
     void Changed() const {
         if (onChange_) onChange_();
     }
     std::filesystem::path folder_;
     std::function<void()> onChange_;
+    // Keys whose stored text did not serve at their last Recover(), until a write replaces it.
+    std::map<std::string, bool, std::less<>> storedTextBad_;
 };
 
 } // namespace engine

@@ -37,11 +37,6 @@ std::string RecoveryLine(const char* chinese, const char* english, KeptAside kep
     return line;
 }
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
-}
-
 bool toldNoStore = false; // the in-memory notice is given once per process
 
 } // namespace
@@ -65,17 +60,6 @@ void GameFileManager::OnDestroy() {
     if (Live() == this) instance = nullptr;
 }
 
-std::optional<GameFile> GameFileManager::Parse(const std::optional<std::string>& text, std::string& error) {
-    if (!text) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    std::string repairs;
-    std::optional<GameFile> f = GameFile::FromJsonText(*text, error, &repairs);
-    if (f && !repairs.empty()) engine::LogError("the save record had negative counts, read as 0: " + repairs);
-    return f;
-}
-
 void GameFileManager::LoadGameFile() {
     engine::PrefStore* prefs = engine::PrefStore::Current();
     currentGameFile = GameFile{};
@@ -84,62 +68,52 @@ void GameFileManager::LoadGameFile() {
         toldNoStore = true;
         return;
     }
-    std::optional<std::string> text = prefs->GetString(kPrefKey);
-    std::optional<std::string> backup = prefs->GetBackup(kPrefKey);
-    storedTextReadable_ = false; // until it reads
-    if (!text || IsBlank(*text)) {
-        // A fresh start. Our writes never store an empty text, so an empty one beside a good
-        // backup means a write went wrong outside the game: take the backup rather than lose it.
-        std::string backupError;
-        if (text && backup) {
-            if (auto fromBackup = Parse(backup, backupError)) {
-                currentGameFile = *fromBackup;
-                engine::LogError("the save record was empty; continuing from its backup");
-                recoveryNotice =
-                    RecoveryLine("存档是空的：已从备份恢复", "The save was empty: restored from its backup",
-                                 KeptAside::Nothing);
-                SaveGameFile();
-            } else if (!IsBlank(*backup)) {
-                // The first write would replace the damaged backup with the empty text.
-                auto aside = prefs->KeepAside(kPrefKey, *backup);
-                engine::LogError("the save record was empty and its backup is damaged (" + backupError +
-                                 "; " + (aside ? "kept as " + aside->string() : "could not be kept aside") +
-                                 "); starting a new record");
-                recoveryNotice = RecoveryLine("存档是空的且备份已损坏：已重新开始",
-                                              "The save was empty and its backup damaged: a new start",
-                                              aside ? KeptAside::Backup : KeptAside::Nothing);
-            }
+    std::optional<GameFile> read;
+    std::string repairs;
+    using Recovery = engine::PrefStore::Recovery;
+    const Recovery found = prefs->Recover(kPrefKey, [&read, &repairs](const std::string& text) {
+        std::string error;
+        repairs.clear();
+        read = GameFile::FromJsonText(text, error, &repairs);
+        return read ? std::string() : error.empty() ? std::string("cannot be read") : error;
+    });
+    if (found.from == Recovery::From::Main || found.from == Recovery::From::Backup) {
+        currentGameFile = *read;
+        if (!repairs.empty()) engine::LogError("the save record had negative counts, read as 0: " + repairs);
+    }
+    if (!found.Damaged()) return;
+    auto kept = [](const std::optional<std::filesystem::path>& aside) {
+        return aside ? "kept as " + aside->string() : std::string("could not be kept aside");
+    };
+    if (found.mainBlank) {
+        if (found.from == Recovery::From::Backup) {
+            engine::LogError("the save record was empty; continuing from its backup");
+            recoveryNotice = RecoveryLine("存档是空的：已从备份恢复",
+                                          "The save was empty: restored from its backup", KeptAside::Nothing);
+            SaveGameFile();
+        } else {
+            engine::LogError("the save record was empty and its backup is damaged (" + found.backupError +
+                             "; " + kept(found.backupAside) + "); starting a new record");
+            recoveryNotice = RecoveryLine("存档是空的且备份已损坏：已重新开始",
+                                          "The save was empty and its backup damaged: a new start",
+                                          found.backupAside ? KeptAside::Backup : KeptAside::Nothing);
         }
         return;
     }
-    std::string error;
-    if (auto parsed = Parse(text, error)) {
-        currentGameFile = *parsed;
-        storedTextReadable_ = true;
-        return;
-    }
-    // Damaged: keep the text beside the record so that nothing is lost, then recover what we can.
-    auto aside = prefs->KeepAside(kPrefKey, *text);
-    std::string where = aside ? "kept as " + aside->string() : "could not be kept aside";
-    std::string backupError;
-    if (auto fromBackup = Parse(backup, backupError)) {
-        currentGameFile = *fromBackup;
-        engine::LogError("the save record is damaged (" + error + "; " + where +
+    // Damaged: the text is kept beside the record so that nothing is lost.
+    std::string where = kept(found.mainAside);
+    const KeptAside aside = found.mainAside ? KeptAside::Save : KeptAside::Nothing;
+    if (found.from == Recovery::From::Backup) {
+        engine::LogError("the save record is damaged (" + found.mainError + "; " + where +
                          "); continuing from its backup");
         recoveryNotice =
-            RecoveryLine("存档已损坏：已从备份恢复", "The save was damaged: restored from its backup",
-                         aside ? KeptAside::Save : KeptAside::Nothing);
+            RecoveryLine("存档已损坏：已从备份恢复", "The save was damaged: restored from its backup", aside);
     } else {
-        // The write below replaces the backup too: keep a damaged one as well, it may hold more.
-        if (backup && !IsBlank(*backup)) {
-            auto backupAside = prefs->KeepAside(kPrefKey, *backup);
-            where += backupAside ? "; its backup kept as " + backupAside->string() : "";
-        }
-        engine::LogError("the save record is damaged (" + error + "; " + where +
+        if (found.backupAside) where += "; its backup kept as " + found.backupAside->string();
+        engine::LogError("the save record is damaged (" + found.mainError + "; " + where +
                          ") and has no readable backup; starting a new record");
         recoveryNotice = RecoveryLine("存档已损坏且无可读备份：已重新开始",
-                                      "The save was damaged and no backup could be read: a new start",
-                                      aside ? KeptAside::Save : KeptAside::Nothing);
+                                      "The save was damaged and no backup could be read: a new start", aside);
     }
     // Write the record we continue with, so the damaged text is not read again at every start.
     SaveGameFile();
@@ -147,12 +121,9 @@ void GameFileManager::LoadGameFile() {
 
 void GameFileManager::SaveGameFile() {
     ++saveCount;
-    engine::PrefStore* prefs = engine::PrefStore::Current();
-    if (!prefs) return;
-    using Replaced = engine::PrefStore::Replaced;
-    if (prefs->SetString(kPrefKey, currentGameFile.ToJsonText(),
-                         storedTextReadable_ ? Replaced::BecomesBackup : Replaced::LeavesBackup))
-        storedTextReadable_ = true;
+    // A stored text that did not read is left out of the backup by the store's rule.
+    if (engine::PrefStore* prefs = engine::PrefStore::Current())
+        prefs->SetString(kPrefKey, currentGameFile.ToJsonText());
 }
 
 void GameFileManager::UnlockNewCharacter(const std::string& _characterName) {

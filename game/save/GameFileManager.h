@@ -47,13 +47,6 @@ public:
     void CheckTrainingResult(const std::string& _string);
     void AddTrainingResultString(const std::string& _string);
     void PickedRelic(const std::string& _string);
-
-private:
-    // False while the stored text is one that did not read (damaged or empty): the next write then
-    // leaves the backup alone, so it stays the last text that read correctly.
-    bool storedTextReadable_ = true;
-    // Reads one stored text; nothing when it is damaged (with the reason in `error`).
-    static std::optional<GameFile> Parse(const std::optional<std::string>& text, std::string& error);
 };
 
 } // namespace game

@@ -31,20 +31,35 @@ void Load() {
     loadedStore = prefs;
     loadedFrom = prefs ? prefs->Folder() : std::filesystem::path();
     if (!prefs) return;
-    std::optional<std::string> text = prefs->GetString(Preferences::kPrefKey);
-    if (!text) return TakeSystemLanguage(prefs);
     std::string problems;
-    if (auto parsed = Preferences::FromJsonText(*text, problems)) {
-        current = *parsed;
-        if (!problems.empty()) engine::LogError("settings: " + problems + "; using the defaults for those");
-        if (!engine::Json::parse(*text, nullptr, false).contains("language")) TakeSystemLanguage(prefs);
-        return;
+    bool hasLanguage = false;
+    using Recovery = engine::PrefStore::Recovery;
+    const Recovery found = prefs->Recover(Preferences::kPrefKey, [&](const std::string& text) {
+        problems.clear();
+        if (auto parsed = Preferences::FromJsonText(text, problems)) {
+            current = *parsed;
+            hasLanguage = engine::Json::parse(text, nullptr, false).contains("language");
+            return std::string();
+        }
+        return problems;
+    });
+    if (found.from == Recovery::From::Missing) return TakeSystemLanguage(prefs);
+    if (found.from == Recovery::From::Main && !problems.empty())
+        engine::LogError("settings: " + problems + "; using the defaults for those");
+    if (found.from == Recovery::From::Nothing) current = Preferences{};
+    if (found.Damaged()) {
+        const std::string where =
+            found.mainAside ? "kept as " + found.mainAside->string() : "could not be kept aside";
+        engine::LogError(
+            "settings are damaged (" + (found.mainBlank ? std::string("empty") : found.mainError) + "; " +
+            where + "); " +
+            (found.from == Recovery::From::Backup ? "continuing from their backup" : "using the defaults"));
     }
-    auto aside = prefs->KeepAside(Preferences::kPrefKey, *text);
-    engine::LogError("settings are damaged (" + problems + "; " +
-                     (aside ? "kept as " + aside->string() : std::string("could not be kept aside")) +
-                     "); using the defaults");
-    if (!systemLanguage.empty()) current.language = systemLanguage;
+    if (found.from == Recovery::From::Nothing) {
+        if (!systemLanguage.empty()) current.language = systemLanguage;
+    } else if (!hasLanguage) {
+        TakeSystemLanguage(prefs);
+    }
 }
 
 } // namespace

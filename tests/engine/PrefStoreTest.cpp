@@ -100,3 +100,62 @@ TEST_F(PrefStoreTest, EveryChangeToTheFolderIsAnnounced) {
     SetLogQuiet(false);
     EXPECT_EQ(changes, 4);
 }
+
+// The one rule every file beside the save is read by, for every mix of a stored text and a backup:
+// which one serves, what is kept aside, and whether the next write may rotate the stored text into
+// the backup. A key with its own extension is kept under its own name.
+TEST_F(PrefStoreTest, RecoveryServesTheBestTextAndKeepsEveryDamagedOneAside) {
+    using From = PrefStore::Recovery::From;
+    auto check = [](const std::string& text) { return text.starts_with("good") ? "" : std::string("bad"); };
+    const struct {
+        const char *backup, *main; // nullptr: no such file
+        From from;
+        const char* serves;
+        int keptAside;
+        const char* backupAfterWrite; // the backup once the owner writes "next"
+    } cases[] = {
+        {nullptr, nullptr, From::Missing, "", 0, nullptr},
+        {nullptr, "good 1", From::Main, "good 1", 0, "good 1"},
+        {"good 0", "good 1", From::Main, "good 1", 0, "good 1"},
+        {"good 0", "", From::Backup, "good 0", 0, "good 0"},
+        {"good 0", "broken", From::Backup, "good 0", 1, "good 0"},
+        {"broken 0", "broken", From::Nothing, "", 2, "broken 0"},
+        {"broken 0", " \n", From::Nothing, "", 1, "broken 0"},
+        {nullptr, "broken", From::Nothing, "", 1, nullptr},
+    };
+    SetLogQuiet(true);
+    for (const char* key : {"gameFile", "keptRun.rep"}) {
+        for (const auto& c : cases) {
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const std::string name = std::string(key) == "gameFile" ? "gameFile.txt" : key;
+            if (c.main) std::ofstream(dir / name, std::ios::binary) << c.main;
+            if (c.backup) std::ofstream(dir / (std::string(key) + ".bak"), std::ios::binary) << c.backup;
+            PrefStore prefs(dir);
+            const PrefStore::Recovery r = prefs.Recover(key, check);
+            const std::string label = std::string(key) + " main=" + (c.main ? c.main : "(none)") +
+                                      " backup=" + (c.backup ? c.backup : "(none)");
+            EXPECT_EQ(r.from, c.from) << label;
+            EXPECT_EQ(r.text, c.serves) << label;
+            int aside = 0;
+            for (auto& e : fs::directory_iterator(dir))
+                aside += e.path().filename().string().find(".damaged-") != std::string::npos;
+            EXPECT_EQ(aside, c.keptAside) << label;
+            ASSERT_TRUE(prefs.SetString(key, "next")) << label;
+            EXPECT_EQ(prefs.GetBackup(key).value_or("(none)"),
+                      c.backupAfterWrite ? c.backupAfterWrite : "(none)")
+                << label;
+            EXPECT_EQ(*prefs.GetString(key), "next");
+            // Once the owner's own text is stored, the next write rotates it as usual.
+            ASSERT_TRUE(prefs.SetString(key, "after"));
+            EXPECT_EQ(*prefs.GetBackup(key), "next") << label;
+            EXPECT_TRUE(fs::exists(dir / name)) << label;
+        }
+    }
+    SetLogQuiet(false);
+    // Deleting a key takes its backup too.
+    PrefStore prefs(dir);
+    prefs.DeleteKey("keptRun.rep");
+    EXPECT_FALSE(prefs.GetString("keptRun.rep"));
+    EXPECT_FALSE(prefs.GetBackup("keptRun.rep"));
+}

@@ -10,6 +10,8 @@
 #include "game/scenario/Scenario.h"
 #include "game/ui/TextEffect.h"
 
+#include <fstream>
+
 using game::Preferences;
 
 TEST(PreferencesRecord, StoredTextIsReadForgivinglyKeyByKey) {
@@ -115,6 +117,24 @@ TEST_F(PreferencesTest, TheFirstStartSpeaksTheSystemsLanguageAndThePlayersChoice
     prefs->SetString(Preferences::kPrefKey, "{}");
     Preferences::SetSystemLanguage("");
     EXPECT_EQ(Preferences::Current().language, "zh");
+}
+
+// The settings follow the save's rule: damaged settings are kept aside and the last good ones serve.
+TEST_F(PreferencesTest, DamagedSettingsComeBackFromTheirBackup) {
+    engine::SetLogQuiet(true);
+    Preferences::Current().soundVolume = 0.4f;
+    Preferences::Save();
+    Preferences::Current().soundVolume = 0.5f;
+    Preferences::Save(); // 0.4 is the backup now
+    std::ofstream(dir / "preferences.txt", std::ios::trunc) << "{\"soundVolume\": 0.2,";
+    Preferences::Reload();
+    EXPECT_FLOAT_EQ(Preferences::Current().soundVolume, 0.4f);
+    Preferences::Current().soundVolume = 0.6f;
+    Preferences::Save(); // the damaged text never becomes the backup
+    std::string problems;
+    auto backup = Preferences::FromJsonText(prefs->GetBackup(Preferences::kPrefKey).value_or(""), problems);
+    ASSERT_TRUE(backup);
+    EXPECT_FLOAT_EQ(backup->soundVolume, 0.4f);
 }
 
 TEST(PreferencesInBattle, HitFlashAndDamageNumbersFollowTheirSwitches) {
