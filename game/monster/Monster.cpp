@@ -1,5 +1,7 @@
 #include "game/monster/Monster.h"
 
+#include <bit>
+
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -26,6 +28,7 @@
 #include "game/ui/TextSingle.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 namespace game {
@@ -63,6 +66,19 @@ void Monster::VisitFields(engine::FieldVisitor& v) {
     v.Field("killBossWinTextSingle", killBossWinTextSingle);
     v.Field("bossMonsterTimer", bossMonsterTimer);
     v.Field("eliteMark", eliteMark);
+    v.Field("looks", looks);
+}
+
+size_t Monster::LookIndex(engine::Vector3 p, size_t count) {
+    if (count == 0) return 0;
+    // The spawner's positions are already random draws: mixing their bits gives a spread of looks
+    // without a draw of its own, so seeded runs stay exactly as they were.
+    uint32_t h = std::bit_cast<uint32_t>(p.x) * 0x9E3779B1u;
+    h ^= std::bit_cast<uint32_t>(p.y) + 0x7F4A7C15u + (h << 6) + (h >> 2);
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h % count;
 }
 
 void Monster::Awake() {
@@ -81,7 +97,11 @@ void Monster::OnDestroy() {
 void Monster::Start() {
     engine::GameObject* go = gameObject();
     CharacterShadow::NewCharacterShadow(go->Position() - engine::Vector3(0, 0.25f, 0), go);
-    if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->sortingOrder = 25;
+    if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) {
+        body->sortingOrder = 25;
+        // The keys of a template's looks have the body's length, so the copy reuses its buffer.
+        if (!looks.empty()) body->sprite = looks[LookIndex(go->Position(), looks.size())];
+    }
     if (const LevelDataSO* level = CurrentLevel()) {
         attackSpeed *= level->monsterAttackSpeedMultiplier;
         damageValue =
@@ -259,7 +279,7 @@ void Monster::BecomeElite() {
     go->SetLocalScale(go->LocalScale() * 1.5f);
     lifeMax *= 2;
     if (CharacterLife* life = characterLife.Get()) life->lifeCurrent = lifeMax;
-    if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = {1, 0, 0, 1};
+    if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = kEliteTint;
     if (engine::GameObject* mark = eliteMark.Get()) mark->SetActive(true);
 }
 
@@ -267,7 +287,7 @@ void Monster::BecomeBoss() {
     bossMonster = true;
     engine::GameObject* go = gameObject();
     go->SetLocalScale(go->LocalScale() * 1.75f);
-    if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = {1, 0, 0, 1};
+    if (engine::SpriteRenderer* body = monsterSpriteRenderer.Get()) body->color = kBossTint;
 }
 
 void Monster::Attack() {

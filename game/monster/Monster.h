@@ -9,6 +9,7 @@
 #include "game/manager/RunStats.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -42,6 +43,17 @@ public:
     float bossMonsterTimer = 0;
     // Optional marker shown over an elite so it reads at a glance, not only by its tint.
     engine::Ref<engine::GameObject> eliteMark;
+    // Other looks of the same demon (sprite keys of the body's length, drawn at the body's size): a
+    // spawn wears one of them, picked from where it spawned, so a crowd is not one face repeated.
+    // Looks only: no random draw is made, and size, hit shape and behaviour stay the template's.
+    std::vector<std::string> looks;
+
+    // The tints of promotion. Red is kept for what hurts the player (strike circles, the hurt
+    // flash and label), so an elite glows gold and the demon king turns violet.
+    static constexpr engine::Color kEliteTint{1, 0.86f, 0.52f, 1};
+    static constexpr engine::Color kBossTint{0.82f, 0.7f, 1, 1};
+    // The look a spawn at this position wears, of `count` looks.
+    static size_t LookIndex(engine::Vector3 spawnPosition, size_t count);
 
     // Every enabled monster of the current world, in the order they were enabled.
     static engine::EnabledRange<Monster> AllMonsters();

@@ -94,11 +94,10 @@ TEST_F(Hud, AHitFlashesRedInRealTimeAndFadesInGameTime) {
     GameManager::instance->GamePause();
     scenario.RunSeconds(0.2); // in and held on real time, even paused
     const engine::Color c = flash->effectImage->color;
-    EXPECT_NEAR(c.r, 1, 1e-4f);
-    EXPECT_NEAR(c.a, 0.02f, 1e-4f);
+    EXPECT_EQ(c, PlayerHittedEffectPanel::kFlashColor);
     scenario.RunSeconds(1); // the fade out waits for game time
     ASSERT_TRUE(flash);
-    EXPECT_NEAR(flash->effectImage->color.a, 0.02f, 1e-4f);
+    EXPECT_NEAR(flash->effectImage->color.a, PlayerHittedEffectPanel::kFlashColor.a, 1e-4f);
     GameManager::instance->GameUnpause();
     scenario.RunSeconds(0.2);
     ASSERT_TRUE(flash);

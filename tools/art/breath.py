@@ -11,8 +11,9 @@ WATER = "#1677e8"
 WATER_LIGHT = "#5fb8ff"
 FOAM = "#ffffff"
 RIM = "#061d45"  # a deep-water rim instead of ink, so faint strokes stay blue and never read as blood
-MARK = "#d8402a"
-MARK_DARK = "#7a1a10"
+# The demon marks are a boon of the swordsman: jade, never the red kept for what hurts him.
+MARK = "#2fc4a8"
+MARK_DARK = "#0f4e48"
 
 
 def demon_marks():
@@ -35,7 +36,7 @@ def demon_marks():
         body += path(brush(pts, 30, rng, head=0.2, tail=0.7, jit=0.25, steps=3), fill=MARK_DARK)
         body += path(brush(pts, 18, rng, head=0.2, tail=0.7, jit=0.2, steps=3), fill=MARK)
         inner = [pts[0], pts[1], pts[2]]
-        body += path(brush(inner, 6, rng, head=0.3, tail=0.5, steps=3), fill="#ffd2a8", fill_opacity=0.9)
+        body += path(brush(inner, 6, rng, head=0.3, tail=0.5, steps=3), fill="#e4fff6", fill_opacity=0.9)
     body += path(ring_d(128, 128, 64, 72), fill=MARK_DARK, fill_opacity=0.8)
     return svg(256, 256, body, d)
 

@@ -97,14 +97,85 @@ def strike_fill():
     return svg(256, 256, circle(128, 128, 126, fill="url(#f)") + path(ring_d(128, 128, 116, 126), fill="#ffffff"), d)
 
 
-def strike():
+def strike(core="#ffffff"):
+    """Three claw rakes; white for the breaths that borrow it, the danger colour for a demon's blow."""
     rng = random.Random(9)
     body = ""
     for i in range(3):
         x = 78 + i * 48
         body += path(brush([(x - 30, 36), (x - 8, 110), (x + 10, 220)], 26, rng, 0.25, 0.5, steps=4), fill=INK)
-        body += path(brush([(x - 26, 50), (x - 6, 112), (x + 8, 200)], 10, rng, 0.3, 0.5, steps=4), fill=VERMILION)
+        body += path(brush([(x - 26, 50), (x - 6, 112), (x + 8, 200)], 10, rng, 0.3, 0.5, steps=4), fill=core)
     return svg(256, 256, body)
+
+
+def teeth(r_out, r_in, n, w):
+    """Saw teeth on the inside of a rim, pointing at the centre: the shape of danger."""
+    d = ""
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        da = w / r_out / 2
+        d += poly_d([(128 + math.cos(a - da) * r_out, 128 + math.sin(a - da) * r_out),
+                     (128 + math.cos(a) * r_in, 128 + math.sin(a) * r_in),
+                     (128 + math.cos(a + da) * r_out, 128 + math.sin(a + da) * r_out)])
+    return d
+
+
+def hatch(r, gap, w):
+    """Diagonal stripes clipped to a circle (each stripe a short polygon): the floor of a danger circle."""
+    d = ""
+    k = -2 * r
+    while k < 2 * r:
+        band = [(128 + k - r * 2, 128 - r * 2), (128 + k - r * 2 + w, 128 - r * 2), (128 + k + r * 2 + w, 128 + r * 2),
+                (128 + k + r * 2, 128 + r * 2)]
+        circ = [(128 + math.cos(i * math.pi / 16) * r, 128 + math.sin(i * math.pi / 16) * r) for i in range(32)]
+        c = clip_convex(band, circ)
+        if len(c) >= 3:
+            d += poly_d(c)
+        k += gap
+    return d
+
+
+def danger_area():
+    """Where a demon's blow will land, drawn white for the danger tint: a hard rim with teeth turned
+    inwards and a striped floor, so it reads as danger in grey as well as in colour."""
+    body = path(hatch(104, 34, 11), fill="#ffffff", fill_opacity=0.3)
+    body += path(ring_d(128, 128, 106, 126), fill="#ffffff")
+    body += path(teeth(108, 84, 12, 26), fill="#ffffff")
+    return svg(256, 256, body)
+
+
+def danger_fill():
+    """The wind-up growing to the rim: a solid disc with a darker ring at its front edge."""
+    d = radial("f", [(0, "#ffffff", 0.5), (0.8, "#ffffff", 0.65), (0.9, "#ffffff", 0.95), (1, "#ffffff", 1)])
+    body = circle(128, 128, 126, fill="url(#f)")
+    body += path(ring_d(128, 128, 112, 126), fill=INK, fill_opacity=0.55)
+    return svg(256, 256, body, d)
+
+
+def hurt_vignette():
+    """The hurt flash: the screen's edges glow (the image is tinted the danger colour), the middle
+    stays clear so the fight can still be read."""
+    d = radial("v", [(0, "#ffffff", 0), (0.55, "#ffffff", 0), (0.85, "#ffffff", 0.55), (1, "#ffffff", 1)], r="72%")
+    return svg(108, 192, rect(0, 0, 108, 192, fill="url(#v)"), d)
+
+
+def hero_ring():
+    """The ring at the swordsman's feet, seen flat: paper white inside a gold band with an ink rim,
+    so he is found in a crowd of dark demons."""
+    d = radial("h", [(0, "#fff6d8", 0.55), (0.7, "#fff6d8", 0.25), (1, "#fff6d8", 0)])
+    body = ellipse(128, 56, 126, 54, fill="url(#h)")
+    outer = [(128 + math.cos(i * math.pi / 24) * 118, 56 + math.sin(i * math.pi / 24) * 48) for i in range(48)]
+    inner = [(128 + math.cos(i * math.pi / 24) * 100, 56 + math.sin(i * math.pi / 24) * 38) for i in range(48)]
+    band = poly_d(outer) + poly_d(inner[::-1])
+    body += path(poly_d([(128 + math.cos(i * math.pi / 24) * 124, 56 + math.sin(i * math.pi / 24) * 53)
+                         for i in range(48)]) + poly_d([(128 + math.cos(i * math.pi / 24) * 95, 56 + math.sin(i * math.pi / 24) * 34)
+                                                        for i in range(48)][::-1]), fill=INK, fill_opacity=0.8)
+    body += path(band, fill=GOLD)
+    for i in range(4):
+        a = i * math.pi / 2 + math.pi / 4
+        x, y = 128 + math.cos(a) * 109, 56 + math.sin(a) * 43
+        body += circle(x, y, 7, fill="#fff6d8", stroke=INK, stroke_width=2.5)
+    return svg(256, 112, body, d)
 
 
 def death_splash():
@@ -156,6 +227,11 @@ def build(out):
     out("Effect/strikeArea", strike_area())
     out("Effect/strikeFill", strike_fill())
     out("Effect/strike", strike())
+    out("Effect/dangerArea", danger_area())
+    out("Effect/dangerFill", danger_fill())
+    out("Effect/dangerStrike", strike(DANGER))
+    out("Effect/hurtVignette", hurt_vignette())
+    out("Effect/heroRing", hero_ring())
     out("Effect/deathSplash", death_splash())
     out("Effect/hit", hit())
     out("Effect/arrow", arrow())

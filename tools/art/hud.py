@@ -38,11 +38,11 @@ def round_button():
 
 
 def player_marker():
-    """A vermilion brush drop pointing down at the swordsman."""
+    """A gold chevron pointing down at the swordsman (gold is his; red is kept for danger)."""
     rng = random.Random(43)
-    pts = [(48, 92), (20, 44), (18, 24), (30, 10), (48, 16), (66, 10), (78, 24), (76, 44)]
-    body = path(smooth_closed(grow(pts, 5, rng, 0.3)), fill=INK) + path(smooth_closed(pts), fill=VERMILION)
-    body += path(brush([(32, 24), (38, 40), (46, 60)], 6, rng, 0.3, 0.4, steps=3), fill="#ffffff", fill_opacity=0.5)
+    pts = [(48, 90), (12, 36), (12, 14), (48, 44), (84, 14), (84, 36)]
+    body = path(poly_d(grow(pts, 6, rng, 0.2)), fill=INK) + path(poly_d(pts), fill=GOLD)
+    body += path(poly_d([(48, 52), (20, 24), (20, 32), (48, 70)]), fill="#fff6d8", fill_opacity=0.8)
     return svg(96, 96, body)
 
 

@@ -14,6 +14,12 @@ VERMILION = "#b8412c"
 INDIGO = "#2f4a6d"
 MOSS = "#5e7a3f"
 GREY = "#8a857c"
+JADE = "#2fc4a8"
+GOLD = "#f2c14e"
+# What hurts the player, and nothing else in the fight: the demons' strike circles, the hurt flash.
+# The game tints its white danger sprites with this colour (ColorManager::kDanger); check.py keeps
+# every other sprite of the fight clear of its hue.
+DANGER = "#ff291a"
 WHITE = "#ffffff"
 
 

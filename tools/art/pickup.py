@@ -155,16 +155,16 @@ def toggle(on):
 
 def demon_mark():
     rng = random.Random(56)
-    body = circle(64, 64, 60, fill=VERMILION, fill_opacity=0.25)
-    body += path(ring_d(64, 64, 46, 56), fill=VERMILION)
+    body = circle(64, 64, 60, fill=JADE, fill_opacity=0.25)
+    body += path(ring_d(64, 64, 46, 56), fill=JADE)
     body += horns_sigil(rng)
     return svg(128, 128, body)
 
 
 def horns_sigil(rng):
-    out = path(blade(50, 70, 30, 22, 14, -0.35) + blade(78, 70, 98, 22, 14, 0.35), fill=VERMILION, stroke=INK,
+    out = path(blade(50, 70, 30, 22, 14, -0.35) + blade(78, 70, 98, 22, 14, 0.35), fill=JADE, stroke=INK,
                stroke_width=3)
-    out += path(poly_d([(44, 62), (84, 62), (64, 104)]), fill="#8a1e14", stroke=INK, stroke_width=3)
+    out += path(poly_d([(44, 62), (84, 62), (64, 104)]), fill="#0f4e48", stroke=INK, stroke_width=3)
     out += circle(64, 74, 7, fill="#f6e2b0")
     return out
 
