@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/manager/ColorManager.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/RunStats.h"
 #include "game/monster/Monster.h"
@@ -76,7 +77,9 @@ int32_t CharacterLife::Hitted(int32_t dmg) {
         const engine::Vector3 above(0, Player::kHitLabelRise, 0);
         if (TextEffect::Number text = TextEffect::NewTextEffect(gameObject()->Position() + above)) {
             text.ShowString(Preferences::Text("受伤 ", "Hurt ") + std::to_string(dmg));
-            text.SetColor({1, 0, 0, 1});
+            text.SetColor(ColorManager::kDanger);
+            text.SetSize(Player::kHitLabelSize);
+            text.FollowPlayer();
         }
     }
     return dmg;

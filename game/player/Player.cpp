@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/camera/MainCam.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/effect/CharacterShadow.h"
@@ -17,6 +18,8 @@
 #include "game/manager/TempDataManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/ui/breath/BreathContainer.h"
+#include "game/ui/breath/BreathPanel.h"
 #include "game/util/Prefabs.h"
 
 #include <algorithm>
@@ -68,8 +71,25 @@ float WorldPerPixel(float orthographicSize) {
 }
 } // namespace
 
-float Player::ReachAbove(float size) {
-    return std::clamp(size - kTopHudPixels * WorldPerPixel(size) - kBodyHalfHeight, 0.0f, kMaxReach);
+float Player::ReachAbove(float size, float topHudPixels) {
+    return std::clamp(size - topHudPixels * WorldPerPixel(size) - kBodyHalfHeight, 0.0f, kMaxReach);
+}
+
+float Player::TopHudPixels() {
+    float bottom = kTopHudPixels;
+    const BreathPanel* panel = BreathPanel::instance.Get();
+    if (!panel) return bottom;
+    auto lowest = [&bottom](const engine::GameObject* go) {
+        if (!go || !go->ActiveInHierarchy()) return;
+        if (const auto* rt = go->GetComponent<engine::ui::RectTransform>()) {
+            const engine::ui::UiRect r = rt->Rect();
+            bottom = std::max(bottom, r.y + r.height + kHudGapPixels);
+        }
+    };
+    lowest(panel->gameObject());
+    for (const engine::Ref<BreathContainer>& cell : panel->containerList)
+        if (const BreathContainer* c = cell.Get()) lowest(c->gameObject());
+    return bottom;
 }
 
 float Player::ReachBelow(float size) {
@@ -95,7 +115,7 @@ void Player::FixedUpdate() {
     const engine::Camera* cam = engine::Camera::Main();
     const float r = bg ? bg->roadWidthRadius : 2.5f;
     const float camY = cam ? cam->gameObject()->Position().y : p.y;
-    const float above = cam ? ReachAbove(cam->orthographicSize) : kMaxReach;
+    const float above = cam ? ReachAbove(cam->orthographicSize, TopHudPixels()) : kMaxReach;
     const float below = cam ? ReachBelow(cam->orthographicSize) : kMaxReach;
     go->SetPosition(FixPosition(p, r, camY, dt * moveSpeed, above, below));
 }

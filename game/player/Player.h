@@ -38,18 +38,24 @@ public:
                                        float above = kMaxReach, float below = kMaxReach);
     // How far above and below the camera the swordsman may walk in a view of this half-height:
     // his whole body stays between the HUD's top rows and the life bar, and never beyond 7 units.
-    static float ReachAbove(float orthographicSize);
+    static float ReachAbove(float orthographicSize, float topHudPixels = kTopHudPixels);
     static float ReachBelow(float orthographicSize);
 
     static constexpr float kMaxReach = 7;
     // What the battle HUD covers, in canvas pixels: the experience, wave and breath rows at the
     // top (down to 230 px), the life bar at the bottom (up to 116 px); and half the body sprite.
     static constexpr float kTopHudPixels = 236;
+    // The canvas pixels the HUD covers at the top now: at least kTopHudPixels, and down to the
+    // bottom of the breath row's cells, wherever the layout puts them and however many there are.
+    static float TopHudPixels();
+    static constexpr float kHudGapPixels = 6; // between the row's lowest edge and his head
     static constexpr float kBottomHudPixels = 122;
     static constexpr float kBodyHalfHeight = 0.65f;
     static constexpr float kRingDrop = -0.38f; // the ring's centre below his, around the feet
-    // Where the label of a hit floats from, above his head and its marker, so it never hides him.
-    static constexpr float kHitLabelRise = 1.75f;
+    // Where the label of a hit sits: just over his head and its marker, so it is read where he is
+    // and never hides him; it keeps that place as he walks, a little larger than a damage number.
+    static constexpr float kHitLabelRise = 1.15f;
+    static constexpr float kHitLabelSize = 1.35f;
 
     void Awake() override;
     void Start() override;

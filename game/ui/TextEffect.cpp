@@ -7,6 +7,7 @@
 #include "game/util/Prefabs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace game {
@@ -63,8 +64,12 @@ TextEffect::Number TextEffect::Add(engine::Vector3 position) {
     const engine::GameObject* root = gameObject();
     e.scaleY = look ? look->gameObject()->LossyScale().y : root->LossyScale().y;
     e.madeAt = engine::World::Current().time.startPasses;
+    e.madeTime = engine::World::Current().time.time;
     e.endsAt = 0;
+    e.shows = 1;
+    e.follows = false;
     e.text.clear();
+    e.shown.clear();
     return Number(this, headSerial_ + count_ - 1);
 }
 
@@ -91,13 +96,77 @@ void TextEffect::FixedUpdate() {
         heights[i] += dy;
     for (size_t i = 0; i < started_ - first; ++i)
         heights[i] += dy;
+    if (followers_ > 0 && player) {
+        const engine::Vector3 p = player->gameObject()->Position();
+        for (size_t i = 0; i < count_; ++i) {
+            Entry& e = Slot(i);
+            if (!e.follows) continue;
+            e.x = p.x + e.followX;
+            heights_[Index(i)] = p.y + e.followY;
+            e.followY += dy; // it still rises a little over its second, as every number does
+        }
+    }
+}
+
+float TextEffect::MergeGrowth(uint32_t n) {
+    return n <= 1 ? 1.0f : std::min(kMergeGrowthMax, 1 + 0.3f * std::log2(static_cast<float>(n)));
+}
+
+bool TextEffect::Mergeable(const Entry& leader, const Entry& e, float leaderY, float y) const {
+    const float dx = leader.x - e.x, dy = leaderY - y;
+    return dx * dx + dy * dy < kMergeRadius * kMergeRadius && leader.shows > 0 && !leader.follows &&
+           e.madeTime - leader.madeTime < kMergeSeconds && leader.scaleY == e.scaleY &&
+           leader.color == e.color && leader.text == e.text;
+}
+
+void TextEffect::MergeNew() {
+    if (mergedUpTo_ < headSerial_) mergedUpTo_ = headSerial_;
+    for (; mergedUpTo_ < headSerial_ + count_; ++mergedUpTo_) {
+        const size_t i = static_cast<size_t>(mergedUpTo_ - headSerial_);
+        Entry& e = Slot(i);
+        if (e.text.empty() || e.follows) continue;
+        const float y = heights_[Index(i)];
+        Entry* into = nullptr;
+        for (size_t k = leaderCount_; k-- > 0;) {
+            const uint64_t serial = leaders_[(leaderHead_ + k) % kLeaders];
+            if (serial < headSerial_) break; // gone, and so are the older ones
+            const size_t j = static_cast<size_t>(serial - headSerial_);
+            if (Mergeable(Slot(j), e, heights_[Index(j)], y)) {
+                into = &Slot(j);
+                break;
+            }
+        }
+        if (!into) {
+            if (leaderCount_ == kLeaders) {
+                leaderHead_ = (leaderHead_ + 1) % kLeaders;
+                --leaderCount_;
+            }
+            leaders_[(leaderHead_ + leaderCount_) % kLeaders] = mergedUpTo_;
+            ++leaderCount_;
+            continue;
+        }
+        e.shows = 0;
+        ++into->shows;
+        // "text×n", written into the buffer the slot keeps from number to number.
+        char count[16];
+        const auto end = std::to_chars(count, count + sizeof count, into->shows).ptr;
+        into->shown.assign(into->text);
+        into->shown.append("×");
+        into->shown.append(count, end);
+    }
 }
 
 void TextEffect::LateUpdate() {
+    // Every hit of the frame has made its number by now, with its colour and size.
+    MergeNew();
     // After the frame's timers: the numbers whose second is over go now, as their destroys would.
     StartWaiting();
     const double now = engine::World::Current().time.time;
     while (started_ > 0 && !(Slot(0).endsAt > now + kClockEpsilon)) {
+        if (Slot(0).follows) {
+            Slot(0).follows = false;
+            --followers_;
+        }
         head_ = (head_ + 1) & (ring_.size() - 1);
         --count_;
         --started_;
@@ -111,8 +180,10 @@ void TextEffect::AddDrawItems(engine::WorldDrawList& list) const {
     const float rotation = look->gameObject()->Rotation();
     for (size_t i = 0; i < count_; ++i) {
         const Entry& e = Slot(i);
-        if (e.text.empty() || e.color.a <= 0) continue;
-        list.AddText({e.text, PositionOf(i), rotation, look->fontSize * std::fabs(e.scaleY), e.color,
+        if (e.text.empty() || e.color.a <= 0 || e.shows == 0) continue;
+        const bool many = e.shows > 1;
+        list.AddText({many ? e.shown : e.text, PositionOf(i), rotation,
+                      look->fontSize * std::fabs(e.scaleY) * MergeGrowth(e.shows), e.color,
                       look->outlineColor});
     }
 }
@@ -137,6 +208,24 @@ void TextEffect::Number::SetSize(float size) {
     // The number's own object would be a root at the template's scale.
     const engine::Vector3 own = holder_->gameObject()->LocalScale();
     e->scaleY = engine::Vector3::Scale(own, own * size).y;
+}
+
+void TextEffect::Number::FollowPlayer() {
+    Entry* e = Find();
+    const Player* player = Player::instance.Get();
+    if (!e || e->follows || !player) return;
+    const TextEffect* h = holder_.Get();
+    const engine::Vector3 at = h->PositionOf(static_cast<size_t>(serial_ - h->headSerial_));
+    const engine::Vector3 p = player->gameObject()->Position();
+    e->follows = true;
+    e->followX = at.x - p.x;
+    e->followY = at.y - p.y;
+    ++holder_->followers_;
+}
+
+uint32_t TextEffect::Number::Shows() const {
+    const Entry* e = Find();
+    return e ? e->shows : 0;
 }
 
 std::string_view TextEffect::Number::Text() const {

@@ -11,6 +11,12 @@
 // The holder's text mesh gives the look (font size, colour, outline) and draws nothing itself. The
 // numbers draw at sorting order 100, oldest first, as objects made one after another would.
 //
+// Numbers that say the same thing in the same place read as one: at the end of each frame, a new
+// number with the text, colour and size of a number made less than kMergeSeconds before it and
+// within kMergeRadius folds into that one, which then shows its count ("40000×12") and grows. A
+// folded number keeps its entry and its timeline (Count, At and Text still see every number); it
+// only stops drawing. So a burst that strikes two thousand demons at once shows a readable few.
+//
 //   if (TextEffect::Number n = TextEffect::NewTextEffect(pos)) n.ShowString("12");
 
 #include "engine/Math.h"
@@ -31,7 +37,12 @@ class TextEffect : public engine::Renderer {
 public:
     GAME_COMPONENT(TextEffect)
 
-    static constexpr float kLifetime = 1; // scaled seconds from a number's start
+    static constexpr float kLifetime = 1;          // scaled seconds from a number's start
+    static constexpr float kMergeRadius = 1.8f;    // world units between numbers that fold together
+    static constexpr double kMergeSeconds = 0.35;  // scaled seconds between them
+    static constexpr float kMergeGrowthMax = 2.0f; // the largest a folded number grows, times its size
+    // The size a number that shows `n` hits grows to, times its own.
+    static float MergeGrowth(uint32_t n);
 
     engine::Ref<engine::TextMesh> textMesh; // the look every number takes when it is made
 
@@ -50,6 +61,11 @@ public:
         engine::Color TextColor() const;
         engine::Vector3 Position() const;
         float LineHeight() const; // world units
+        // From now on it keeps its place beside the player as he walks (the hurt label), instead of
+        // drifting with the road.
+        void FollowPlayer();
+        // How many numbers it shows: 1, more once others folded into it, 0 once it folded itself.
+        uint32_t Shows() const;
 
     private:
         friend class TextEffect;
@@ -81,10 +97,15 @@ private:
     struct Entry {
         float x = 0, z = 0; // where it is; its height is kept apart, in heights_
         engine::Color color;
-        float scaleY = 1;    // the text's scale in the world: its line height is fontSize times it
-        uint64_t madeAt = 0; // startPasses when it was made: it has started once that count grew
-        double endsAt = 0;   // the scaled clock at which it goes, set at its start
+        float scaleY = 1;     // the text's scale in the world: its line height is fontSize times it
+        uint64_t madeAt = 0;  // startPasses when it was made: it has started once that count grew
+        double endsAt = 0;    // the scaled clock at which it goes, set at its start
+        double madeTime = 0;  // the scaled clock when it was made
+        uint32_t shows = 1;   // hits it stands for: 1, more when others folded in, 0 once folded
+        bool follows = false; // keeps its offset from the player
+        float followX = 0, followY = 0;
         std::string text;
+        std::string shown; // the text with its count, once others folded in
     };
     Number Add(engine::Vector3 position);
     size_t Index(size_t i) const { return (head_ + i) & (ring_.size() - 1); } // the i-th oldest
@@ -94,6 +115,8 @@ private:
         return {ring_[Index(i)].x, heights_[Index(i)], ring_[Index(i)].z};
     }
     void StartWaiting();
+    void MergeNew();
+    bool Mergeable(const Entry& leader, const Entry& e, float leaderY, float y) const;
 
     // The entries in the order they were made, from head_; its size is 0 or a power of two. The
     // started ones come first, since starts follow the order of making; a slot keeps its text's
@@ -105,6 +128,13 @@ private:
     size_t head_ = 0, count_ = 0;
     size_t started_ = 0;      // the first this many entries have started
     uint64_t headSerial_ = 0; // the serial of the oldest entry; serials follow the order of making
+    uint64_t mergedUpTo_ = 0; // serials below this have been through the folding pass
+    size_t followers_ = 0;    // entries that follow the player (the pass over them is skipped at 0)
+    // The serials of the latest numbers that others may fold into, oldest first: a fixed window, so
+    // the pass costs a bounded scan per new number and never allocates after the first fight.
+    static constexpr size_t kLeaders = 96;
+    uint64_t leaders_[kLeaders] = {};
+    size_t leaderHead_ = 0, leaderCount_ = 0;
 };
 
 } // namespace game

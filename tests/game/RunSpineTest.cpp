@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/breath/BreathController.h"
 #include "game/breath/BreathFamily.h"
 #include "game/camera/MainCam.h"
 #include "game/effect/CharacterShadow.h"
@@ -21,8 +22,12 @@
 #include "game/manager/MoneyManager.h"
 #include "game/manager/SpriteManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/manager/UpgradeManager.h"
 #include "game/player/Player.h"
+#include "game/scenario/SampleFight.h"
 #include "game/scenario/Scenario.h"
+#include "game/ui/breath/BreathContainer.h"
+#include "game/ui/breath/BreathPanel.h"
 #include "game/util/GameEngine.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +194,45 @@ TEST_F(GameSceneTest, HeldInputMovesThePlayerAndTheRoadHoldsIt) {
     engine::Input::State() = {};
 }
 
+// However full the breath row and however thick the crowd he walks into, the swordsman's head
+// stays below the row's lowest cell: he is never drawn under the HUD.
+TEST_F(GameSceneTest, WalkingUpIntoACrowdStopsBelowAFullBreathRow) {
+    std::vector<std::pair<std::string, int32_t>> breaths;
+    for (int i = 1; i <= 10; ++i)
+        breaths.push_back({"water " + std::to_string(i), 3});
+    UpgradeManager::instance->Preset(breaths);
+    BreathController::instance->RefreshAllBreath();
+    scenario.RunSeconds(1.1); // the zoom settles, the breaths take their cells
+    const BreathPanel* row = BreathPanel::instance.Get();
+    ASSERT_TRUE(row);
+    ASSERT_GE(row->containerList.size(), 8u);
+    float rowBottom = 0;
+    for (const engine::Ref<BreathContainer>& cell : row->containerList) {
+        const engine::ui::UiRect r = cell->gameObject()->GetComponent<engine::ui::RectTransform>()->Rect();
+        rowBottom = std::max(rowBottom, r.y + r.height);
+    }
+    EXPECT_GT(rowBottom, Player::kTopHudPixels); // the fixed margin alone would let him under it
+
+    CrowdOptions crowd;
+    crowd.count = 100;
+    crowd.centre = Vector3(0, 4, 0);
+    crowd.halfSize = engine::Vector2(2.5f, 3);
+    crowd.life = 100000;
+    ASSERT_EQ(PlaceCrowd(crowd).size(), 100u);
+    const engine::Camera& cam = *engine::Camera::Main();
+    CharacterLife& life = *player().GetComponent<CharacterLife>();
+    engine::Input::State().vertical = 1;
+    float highest = -1e9f;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        life.lifeCurrent = life.lifeMax; // the crowd's blows must not end the walk
+        scenario.RunFrames(1);
+        const Vector3 head = player().gameObject()->Position() + Vector3(0, Player::kBodyHalfHeight, 0);
+        highest = std::max(highest, cam.WorldToScreenPoint(head).y);
+    }
+    engine::Input::State() = {};
+    EXPECT_LE(highest, engine::Camera::kPixelHeight - rowBottom);
+}
+
 // Held all the way down or up, the swordsman stops with his whole body on screen between the HUD's
 // top rows and the life bar, at the first zoom and once the road has widened.
 TEST_F(GameSceneTest, WalkingUpOrDownKeepsTheWholeBodyBetweenTheHudBars) {
@@ -207,11 +251,12 @@ TEST_F(GameSceneTest, WalkingUpOrDownKeepsTheWholeBodyBetweenTheHudBars) {
         EXPECT_LT(screenY(-half), Player::kBottomHudPixels + 40) << widenings; // he does get down there
         engine::Input::State().vertical = 1;
         scenario.RunSeconds(5);
-        EXPECT_LE(screenY(half), engine::Camera::kPixelHeight - Player::kTopHudPixels + 2) << widenings;
-        EXPECT_GT(screenY(half), engine::Camera::kPixelHeight - Player::kTopHudPixels - 40) << widenings;
+        EXPECT_LE(screenY(half), engine::Camera::kPixelHeight - Player::TopHudPixels() + 2) << widenings;
+        EXPECT_GT(screenY(half), engine::Camera::kPixelHeight - Player::TopHudPixels() - 40) << widenings;
         engine::Input::State() = {};
     }
     // A far zoom keeps the old outer bound.
+    EXPECT_FLOAT_EQ(Player::ReachAbove(40, Player::TopHudPixels()), Player::kMaxReach);
     EXPECT_FLOAT_EQ(Player::ReachAbove(40), Player::kMaxReach);
     EXPECT_FLOAT_EQ(Player::ReachBelow(40), Player::kMaxReach);
 }

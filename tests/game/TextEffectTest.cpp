@@ -220,3 +220,83 @@ TEST(TextEffectTest, NumbersGoWithTheirSceneAndANewSceneStartsAFreshHolder) {
     EXPECT_EQ(TextEffect::Current()->Count(), 1u);
     EXPECT_EQ(next.Position(), Vector3(0, 1, 0));
 }
+
+namespace {
+std::vector<std::string> DrawnTexts(engine::World& world) {
+    engine::WorldDrawList list;
+    engine::BuildWorldDrawList(world, list);
+    std::vector<std::string> texts;
+    for (const engine::WorldDrawText& t : list.texts)
+        texts.emplace_back(t.text);
+    return texts;
+}
+} // namespace
+
+// A burst that strikes a crowd at once: the same value landing together in one place reads as one
+// larger number with its count; another value, colour, size or place keeps its own; every number
+// keeps its entry and its second.
+TEST(TextEffectTest, SameNumbersLandingTogetherFoldIntoOneThatShowsTheirCount) {
+    Scenario scenario;
+    engine::World& world = scenario.World();
+    world.CreateGameObject("camera")->AddComponent<engine::Camera>()->orthographicSize = 10;
+    auto make = [](Vector3 at, const char* text, bool crit = false) {
+        TextEffect::Number n = TextEffect::NewTextEffect(at);
+        n.ShowString(text);
+        if (crit) {
+            n.SetColor({1, 0.92156863f, 0.015686275f, 1});
+            n.SetSize(2);
+        }
+        return n;
+    };
+    const TextEffect::Number first = make({0, 0, 0}, "40000");
+    for (int i = 1; i < 30; ++i)
+        make({0.02f * static_cast<float>(i % 7), -0.03f * static_cast<float>(i % 5), 0}, "40000");
+    for (int i = 0; i < 10; ++i)
+        make({5, 0.05f * static_cast<float>(i), 0}, "40000");
+    for (int i = 0; i < 5; ++i)
+        make({0.1f, 0, 0}, "7");
+    for (int i = 0; i < 3; ++i)
+        make({0, 0.1f, 0}, "40000", true);
+    scenario.RunFrames(1);
+
+    EXPECT_EQ(TextEffect::Current()->Count(), 48u);
+    EXPECT_EQ(first.Shows(), 30u);
+    EXPECT_EQ(first.Text(), "40000");
+    EXPECT_EQ(DrawnTexts(world), (std::vector<std::string>{"40000×30", "40000×10", "7×5", "40000×3"}));
+    // The folded number is larger, but no larger than the cap.
+    EXPECT_GT(TextEffect::MergeGrowth(30), TextEffect::MergeGrowth(10));
+    EXPECT_FLOAT_EQ(TextEffect::MergeGrowth(1), 1);
+    EXPECT_LE(TextEffect::MergeGrowth(2000), TextEffect::kMergeGrowthMax);
+
+    // A number landing there after the fold's window stands alone; the folded ones go after their
+    // second as they always did.
+    scenario.RunSeconds(TextEffect::kMergeSeconds + 0.05);
+    const TextEffect::Number late = make({0, 0, 0}, "40000");
+    scenario.RunFrames(1);
+    EXPECT_EQ(late.Shows(), 1u);
+    scenario.RunSeconds(TextEffect::kLifetime - TextEffect::kMergeSeconds);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(DrawnTexts(world), (std::vector<std::string>{"40000"}));
+}
+
+// The hurt label keeps its place beside the swordsman as he walks.
+TEST(TextEffectTest, AFollowingNumberKeepsItsPlaceBesideThePlayer) {
+    Scenario scenario;
+    engine::World& world = scenario.World();
+    engine::GameObject* hero = world.CreateGameObject("player");
+    hero->AddComponent<Player>();
+    scenario.RunFrames(1);
+    TextEffect::Number hurt = TextEffect::NewTextEffect(hero->Position() + Vector3(0, 1, 0));
+    hurt.ShowString("受伤 3");
+    hurt.FollowPlayer();
+    TextEffect::Number left = TextEffect::NewTextEffect(hero->Position() + Vector3(0, 1, 0));
+    left.ShowString("受伤 3");
+    scenario.RunFrames(1);
+    hero->SetPosition(hero->Position() + Vector3(2, -1, 0));
+    scenario.RunFrames(3);
+    const Vector3 offset = hurt.Position() - hero->Position();
+    EXPECT_NEAR(offset.x, 0, 1e-4f);
+    EXPECT_NEAR(offset.y, 1, 0.1f);           // it rises a little over its second, as every number does
+    EXPECT_NEAR(left.Position().x, 0, 1e-4f); // a number that does not follow stays on the road
+    EXPECT_EQ(hurt.Shows(), 1u);              // and a following one never folds
+}
