@@ -76,10 +76,23 @@ inline constexpr const char* kOverallBeastRange = "beast 03 range";
 inline constexpr const char* kOverallBloodDamage = "blood 01 damage";
 inline constexpr const char* kOverallBloodSpeed = "blood 02 speed";
 inline constexpr const char* kOverallBloodRange = "blood 03 range";
+inline constexpr const char* kOverallFireDamage = "fire 01 damage";
+inline constexpr const char* kOverallFireSpeed = "fire 02 speed";
+inline constexpr const char* kOverallFireRange = "fire 03 range";
+inline constexpr const char* kOverallWindDamage = "wind 01 damage";
+inline constexpr const char* kOverallWindSpeed = "wind 02 speed";
+inline constexpr const char* kOverallWindRange = "wind 03 range";
+inline constexpr const char* kOverallFlowerDamage = "flower 01 damage";
+inline constexpr const char* kOverallFlowerSpeed = "flower 02 speed";
+inline constexpr const char* kOverallFlowerRange = "flower 03 range";
+// Three per type, damage, speed and range, in the order of kOverallUpgradeTypes.
 inline constexpr const char* kOverallUpgrades[] = {
-    kOverallWaterDamage,    kOverallWaterSpeed,     kOverallWaterRange,  kOverallLightningDamage,
-    kOverallLightningSpeed, kOverallLightningRange, kOverallBeastDamage, kOverallBeastSpeed,
-    kOverallBeastRange,     kOverallBloodDamage,    kOverallBloodSpeed,  kOverallBloodRange};
+    kOverallWaterDamage,    kOverallWaterSpeed,     kOverallWaterRange,   kOverallLightningDamage,
+    kOverallLightningSpeed, kOverallLightningRange, kOverallBeastDamage,  kOverallBeastSpeed,
+    kOverallBeastRange,     kOverallBloodDamage,    kOverallBloodSpeed,   kOverallBloodRange,
+    kOverallFireDamage,     kOverallFireSpeed,      kOverallFireRange,    kOverallWindDamage,
+    kOverallWindSpeed,      kOverallWindRange,      kOverallFlowerDamage, kOverallFlowerSpeed,
+    kOverallFlowerRange};
 
 // Upgrade-tree nodes whose levels feed the run modifiers.
 inline constexpr const char* kTreeLifeMax = "a1 life max";

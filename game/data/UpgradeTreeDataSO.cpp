@@ -21,6 +21,7 @@ void UpgradeTreeDataSO::VisitFields(engine::FieldVisitor& v) {
     v.Field("percentMode", percentMode);
     v.Field("unlockCharacterDataSO", unlockCharacterDataSO);
     v.Field("unlockLevelDataSO", unlockLevelDataSO);
+    v.Field("unlockBreathList", unlockBreathList);
 }
 
 std::string FormatShownNumber(float value) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -30,6 +31,9 @@ public:
     bool percentMode = false;
     std::shared_ptr<const CharacterDataSO> unlockCharacterDataSO; // may be absent
     std::shared_ptr<const LevelDataSO> unlockLevelDataSO;         // may be absent
+    // Keys of breath records the node teaches, as training does: buying it makes them training
+    // results, announced at once and usable from their confirmation on. May be empty.
+    std::vector<std::string> unlockBreathList;
 
     // The value at levelTemp and, in green, at the next level.
     std::string GetUpgradeDataString(int levelTemp) const;

@@ -23,9 +23,8 @@ using TD = TempDataManager;
 
 // Damage at refresh counts Water, Lightning, Beast and Blood; a bullet's damage counts the six
 // element types but not Blood; every type has its speed; Water and Blood have a range of their own
-// instead of the all-breath range, Lightning and Beast have theirs on top of it (so their range
-// upgrades widen them, and with none taken they are as wide as every other type), the others share
-// the all-breath range alone.
+// instead of the all-breath range, the other five have theirs on top of it (so their range
+// upgrades widen them, and with none taken they are as wide as every other type).
 const std::array<TD::BreathTypeRule, 7> TD::kBreathTypeRules{{
     // type, bulletDmg, breathDmg, breathSpeed, breathRange, typeRange
     {BreathType::Water, &TD::waterBreathAdditionalDmg, &TD::waterBreathAdditionalDmg,
@@ -35,11 +34,11 @@ const std::array<TD::BreathTypeRule, 7> TD::kBreathTypeRules{{
     {BreathType::Beast, &TD::beastBreathAdditionalDmg, &TD::beastBreathAdditionalDmg,
      &TD::beastBreathAdditionalSpeed, &TD::allBreathAdditionalRange, &TD::beastBreathAdditionalRange},
     {BreathType::Fire, &TD::fireBreathAdditionalDmg, nullptr, &TD::fireBreathAdditionalSpeed,
-     &TD::allBreathAdditionalRange, nullptr},
+     &TD::allBreathAdditionalRange, &TD::fireBreathAdditionalRange},
     {BreathType::Wind, &TD::windBreathAdditionalDmg, nullptr, &TD::windBreathAdditionalSpeed,
-     &TD::allBreathAdditionalRange, nullptr},
+     &TD::allBreathAdditionalRange, &TD::windBreathAdditionalRange},
     {BreathType::Flower, &TD::flowerBreathAdditionalDmg, nullptr, &TD::flowerBreathAdditionalSpeed,
-     &TD::allBreathAdditionalRange, nullptr},
+     &TD::allBreathAdditionalRange, &TD::flowerBreathAdditionalRange},
     {BreathType::Blood, nullptr, &TD::bloodBreathAdditionalDmg, &TD::bloodBreathAdditionalSpeed,
      &TD::bloodBreathAdditionalRange, nullptr},
 }};
@@ -149,6 +148,17 @@ void TD::InitRelicData() {
     bloodBreathAdditionalDmg = F(overall(keys::kOverallBloodDamage)) * 0.3f;
     bloodBreathAdditionalSpeed = F(overall(keys::kOverallBloodSpeed)) * 0.3f;
     bloodBreathAdditionalRange = F(overall(keys::kOverallBloodRange)) * 0.3f;
+    // The overall upgrades of the families that came after the first four; their damage, like their
+    // element's, is added to each bullet as it is made.
+    fireBreathAdditionalDmg += F(overall(keys::kOverallFireDamage)) * 0.3f;
+    fireBreathAdditionalSpeed += F(overall(keys::kOverallFireSpeed)) * 0.3f;
+    fireBreathAdditionalRange = F(overall(keys::kOverallFireRange)) * 0.3f;
+    windBreathAdditionalDmg += F(overall(keys::kOverallWindDamage)) * 0.3f;
+    windBreathAdditionalSpeed += F(overall(keys::kOverallWindSpeed)) * 0.3f;
+    windBreathAdditionalRange = F(overall(keys::kOverallWindRange)) * 0.3f;
+    flowerBreathAdditionalDmg += F(overall(keys::kOverallFlowerDamage)) * 0.3f;
+    flowerBreathAdditionalSpeed += F(overall(keys::kOverallFlowerSpeed)) * 0.3f;
+    flowerBreathAdditionalRange = F(overall(keys::kOverallFlowerRange)) * 0.3f;
 }
 
 void TD::KillMonster() {

@@ -44,6 +44,9 @@ public:
     float lightningBreathAdditionalRange = 0; // on top of the all-breath range (see kBreathTypeRules)
     float beastBreathAdditionalRange = 0;     // on top of the all-breath range (see kBreathTypeRules)
     float bloodBreathAdditionalRange = 0;
+    float fireBreathAdditionalRange = 0;   // on top of the all-breath range (see kBreathTypeRules)
+    float windBreathAdditionalRange = 0;   // on top of the all-breath range (see kBreathTypeRules)
+    float flowerBreathAdditionalRange = 0; // on top of the all-breath range (see kBreathTypeRules)
     float allBreathAdditionalDmg = 0;
     int32_t allBreathAdditionalTrueDmgValue = 0;
     float allBreathAdditionalRange = 0;

@@ -315,8 +315,10 @@ private:
 
     void CheckOverallUpgrades() {
         static constexpr BreathType kTypes[] = {BreathType::Water, BreathType::Lightning, BreathType::Beast,
-                                                BreathType::Blood};
-        for (int i = 0; i < 12; ++i) {
+                                                BreathType::Blood, BreathType::Fire,      BreathType::Wind,
+                                                BreathType::Flower};
+        static_assert(std::size(keys::kOverallUpgrades) == 3 * std::size(kTypes));
+        for (size_t i = 0; i < std::size(keys::kOverallUpgrades); ++i) {
             auto r = Find(overall_, keys::kOverallUpgrades[i]);
             if (!r)
                 Missing(BreathOverallUpgradeDataSO::kFolder, keys::kOverallUpgrades[i],
@@ -361,6 +363,10 @@ private:
                 Shown(*n, "upgradeNameCH", n->upgradeNameCH);
             if (n->levelMax < 1) Problem("rule", FileOf(*n), "levelMax must be at least 1");
             if (n->price < 1) Problem("rule", FileOf(*n), "price must be at least 1");
+            for (const std::string& key : n->unlockBreathList)
+                if (!IsBreath(key))
+                    Problem("rule", FileOf(*n),
+                            "unlockBreathList: '" + key + "' is not the key of a breath in UpgradeDataSOs");
         }
     }
 

@@ -393,7 +393,7 @@ TEST_F(ChoicePanelTest, EveryOfferPopsItsCardOverAStillDimLayer) {
 }
 
 TEST_F(ChoicePanelTest, AnOverallOfferWithNothingToOfferNeverPauses) {
-    for (const char* key : {"element 4 fire", "no such breath", ""}) {
+    for (const char* key : {"no such breath", ""}) {
         gm->GetBreathOverallUpgrade(key);
         Frames(2);
         EXPECT_EQ(TimeScale(), 1) << key;

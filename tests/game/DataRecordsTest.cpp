@@ -106,6 +106,6 @@ TEST(DataRecordsTest, ShippedContentResolvesByKeyWhateverTheCase) {
     ASSERT_GE(upgrades.size(), 25u);
     EXPECT_EQ(upgrades[9]->name, "water 10");
     auto overall = store.LoadAll<BreathOverallUpgradeDataSO>("BreathOverallUpgradeDataSOs");
-    ASSERT_EQ(overall.size(), 12u);
+    ASSERT_EQ(overall.size(), 21u); // three for each of the seven types
     EXPECT_EQ(overall[0]->name, keys::kOverallWaterDamage);
 }

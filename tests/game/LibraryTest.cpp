@@ -70,7 +70,7 @@ TEST_F(LibraryTest, FirstOpeningShowsTheWaterBreathsWithTheFiveStartingOnesKnown
     EXPECT_EQ(Library()->thisPanelType, LibraryPanel::PanelType::Breath);
     EXPECT_EQ(Library()->breathMarkImage->color, kWhite);
     EXPECT_EQ(Library()->relicMarkImage->color, kGrey);
-    ASSERT_EQ(Breaths()->breathTypeMarkList.size(), 3u); // water, lightning, beast
+    ASSERT_EQ(Breaths()->breathTypeMarkList.size(), 7u); // water to blood, in type order
     EXPECT_EQ(Mark(BreathType::Water)->containerImage->color, kWhite);
     EXPECT_EQ(Mark(BreathType::Lightning)->containerImage->color, kGrey);
 

@@ -60,6 +60,9 @@ const std::pair<const char*, float TD::*> kFloatFields[] = {
     {"lightningBreathAdditionalRange", &TD::lightningBreathAdditionalRange},
     {"beastBreathAdditionalRange", &TD::beastBreathAdditionalRange},
     {"bloodBreathAdditionalRange", &TD::bloodBreathAdditionalRange},
+    {"fireBreathAdditionalRange", &TD::fireBreathAdditionalRange},
+    {"windBreathAdditionalRange", &TD::windBreathAdditionalRange},
+    {"flowerBreathAdditionalRange", &TD::flowerBreathAdditionalRange},
     {"allBreathAdditionalDmg", &TD::allBreathAdditionalDmg},
     {"allBreathAdditionalRange", &TD::allBreathAdditionalRange},
     {"fastCDChance", &TD::fastCDChance},
@@ -176,6 +179,43 @@ TEST_F(RunModifierTest, ElementsAndOverallUpgradesFeedTheirTypeOnly) {
     EXPECT_EQ(w.overall->GetBreathOverallUpgradeLevel("water 03 range"), 1);
     EXPECT_NEAR(water->radius, 1.2f * 1.3f, 1e-5f); // the breaths were refreshed
     EXPECT_EQ(water->dmg, BreathBase::ScaledDamage(5, 0.2f));
+}
+
+TEST_F(RunModifierTest, FireWindAndFlowerOverallUpgradesFeedTheirTypeOnTopOfTheirElement) {
+    struct Case {
+        const char* element;
+        const char* type;
+        BreathType breathType;
+        float TD::*dmg;
+        float TD::*speed;
+        float TD::*range;
+    };
+    const Case cases[] = {
+        {"element 4 fire", "fire", BreathType::Fire, &TD::fireBreathAdditionalDmg,
+         &TD::fireBreathAdditionalSpeed, &TD::fireBreathAdditionalRange},
+        {"element 5 wind", "wind", BreathType::Wind, &TD::windBreathAdditionalDmg,
+         &TD::windBreathAdditionalSpeed, &TD::windBreathAdditionalRange},
+        {"element 6 flower", "flower", BreathType::Flower, &TD::flowerBreathAdditionalDmg,
+         &TD::flowerBreathAdditionalSpeed, &TD::flowerBreathAdditionalRange},
+    };
+    for (const Case& c : cases) {
+        BreathTestWorld fresh;
+        fresh.relics->AddElementDataSO(fresh.Record(c.element));
+        for (const char* kind : {"01 damage", "02 speed", "03 range"}) {
+            auto record = fresh.scenario.Content().Load<BreathOverallUpgradeDataSO>(
+                std::string("BreathOverallUpgradeDataSOs/") + c.type + " " + kind);
+            ASSERT_TRUE(record) << c.type << " " << kind;
+            EXPECT_EQ(record->thisBreathType, c.breathType);
+            fresh.overall->AddUpgradeOverall(record);
+        }
+        const TD& tm = fresh.Temp();
+        EXPECT_FLOAT_EQ(tm.*c.dmg, 0.4f) << c.type;
+        EXPECT_FLOAT_EQ(tm.*c.speed, 0.4f) << c.type;
+        EXPECT_FLOAT_EQ(tm.*c.range, 0.3f) << c.type;
+        EXPECT_FLOAT_EQ(tm.BulletDmgBonus(c.breathType), 0.4f) << c.type;
+        EXPECT_FLOAT_EQ(tm.BreathRangeBonus(c.breathType), 0.3f) << c.type; // on top of the shared range
+        EXPECT_EQ(tm.waterBreathAdditionalDmg, 0) << c.type;
+    }
 }
 
 TEST(BreathTypeRules, EachRuleCountsItsOwnTypes) {

@@ -20,7 +20,7 @@ def out(key, text):
 
 
 mods = [road]
-for name in ("character", "monster", "effect", "pickup", "ui", "icons", "breath", "lightning", "beast", "burst", "hud", "title",
+for name in ("character", "monster", "effect", "pickup", "ui", "icons", "breath", "lightning", "beast", "fire", "wind", "flower", "blood", "burst", "hud", "title",
              "choice"):
     try:
         mods.append(__import__(name))

@@ -179,12 +179,133 @@ def demon_sigil(rng):
 
 # ---- breaths ----
 
+def weave(rng):
+    """Water 3: a current weaving from side to side up the road, its round head at the top."""
+    pts = [(64, 112), (30, 92), (96, 70), (34, 48), (62, 30)]
+    out = path(brush(pts, 16, rng, 0.3, 0.1, steps=3), fill=INK) + path(brush(pts, 8, rng, 0.3, 0.1, steps=3),
+                                                                          fill=WATER)
+    return out + circle(62, 28, 14, fill=INK) + circle(62, 28, 10, fill=WATER) + circle(58, 24, 4, fill="#ffffff")
+
+
+def rain_cloud(rng):
+    """Water 4: a dark cloud over the swordsman's head letting fall volleys of drops."""
+    out = ""
+    for x, y, rx, ry in ((44, 40, 22, 16), (68, 32, 26, 20), (90, 42, 20, 15)):
+        out += inked(blob_pts(x, y, rx, ry, rng, 0.08, 9), INDIGO, rng, 3)
+    return out + "".join(drop(x, y, 8, WATER, rng) for x, y in ((38, 76), (64, 70), (90, 78), (50, 102), (78, 100)))
+
+
+def flame_s(rng, cx, cy, s, col=FIRE):
+    return flame(rng, cx, cy, s, col)
+
+
+def fire_breath(i, rng):
+    v = [
+        # Ember Steps: patches of embers left behind in a trail
+        lambda: "".join(path(smooth_closed(blob_pts(x, y, 18, 8, rng, 0.1, 8)), fill=INK) + flame_s(rng, x, y - 12, .45)
+                        for x, y in ((30, 108), (64, 84), (98, 60))),
+        # Flame Fan: three tongues fanned up from one point
+        lambda: "".join(path(blade(64, 106, 64 + math.cos(a) * 70, 106 - math.sin(a) * 70, 26, 0.05), fill=FIRE,
+                             stroke=INK, stroke_width=4) for a in (math.pi * .28, math.pi * .5, math.pi * .72))
+        + circle(64, 106, 9, fill="#f6d060", stroke=INK, stroke_width=3),
+        # Fire Wall: a row of flames on a low bar
+        lambda: rect(14, 92, 100, 12, fill=INK) + "".join(flame_s(rng, x, 74, .38) for x in (26, 51, 77, 102)),
+        # Falling Stars: two fireballs falling with their tails
+        lambda: "".join(path(brush([(x, y), (x + 16, y - 20), (x + 40, y - 44)], 30, rng, 0.05, 0.95, steps=2),
+                             fill=FIRE, stroke=INK, stroke_width=3) + circle(x, y, 17, fill=INK)
+                        + circle(x, y, 13, fill=FIRE) + circle(x - 3, y - 3, 7, fill="#f6d060")
+                        for x, y in ((40, 96), (78, 62))),
+        # Bursting Sparks: small flames thrown in a ring
+        lambda: "".join(flame_s(rng, 64 + math.cos(a) * 34, 70 + math.sin(a) * 34, .24)
+                        for a in [k * math.pi / 3 for k in range(6)]) + circle(64, 66, 7, fill=INK),
+    ]
+    return v[(i - 1) % len(v)]()
+
+
+def wind_breath(i, rng):
+    v = [
+        # Gale Blade: a crescent flying with speed lines
+        lambda: path(smooth_closed([(30, 98), (68, 22), (104, 40), (72, 44), (44, 96)]), fill=WIND, stroke=INK,
+                     stroke_width=5) + "".join(path(blade(18 + k * 8, 110 - k * 4, 40 + k * 8, 80 - k * 4, 5, 0),
+                                                    fill=INK) for k in range(3)),
+        # Whirlwind: a funnel narrowing downwards
+        lambda: "".join(path(smooth_closed(blob_pts(64 + k * 3, 28 + k * 19, 40 - k * 8, 9, rng, 0.05, 10)),
+                             fill="none", stroke=INK, stroke_width=9) + path(smooth_closed(
+                                 blob_pts(64 + k * 3, 28 + k * 19, 40 - k * 8, 9, rng, 0.05, 10)), fill="none",
+                                 stroke=WIND, stroke_width=4) for k in range(5)),
+        # Mountain Gust: a band of wind with chevrons pushing up
+        lambda: "".join(path(brush([(16, y + 4), (64, y - 4), (112, y + 4)], 9, rng, 0.1, 0.3, steps=2), fill=INK)
+                        + path(brush([(18, y + 4), (64, y - 4), (110, y + 4)], 4, rng, 0.1, 0.3, steps=2), fill=WIND)
+                        for y in (84, 100)) + chevrons(rng, INK, 64, 50, 2) + chevrons(rng, WIND, 64, 46, 2),
+        # Flying Darts: leaf darts fanning upwards
+        lambda: "".join(path(blade(64, 108, 64 + math.cos(a) * 80, 108 - math.sin(a) * 80, 12, 0.02), fill=WIND,
+                             stroke=INK, stroke_width=3) for a in [math.pi * (0.3 + 0.1 * k) for k in range(5)]),
+        # Vacuum Ring: a ring with the crowd shoved outwards
+        lambda: path(ring_d(64, 64, 22, 32), fill=INK) + path(ring_d(64, 64, 25, 29), fill=WIND) + "".join(
+            path(poly_d([(64 + math.cos(a) * 38, 64 + math.sin(a) * 38), (64 + math.cos(a + .2) * 50,
+                                                                           64 + math.sin(a + .2) * 50),
+                         (64 + math.cos(a) * 58, 64 + math.sin(a) * 58), (64 + math.cos(a - .2) * 50,
+                                                                          64 + math.sin(a - .2) * 50)]), fill=INK)
+            for a in [k * math.pi / 3 for k in range(6)]),
+    ]
+    return v[(i - 1) % len(v)]()
+
+
+def flower_breath(i, rng):
+    v = [
+        # Blossom Bed: a cluster of blossoms
+        lambda: flower(rng, 44, 48, 24) + flower(rng, 84, 52, 22) + flower(rng, 62, 88, 26),
+        # Thorn Hedge: a ring of thorny vine with two blossoms
+        lambda: path(ring_d(64, 64, 34, 44), fill=INK) + path(ring_d(64, 64, 37, 41), fill="#4f8a3a") + "".join(
+            path(poly_d([(64 + math.cos(a) * 40, 64 + math.sin(a) * 40 - 4), (64 + math.cos(a) * 54, 64 + math.sin(a) * 54),
+                         (64 + math.cos(a) * 40, 64 + math.sin(a) * 40 + 4)]), fill=INK)
+            for a in [k * math.pi / 4 + .3 for k in range(8)]) + flower(rng, 64, 24, 16) + flower(rng, 64, 104, 16),
+        # Sowing Seeds: seeds scattered about one sprout
+        lambda: "".join(ellipse(x, y, 6, 4, fill=OCHRE, stroke=INK, stroke_width=2.5)
+                        for x, y in ((28, 40), (100, 36), (24, 96), (104, 100), (64, 26)))
+        + path(brush([(64, 108), (64, 84), (64, 66)], 7, rng, steps=2), fill="#4f8a3a") + flower(rng, 64, 60, 22),
+        # Pollen Haze: golden puffs and dust
+        lambda: "".join(path(smooth_closed(blob_pts(x, y, r, r * .8, rng, 0.15, 9)), fill=GOLD, stroke=INK, stroke_width=3)
+                        for x, y, r in ((48, 60, 22), (78, 54, 20), (64, 80, 22))) + "".join(
+            circle(x, y, 3.5, fill=FLOWER, stroke=INK, stroke_width=1.5) for x, y in ((24, 30), (104, 30), (22, 100),
+                                                                                       (106, 96), (64, 22))),
+        # Vine Whip: a thorned vine sweeping an arc, a blossom at its tip
+        lambda: path(brush([(20, 108), (34, 60), (70, 30), (104, 34)], 9, rng, 0.1, 0.4, steps=3), fill=INK)
+        + path(brush([(22, 106), (35, 62), (70, 32), (102, 36)], 5, rng, 0.1, 0.4, steps=3), fill="#4f8a3a")
+        + flower(rng, 100, 36, 16) + "".join(path(blade(x, y, x + 10, y + 10, 5, 0), fill=INK) for x, y in ((30, 78), (48, 46))),
+    ]
+    return v[(i - 1) % len(v)]()
+
+
+def blood_breath(i, rng):
+    v = [
+        # Double Beat: a heart with two pulse rings
+        lambda: path(ring_d(62, 62, 42, 48), fill=BLOOD, fill_opacity=0.7) + heart_m(rng, 62, 64, .8),
+        # Rending Cross: two crossed cuts
+        lambda: "".join(path(brush([a, b], 18, rng, 0.4, 0.4, steps=3), fill=INK) + path(brush([a, b], 9, rng, 0.4, 0.4,
+                                                                                                 steps=3), fill=BLOOD)
+                        for a, b in (((24, 24), (104, 104)), ((104, 24), (24, 104)))),
+        # Crimson Fang: two red fangs closing
+        lambda: "".join(path(smooth_closed([(64 + s * 8, 104), (64 + s * 44, 64), (64 + s * 30, 20), (64 + s * 14, 50)]),
+                             fill=BLOOD, stroke=INK, stroke_width=4) for s in (-1, 1)),
+        # Blood Thorns: spikes out of a pool
+        lambda: ellipse(64, 100, 40, 12, fill=BLOOD, stroke=INK, stroke_width=4) + "".join(
+            path(poly_d([(x - 8, 100), (x + lean, 100 - h), (x + 8, 100)]), fill=BLOOD, stroke=INK, stroke_width=3.5)
+            for x, h, lean in ((40, 50, -8), (64, 78, 0), (88, 56, 8))),
+        # Blood Moon: a red crescent with a drop falling from it
+        lambda: path(smooth_closed([(64, 16), (100, 40), (104, 76), (78, 104), (90, 66), (82, 36)]), fill=BLOOD,
+                     stroke=INK, stroke_width=4) + drop(46, 70, 12, BLOOD, rng),
+    ]
+    return v[(i - 1) % len(v)]()
+
+
+
 def water_breath(i, rng):
     v = [
         lambda: wave(rng),
         lambda: spiral(rng),
-        lambda: "".join(drop(x, y, 11, WATER, rng) for x, y in ((40, 40), (80, 34), (60, 66), (34, 88), (88, 84))),
-        lambda: wave(rng, y=54, scale=.7) + wave(rng, y=88, scale=.7, curl=False),
+        lambda: weave(rng),
+        lambda: rain_cloud(rng),
         lambda: sword_m(rng) + path(brush([(26, 80), (56, 104), (98, 96)], 10, rng, steps=2), fill=WATER),
         lambda: spiral(rng, cx=44, cy=48, r=24, w=6) + spiral(rng, cx=84, cy=82, r=26, w=6),
         lambda: path(ring_d(64, 64, 30, 46), fill=INK) + path(ring_d(64, 64, 34, 42), fill=WATER) + drop(64, 64, 14,
@@ -504,6 +625,10 @@ def build(out):
         out("Icon/Breath/lightning %d" % i, icon(lambda r, i=i: lightning_breath(i, r), BOLT, 200 + i))
     for i in (1, 2):
         out("Icon/Breath/beast %d" % i, icon(lambda r, i=i: beast_breath(i, r), BEAST, 300 + i))
+    for k, draw, col, seed in (("fire", fire_breath, FIRE, 1000), ("wind", wind_breath, WIND, 1010),
+                               ("flower", flower_breath, FLOWER, 1020), ("blood", blood_breath, BLOOD, 1030)):
+        for i in range(1, 6):
+            out("Icon/Breath/%s %d" % (k, i), icon(lambda r, i=i, draw=draw: draw(i, r), col, seed + i))
     for n, k in enumerate(("water", "lightning", "beast", "fire", "wind", "flower"), 1):
         out("Icon/Breath/element %d %s" % (n, k), icon(ELEMENTS[k], EL_COL[k], 400 + n))
     names = ["01 vorthan emblem", "02 sun of the kelmar", "03 wind haorl", "04 thunder feather",
@@ -513,9 +638,11 @@ def build(out):
     for n in names:
         k = n[:2]
         out("Icon/Relic/" + n, icon(RELICS[k], RELIC_WASH[k], 500 + int(k)))
-    for n, k in enumerate(("water", "lightning", "beast"), 1):
+    for n, k in enumerate(("water", "lightning", "beast", "fire", "wind", "flower", "blood"), 1):
         out("Icon/BreathType/%02d %s" % (n, k), icon(ELEMENTS[k], EL_COL[k], 600 + n))
-    for k in ("water", "lightning", "beast", "blood"):
+    for n, k in enumerate(("fire", "wind", "flower", "blood"), 1):
+        out("Icon/Tree/e%d learn %s" % (n, k), icon(ELEMENTS[k], EL_COL[k], 850 + n, "plus", EL_COL[k]))
+    for k in ("water", "lightning", "beast", "fire", "wind", "flower", "blood"):
         for n, kind in enumerate(("damage", "speed", "range"), 1):
             out("Icon/Overall/%s %02d %s" % (k, n, kind),
                 icon(lambda r, k=k: shrink(ELEMENTS[k](r)), EL_COL[k], 700 + n, kind, EL_COL[k]))

@@ -254,3 +254,10 @@ def blade(x0, y0, x1, y1, w, bend=0.25):
     mx, my = x0 + dx * .5 + nx * L * bend, y0 + dy * .5 + ny * L * bend
     return ("M" + pt((x0 + nx * w / 2, y0 + ny * w / 2)) + "Q" + pt((mx + nx * w / 3, my + ny * w / 3)) + " " + pt((x1, y1))
             + "Q" + pt((mx - nx * w / 3, my - ny * w / 3)) + " " + pt((x0 - nx * w / 2, y0 - ny * w / 2)) + "Z")
+
+
+def cone_wedge(cx, cy, r, fill):
+    """The 90-degree wedge a cone attack strikes, opening upwards from (cx, cy)."""
+    pts = [(cx, cy)] + [(cx + math.cos(a) * r, cy - math.sin(a) * r)
+                        for a in [math.pi / 4 + k * math.pi / 20 for k in range(11)]]
+    return path(poly_d(pts), fill=fill)

@@ -7,6 +7,7 @@
 #include "game/data/LevelDataSO.h"
 #include "game/manager/MoneyManager.h"
 #include "game/save/GameFileManager.h"
+#include "game/ui/title/TitleCanvas.h"
 #include "game/ui/title/TitleCells.h"
 #include "game/ui/title/upgradeTree/UpgradeTreePanel.h"
 #include "game/ui/title/upgradeTree/UpgradeTreePointsContainer.h"
@@ -53,6 +54,10 @@ UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, 
             if (owned == OwnedUnlock::OpensNext)
                 view.text += TitleCells::Say("\n开启下一格", "\nopens the next node");
         }
+    } else if (!record.unlockBreathList.empty()) {
+        // A node that teaches breaths names them by its own name (their family), beside its own icon.
+        view.iconSprite = record.upgradeIcon;
+        view.text = TitleCells::Say("解锁：" + record.upgradeNameCH, "Unlock: " + record.upgradeName);
     } else {
         view.iconSprite = record.upgradeIcon;
         // An English name beside its values wraps into the icon: the values get a line of their own.
@@ -171,6 +176,13 @@ void UpgradeTreeContainer::Upgrade() {
     if (UpgradeTreePanel* panel = UpgradeTreePanel::instance.Get()) panel->RefreshPanel();
     if (record->unlockCharacterDataSO) save->UnlockNewCharacter(record->unlockCharacterDataSO->name);
     if (record->unlockLevelDataSO) save->UnlockNewLevel(record->unlockLevelDataSO->name);
+    if (record->unlockBreathList.empty()) return;
+    // Taught as training teaches: each breath waits as a training result until its announcement is
+    // confirmed, so an announcement closed unread is offered again at the training house.
+    for (const std::string& key : record->unlockBreathList)
+        if (!TitleCells::Contains(save->currentGameFile.unlockedBreathList, key))
+            save->AddTrainingResultString(key);
+    if (TitleCanvas* canvas = TitleCanvas::instance.Get()) canvas->ShowTrainingResult();
 }
 
 } // namespace game
