@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
     }
 
     std::string scene = launch.scene;
+    // The samples are fights: without a scene named they start in the battle scene.
+    if (scene.empty() && !launch.sample.empty()) scene = "game";
     if (scene.empty()) scene = content.FindFile("Scenes/title", {"json"}) ? "title" : "game";
     std::optional<engine::ReplayRecorder> recorder;
     if (!launch.record.empty()) {
@@ -192,7 +194,11 @@ int main(int argc, char** argv) {
         // Without its first scene the game still opens, on an empty road-coloured view.
         world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
     }
-    if (!launch.sample.empty()) game::StartSample(launch.sample);
+    if (!launch.sample.empty())
+        if (const std::string why = game::StartSample(launch.sample); !why.empty()) {
+            std::fprintf(stderr, "breathroad: --sample: %s; see --help\n", why.c_str());
+            return 2;
+        }
 
     // A headless run with no frame count must still end by itself: it plays one run to its end,
     // and a title screen that would wait for a person has its Start pressed for it.

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/logic/SceneChangeCanvas.h"
+#include "game/scenario/RunSummary.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ engine::Co SceneChangeLogic::SceneChangeIE() {
     // The time scale outlives the scene: a change made from a pause, a choice or the boss's slow
     // motion must not start the next scene paused or slowed.
     engine::Time::SetTimeScale(1);
+    RememberRunSummary(); // the run's counters go with the scene
     engine::World::Current().LoadScene(targetSceneName);
     co_await engine::WaitRealSeconds(kStepSeconds);
     if (SceneChangeCanvas* mask = SceneChangeCanvas::instance.Get()) mask->MaskOut();

@@ -43,6 +43,8 @@ void UpgradeManager::AddUpgrade(const std::string& key) {
         UpgradeSingle& entry = upgradeSingleList[i];
         if (entry.upgradeString != key) continue;
         found = true;
+        // The ceiling a preset may start from holds in play too (the level shows in two digits).
+        if (entry.upgradeLevel >= kLevelCeiling) continue;
         if (++entry.upgradeLevel == upgradeMaxLevel) {
             currentReachedMaxLevelIndex_ = static_cast<int32_t>(i);
             ReachedMaxLevel();
@@ -108,13 +110,17 @@ std::string UpgradeManager::ParsePreset(std::string_view text, engine::ContentSt
         int32_t level = 0;
         const char* end = levelText.data() + levelText.size();
         auto [ptr, ec] = std::from_chars(levelText.data(), end, level);
-        if (levelText.empty() || ec != std::errc() || ptr != end || level < 1 || level > 99)
-            return "the level of '" + key + "' must be a whole number from 1 to 99, not '" +
-                   std::string(levelText) + "'";
+        if (levelText.empty() || ec != std::errc() || ptr != end || level < 1 || level > kLevelCeiling)
+            return "the level of '" + key + "' must be a whole number from 1 to " +
+                   std::to_string(kLevelCeiling) + ", not '" + std::string(levelText) + "'";
         auto record = store.Load<UpgradeDataSO>(std::string(UpgradeDataSO::kFolder) + "/" + key);
         // Keys are matched exactly, as the register does, though the store ignores letter case.
         if (!record || record->name != key || record->thisUpgradeType != UpgradeType::Breath)
             return "'" + key + "' is not the key of a breath";
+        for (const auto& [given, first] : out)
+            if (given == key)
+                return "'" + key + "' is given twice (" + std::to_string(first) + " and " +
+                       std::to_string(level) + "); give each breath once";
         out.emplace_back(key, level);
     }
     if (out.empty()) return "no breath levels given, as in 'water 1=3,water 8=2'";

@@ -34,6 +34,8 @@ public:
 
     std::vector<UpgradeSingle> upgradeSingleList; // in order of first pick; entries are never removed
     int32_t upgradeMaxLevel = 8;
+    // No breath goes past this level, from a preset or from picks.
+    static constexpr int32_t kLevelCeiling = 99;
 
     // The entry that last reached the top level; nullptr before any has. Read by the overall-upgrade
     // offer, which draws from that breath's type.

@@ -1,5 +1,6 @@
 #include "game/scenario/RunSummary.h"
 
+#include "engine/World.h"
 #include "game/manager/BreathOverallUpgradeManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/MoneyManager.h"
@@ -29,9 +30,34 @@ std::string List(const std::vector<Held>& held) {
     return out + "}";
 }
 
+// The last run that left the battle scene, in the world it was played in.
+struct Remembered {
+    uint64_t world = 0;
+    std::string line;
+};
+Remembered remembered;
+
+std::string LiveLine();
+
 } // namespace
 
 std::string RunSummaryLine() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    const bool inRun = world && world->SceneName() == "game" && GameManager::instance.Get();
+    if (!inRun && world && remembered.world == world->Serial() && !remembered.line.empty())
+        return remembered.line;
+    return LiveLine();
+}
+
+void RememberRunSummary() {
+    const engine::World* world = engine::World::CurrentOrNull();
+    if (!world || world->SceneName() != "game" || !GameManager::instance.Get()) return;
+    remembered = {world->Serial(), LiveLine()};
+}
+
+namespace {
+
+std::string LiveLine() {
     const GameManager* gm = GameManager::instance.Get();
     const TempDataManager* tm = TempDataManager::instance.Get();
     const PlayerLevelController* plc = PlayerLevelController::instance.Get();
@@ -57,5 +83,7 @@ std::string RunSummaryLine() {
             if (e.breathOverallUpgradeDataSO) relics.push_back({e.breathOverallUpgradeDataSO->name, e.count});
     return std::string(line) + " breaths=" + List(breaths) + " relics=" + List(relics);
 }
+
+} // namespace
 
 } // namespace game

@@ -70,17 +70,20 @@ std::string SampleNames() {
     return names;
 }
 
-void StartSample(std::string_view name) {
+std::string StartSample(std::string_view name) {
+    const std::string scene = engine::World::Current().SceneName();
+    if (scene != "game" || !GameManager::instance.Get() || !MonsterManager::instance.Get())
+        return "the sample '" + std::string(name) + "' is a fight in the game scene, and the scene '" +
+               scene + "' is not it (start with --scene game)";
     if (name == "upgrades" || name == "relics" || name == "overall") {
         GameManager* gm = GameManager::instance.Get();
-        if (!gm) return;
         const ChoiceKind kind = name == "upgrades" ? ChoiceKind::Upgrade
                                 : name == "relics" ? ChoiceKind::Relic
                                                    : ChoiceKind::BreathOverallUpgrade;
         if (kind == ChoiceKind::BreathOverallUpgrade)
             if (UpgradeManager* um = UpgradeManager::instance.Get()) um->Preset({{"water 1", 8}});
         gm->StartCoroutine(OpenChoiceIE(kind, kind == ChoiceKind::BreathOverallUpgrade ? "water 1" : ""));
-        return;
+        return {};
     }
     if (name == "burst") {
         // The road just after the demon king fell: demons all around and his death burst on the
@@ -94,9 +97,10 @@ void StartSample(std::string_view name) {
         const Player* player = Player::instance.Get();
         if (BossDeadBullet* burst = BossDeadBullet::NewBossDeadBullet(); burst && player)
             burst->gameObject()->SetPosition(player->gameObject()->Position());
-        return;
+        return {};
     }
-    if (name != "crowd") return;
+    if (name != "crowd")
+        return "there is no sample '" + std::string(name) + "' (known: " + SampleNames() + ")";
     CrowdOptions crowd;
     crowd.count = 45;
     crowd.centre = engine::Vector3(0, 2.5f, 0);
@@ -109,6 +113,7 @@ void StartSample(std::string_view name) {
         tm->InitRelicData();
         tm->ActiveDemonMarks();
     }
+    return {};
 }
 
 } // namespace game

@@ -31,6 +31,8 @@ std::vector<Monster*> PlaceCrowd(const CrowdOptions& options);
 // "overall" (the level-up, relic and overall-upgrade offers, two real seconds in).
 bool IsSampleName(std::string_view name);
 std::string SampleNames();
-void StartSample(std::string_view name);
+// Sets the sample up in the battle scene now loaded; anywhere else (the title) it does nothing and
+// says why, for the command line to print.
+std::string StartSample(std::string_view name);
 
 } // namespace game

@@ -53,6 +53,36 @@ TEST(HeadlessRun, AMinuteOfPlayAnswersEveryLevelUpAndEndsWithItsSummaryLine) {
     EXPECT_LT(gm.gameTimer, 60);
 }
 
+// The line printed when the window closes on the title after a run is that run's, not the title's.
+TEST(HeadlessRun, BackOnTheTitleTheSummaryLineIsTheRunJustPlayed) {
+    engine::Random::Seed(1);
+    Scenario scenario;
+    ASSERT_TRUE(scenario.Load("game"));
+    scenario.RunFrames(1800);
+    ASSERT_GT(TempDataManager::instance->killMonsterCount, 0);
+    const int kills = TempDataManager::instance->killMonsterCount;
+    const float time = GameManager::instance->gameTimer;
+    GameManager::instance->BackToTitle();
+    scenario.RunSeconds(2);
+    ASSERT_EQ(scenario.World().SceneName(), "title");
+    // The run goes on under the half second of the closing mask, so it is read as it leaves.
+    float lineTime = 0;
+    int lineKills = 0, lineLevel = 0;
+    const std::string line = RunSummaryLine();
+    ASSERT_EQ(std::sscanf(line.c_str(), "run: time=%f kills=%d level=%d", &lineTime, &lineKills, &lineLevel),
+              3)
+        << line;
+    EXPECT_GE(lineTime, time);
+    EXPECT_LT(lineTime, time + 0.6f);
+    EXPECT_GE(lineKills, kills);
+    EXPECT_GE(lineLevel, 1);
+
+    // A new world (a new start of the game) does not inherit it.
+    Scenario fresh;
+    ASSERT_TRUE(fresh.Load("title"));
+    EXPECT_EQ(RunSummaryLine().rfind("run: time=0.00 kills=0", 0), 0u) << RunSummaryLine();
+}
+
 TEST(HeadlessRun, FiveMinutesWithTheAutomaticChooserNeverStallAndReplayTheSame) {
     auto run = []() {
         engine::Random::Seed(1);

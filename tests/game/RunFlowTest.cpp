@@ -296,11 +296,16 @@ TEST_F(RunFlow, WinPanelButtonsResumeAndLeaveOnceTheUnlocksAreAnnounced) {
     EXPECT_EQ(Round(), round + 1);
 }
 
+// Half a second of scaled time: a pause holds it back, and it comes once the game runs again.
 TEST_F(RunFlow, TheWinAnnouncementWaitsWhileTheSettlementIsRead) {
     Gm().GameWinEvent();
-    scenario.RunSeconds(GameWinPanel::kReadSeconds - 0.2);
-    EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
     scenario.RunSeconds(0.4);
+    EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
+    Time::SetTimeScale(0);
+    scenario.RunSeconds(1);
+    EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
+    Time::SetTimeScale(1);
+    scenario.RunSeconds(0.2);
     EXPECT_TRUE(UnlockNewStuffPanel::IsOpen());
     // Its dim layer covers the whole screen from the first frame; only its card pops in.
     const engine::GameObject* dim = UnlockNewStuffPanel::instance->gameObject();

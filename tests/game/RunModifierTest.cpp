@@ -12,6 +12,7 @@
 #include "game/player/PlayerLevelController.h"
 #include "game/save/GameFileManager.h"
 #include "game/scenario/SampleFight.h"
+#include "game/ui/choice/UpgradeChoosePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -307,10 +308,30 @@ TEST(UpgradePreset, TheCommandLineTextNamesWhatIsWrong) {
           Case{"element 1 water=1", "'element 1 water' is not the key of a breath"},
           Case{"water 1=0", "the level of 'water 1' must be a whole number from 1 to 99, not '0'"},
           Case{"water 1=2x", "not '2x'"}, Case{"water 1", "'water 1' needs a level"},
-          Case{",", "no breath levels given"}})
+          Case{"water 1=3,water 1=4", "'water 1' is given twice (3 and 4)"},
+          Case{"water 1=100", "from 1 to 99, not '100'"}, Case{",", "no breath levels given"}})
         EXPECT_NE(UpgradeManager::ParsePreset(c.text, scenario.Content(), levels).find(c.error),
                   std::string::npos)
             << c.text;
+}
+
+// A breath preset at the ceiling stays there when picked again, and is no longer offered.
+TEST_F(RunModifierTest, ABreathAtTheCeilingStaysThereAndIsNotOffered) {
+    UpgradeManager& um = *w.upgrades;
+    BreathBase* water = w.AddBreath<WaterBreathOne>("water 1", 0);
+    const auto offered = [] {
+        UpgradeRecords breaths, elements;
+        UpgradeChoosePanel::Candidates(breaths, elements);
+        return std::any_of(breaths.begin(), breaths.end(),
+                           [](const auto& r) { return r->name == "water 1"; });
+    };
+    um.Preset({{"water 1", UpgradeManager::kLevelCeiling - 1}});
+    EXPECT_TRUE(offered());
+    um.AddUpgrade("water 1");
+    um.AddUpgrade("water 1");
+    EXPECT_EQ(um.GetUpgradeLevel("water 1"), 99);
+    EXPECT_EQ(water->level, 99);
+    EXPECT_FALSE(offered());
 }
 
 TEST(UpgradePreset, ARunStartsWithTheLevelsOfTheCommandLine) {
@@ -327,6 +348,14 @@ TEST(UpgradePreset, ARunStartsWithTheLevelsOfTheCommandLine) {
         EXPECT_EQ(b->level, b->breathName == "water 1" ? 3 : 2) << b->breathName;
     }
     EXPECT_EQ(active, 2);
+}
+
+TEST(SampleFight, OnTheTitleASampleSaysItNeedsTheGameScene) {
+    Scenario scenario;
+    ASSERT_TRUE(scenario.Load("title"));
+    const std::string why = StartSample("crowd");
+    EXPECT_NE(why.find("game scene"), std::string::npos) << why;
+    EXPECT_NE(why.find("'title'"), std::string::npos) << why;
 }
 
 TEST(SampleFight, TheCrowdSampleClosesInUnderTheDemonMarks) {

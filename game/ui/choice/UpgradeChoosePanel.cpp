@@ -74,6 +74,11 @@ void UpgradeChoosePanel::Candidates(UpgradeRecords& breaths, UpgradeRecords& ele
         });
     ChoiceDraws::BreathCandidates(
         all, active, [](const UpgradeDataSO& r) { return r.Unlocked(); }, breaths);
+    // A breath at the ceiling has nothing left to give: offering it would waste the pick.
+    if (const UpgradeManager* um = UpgradeManager::instance.Get())
+        std::erase_if(breaths, [um](const auto& r) {
+            return um->GetUpgradeLevel(r->name) >= UpgradeManager::kLevelCeiling;
+        });
     ChoiceDraws::ElementCandidates(all, elements);
 }
 

@@ -38,6 +38,8 @@ public:
     static UpgradeChoosePanel* NewUpgradeChoosePanel();
     // A level-up has something to offer: breaths or elements.
     static bool HasOffer();
+    // This draw's candidates of each kind, from the store, the breaths and the save record.
+    static void Candidates(UpgradeRecords& breaths, UpgradeRecords& elements);
 
     // The draw: the breath-or-element roll, then up to three different records. When the rolled
     // kind has no candidates the other kind is drawn.
@@ -55,10 +57,6 @@ public:
 
     GAME_OPERATIONS(GAME_OP(UpgradeChoosePanel, RefreshButtonClick),
                     GAME_OP(UpgradeChoosePanel, CloseButtonClick))
-
-private:
-    // This draw's candidates of each kind, from the store, the breaths and the save record.
-    static void Candidates(UpgradeRecords& breaths, UpgradeRecords& elements);
 };
 
 } // namespace game

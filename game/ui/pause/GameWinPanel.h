@@ -32,8 +32,8 @@ public:
     };
     static Unlocks UnlocksOf(const LevelDataSO* level, const GameFile& file);
 
-    // How long the settlement shows alone before an announcement covers it.
-    static constexpr float kReadSeconds = 2.5f;
+    // How long (scaled seconds) the settlement shows alone before an announcement covers it.
+    static constexpr float kReadSeconds = 0.5f;
 
     void Start() override;
 
