@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,11 +190,20 @@ void BM_BossBurstStrike(benchmark::State& state) {
         for (int i = 0; i < 12; ++i)
             step();
         using Clock = std::chrono::steady_clock;
+        // BENCH_SITES=N: where the strike step's allocations come from (the clock still runs).
+        const char* sites = std::getenv("BENCH_SITES");
+        bench::Allocations::DropSitesAfter(0);
+        bench::Allocations::SetRecordSites(sites && runs == 0);
         const uint64_t a0 = bench::Allocations::Count();
         const auto t0 = Clock::now();
         step();
         const auto t1 = Clock::now();
         strikeAllocations += bench::Allocations::Count() - a0;
+        bench::Allocations::SetRecordSites(false);
+        if (sites && runs == 0) {
+            std::fprintf(stderr, "top allocation sites of the strike step:\n");
+            bench::Allocations::PrintTopSites(stderr, std::atoi(sites));
+        }
         if (!live || live->attakIndex != BossDeadBullet::kStrikeAllFrom || !mm.monsterList.empty()) {
             state.SkipWithError("the strike did not come at the expected step");
             return;

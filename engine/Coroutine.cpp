@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <new>
@@ -24,6 +25,11 @@ struct FreeFrame {
     FreeFrame* next;
 };
 FreeFrame* freeFrames[kFrameClasses] = {};
+// Frames made so far in each class. An empty list takes as many new frames again in one block, so
+// a burst of thousands of sequences (a hit flash on every monster struck at once) costs a dozen
+// allocations instead of one per sequence; the blocks stay for the process, as the lists do.
+size_t framesMade[kFrameClasses] = {};
+constexpr size_t kMaxBlockFrames = 4096;
 
 // 1-based; 0 for a frame that is not recycled.
 size_t FrameClass(size_t size) {
@@ -36,7 +42,19 @@ void* Co::promise_type::operator new(size_t size) {
     const size_t c = FrameClass(size);
     if (c == 0) return ::operator new(size);
     FreeFrame*& head = freeFrames[c - 1];
-    if (!head) return ::operator new(c* kFrameGrain);
+    if (!head) {
+        const size_t frameSize = c * kFrameGrain;
+        const size_t n = std::clamp<size_t>(framesMade[c - 1], 1, kMaxBlockFrames);
+        auto* block = static_cast<unsigned char*>(::operator new(n* frameSize));
+        framesMade[c - 1] += n;
+        // The first frame is this one; the others wait in the list.
+        for (size_t i = n - 1; i >= 1; --i) {
+            auto* frame = reinterpret_cast<FreeFrame*>(block + i * frameSize);
+            frame->next = head;
+            head = frame;
+        }
+        return block;
+    }
     FreeFrame* frame = head;
     head = frame->next;
     return frame;

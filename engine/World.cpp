@@ -558,6 +558,8 @@ void World::Spoil(GameObject* part) {
 // At the end of the frame, when no list holds them any more, the clones destroyed whole wait in
 // their template's pool.
 void World::ParkRetired() {
+    for (ClonePool& pool : pools_)
+        pool.reserving = 0;
     for (auto& owned : retiring_) {
         GameObject* root = owned.get();
         root->retiring_ = false;
@@ -597,6 +599,41 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, flo
     root->SetRotation(rotation);
     RefreshActive(root, parent ? parent->activeInHierarchy_ : true);
     return root;
+}
+
+size_t World::Reserve(const GameObject* original, size_t count) {
+    if (!original || !original->IsAlive() || !original->isTemplate_) return 0;
+    ClonePool& pool = PoolOf(original);
+    if (pool.retired) return 0;
+    const size_t waiting = pool.free.size() + pool.reserving;
+    if (waiting >= count) return 0;
+    const size_t build = count - waiting;
+    std::vector<GameObject*> built;
+    built.reserve(build);
+    // New ones: the waiting clones step aside, or the first of them would be taken and parked again.
+    std::vector<std::unique_ptr<GameObject>> waitingNow;
+    waitingNow.swap(pool.free);
+    for (size_t i = 0; i < build; ++i)
+        built.push_back(InstantiateDormant(original, nullptr));
+    waitingNow.swap(pool.free);
+    for (GameObject* go : built)
+        DestroyNow(go); // asleep: neither OnDisable nor OnDestroy runs
+    pool.reserving += build;
+    // Room in the lists of enabled components that the clones join when they come.
+    const std::vector<uint32_t>& types = pool.componentTypes;
+    for (size_t i = 0; i < types.size(); ++i) {
+        if (std::find(types.begin(), types.begin() + static_cast<std::ptrdiff_t>(i), types[i]) !=
+            types.begin() + static_cast<std::ptrdiff_t>(i))
+            continue; // counted with its first
+        const auto perClone = static_cast<size_t>(std::count(types.begin(), types.end(), types[i]));
+        if (types[i] >= enabled_.size()) enabled_.resize(types[i] + 1);
+        std::vector<Component*>& items = enabled_[types[i]].items;
+        items.reserve(items.size() + perClone * count);
+    }
+    // A pool parks no more clones than it had at once: those waiting count as had.
+    pool.highWater = std::max(pool.highWater, pool.free.size() + pool.live);
+    if (pool.free.capacity() < pool.highWater) pool.free.reserve(pool.highWater);
+    return build;
 }
 
 Component* World::InstantiateComponent(const Component* c, GameObject* parent) {

@@ -59,6 +59,11 @@ public:
     GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
     GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation,
                             GameObject* parent = nullptr);
+    // Room taken beforehand for a burst of clones of a template: builds clones until `count` of
+    // them wait in its pool (from the end of this frame), so that the burst takes them without
+    // touching the heap. They are built asleep and parked at once: no hook of theirs runs, and no
+    // random draw is made. Returns how many it built (0 for an object that is not a template).
+    size_t Reserve(const GameObject* original, size_t count);
     // Clones the tree that holds `component` and returns the copy's matching component.
     template <class T>
     T* Instantiate(const T* component, GameObject* parent = nullptr) {
@@ -207,6 +212,7 @@ private:
         std::vector<std::unique_ptr<GameObject>> free; // parked roots, each holding its other objects
         size_t live = 0;
         size_t highWater = 0;
+        size_t reserving = 0; // built by Reserve this frame, parked at its end
         bool retired = false; // of an object that was destroyed: its clones are freed, not parked
     };
     ClonePool& PoolOf(const GameObject* shapeOf);

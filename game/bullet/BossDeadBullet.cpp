@@ -4,10 +4,16 @@
 #include "engine/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/manager/MonsterManager.h"
+#include "game/manager/TempDataManager.h"
 #include "game/monster/Monster.h"
+#include "game/monster/MonsterDeadEffect.h"
+#include "game/player/ExperiencePoint.h"
 #include "game/player/Player.h"
+#include "game/ui/TextEffect.h"
 #include "game/util/Prefabs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace game {
@@ -51,8 +57,25 @@ void BossDeadBullet::Pulse() {
     if (const Player* player = Player::instance.Get())
         gameObject()->SetPosition(player->gameObject()->Position());
     CircleAttack();
+    if (attakIndex < kStrikeAllFrom - 1) ReserveForDeaths(float(attakIndex + 1) / float(kStrikeAllFrom - 1));
     ++attakIndex;
     if (attakIndex >= kStrikeAllFrom) StrikeAllMonsters(dmg);
+}
+
+void BossDeadBullet::ReserveForDeaths(float share) {
+    const MonsterManager* mm = MonsterManager::instance.Get();
+    if (!mm) return;
+    // Each death leaves a splash, a number and its pickups: one, a second one by chance
+    // (additionalExperience) and a feather by chance. Taken a share per pulse, so that no step
+    // builds them all, with a margin for the chances.
+    const auto deaths = static_cast<float>(mm->monsterList.size());
+    const TempDataManager* tm = TempDataManager::instance.Get();
+    const float extra = tm ? std::clamp(tm->additionalExperience, 0.0f, 1.0f) : 0;
+    const float feather = std::clamp(((tm ? tm->additionalMoney : 0) + 1) * 0.1f, 0.0f, 1.0f);
+    auto want = [share](float n) { return static_cast<size_t>(std::ceil(share * (n * 1.05f + 16))); };
+    MonsterDeadEffect::Reserve(want(deaths));
+    ExperiencePoint::Reserve(want(deaths * (1 + extra + feather)));
+    TextEffect::Reserve(want(deaths));
 }
 
 int32_t BossDeadBullet::StrikeAllMonsters(int32_t _dmg) {

@@ -44,6 +44,9 @@ private:
     void Pulse();
     // The shock ring sweeps from the last pulse's radius to the next one's between pulses.
     void ShowRing() const;
+    // Takes room for `share` (0 to 1) of what the deaths of every monster alive will make, so that
+    // the strike on all of them draws on the pools instead of the heap.
+    static void ReserveForDeaths(float share);
 
     float timer = 0; // scaled seconds since the last pulse
 };

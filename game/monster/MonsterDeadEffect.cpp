@@ -21,6 +21,10 @@ MonsterDeadEffect* MonsterDeadEffect::NewMonsterDeadEffect(engine::Vector3 pos) 
     return effect;
 }
 
+void MonsterDeadEffect::Reserve(size_t count) {
+    prefab.Reserve(count);
+}
+
 void MonsterDeadEffect::Start() {
     engine::World::Current().Destroy(gameObject(), 3);
     gameObject()->SetLocalRotation(static_cast<float>(engine::Random::Range(-15, 15)));

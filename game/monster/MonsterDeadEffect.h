@@ -11,6 +11,8 @@ public:
     GAME_COMPONENT(MonsterDeadEffect)
 
     static MonsterDeadEffect* NewMonsterDeadEffect(engine::Vector3 pos);
+    // Room for `count` splashes at once, taken ahead of a burst of deaths.
+    static void Reserve(size_t count);
 
     void Start() override;
 };

@@ -34,6 +34,10 @@ ExperiencePoint* ExperiencePoint::NewExperiencePoint(engine::Vector3 pos) {
     return point;
 }
 
+void ExperiencePoint::Reserve(size_t count) {
+    prefab.Reserve(count);
+}
+
 void ExperiencePoint::Start() {
     Player* player = Player::instance.Get();
     if (GameManager::RunIsIdle() && player) {

@@ -26,6 +26,8 @@ public:
 
     // A clone of "Prefab/experiencePoint" at `pos`; nullptr when the template is missing.
     static ExperiencePoint* NewExperiencePoint(engine::Vector3 pos);
+    // Room for `count` pickups at once, taken ahead of a burst of deaths.
+    static void Reserve(size_t count);
 
     void CollectPoint();
 

@@ -41,17 +41,31 @@ TextEffect::Number TextEffect::NewTextEffect(engine::Vector3 position) {
     return h->Add(position);
 }
 
-TextEffect::Number TextEffect::Add(engine::Vector3 position) {
-    if (count_ == ring_.size()) {
-        // Full: line the entries up from the start, then double the ring (a recycled holder keeps
-        // the capacity of the last one).
-        const auto head = static_cast<std::ptrdiff_t>(head_);
-        std::rotate(ring_.begin(), ring_.begin() + head, ring_.end());
-        std::rotate(heights_.begin(), heights_.begin() + head, heights_.end());
-        head_ = 0;
-        ring_.resize(std::max(kFirstRing, ring_.size() * 2));
-        heights_.resize(ring_.size());
+void TextEffect::Reserve(size_t more) {
+    TextEffect* h = holder.Get();
+    if (!h) {
+        h = prefab.Clone<TextEffect>();
+        holder = h;
+        if (!h) return;
     }
+    size_t size = std::max(kFirstRing, h->ring_.size());
+    while (size < h->count_ + more)
+        size *= 2;
+    if (size > h->ring_.size()) h->Grow(size);
+}
+
+void TextEffect::Grow(size_t size) {
+    const auto head = static_cast<std::ptrdiff_t>(head_);
+    std::rotate(ring_.begin(), ring_.begin() + head, ring_.end());
+    std::rotate(heights_.begin(), heights_.begin() + head, heights_.end());
+    head_ = 0;
+    ring_.resize(size);
+    heights_.resize(size);
+}
+
+TextEffect::Number TextEffect::Add(engine::Vector3 position) {
+    // Full: double the ring (a recycled holder keeps the capacity of the last one).
+    if (count_ == ring_.size()) Grow(std::max(kFirstRing, ring_.size() * 2));
     Entry& e = Slot(count_);
     heights_[Index(count_)] = position.y;
     ++count_;

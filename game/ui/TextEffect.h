@@ -79,6 +79,9 @@ public:
     // A new number at a world position: white, at the look's size, without text until ShowString.
     // An empty Number when the template is missing.
     static Number NewTextEffect(engine::Vector3 position);
+    // Room for `more` numbers besides those shown, taken ahead of a burst of hits (the holder is
+    // made now if it is not there yet).
+    static void Reserve(size_t more);
     // The holder of the current scene's numbers; nullptr before the first one.
     static TextEffect* Current();
 
@@ -108,6 +111,7 @@ private:
         std::string shown; // the text with its count, once others folded in
     };
     Number Add(engine::Vector3 position);
+    void Grow(size_t size); // lines the entries up from the start in a ring of `size`
     size_t Index(size_t i) const { return (head_ + i) & (ring_.size() - 1); } // the i-th oldest
     Entry& Slot(size_t i) { return ring_[Index(i)]; }
     const Entry& Slot(size_t i) const { return ring_[Index(i)]; }

@@ -32,14 +32,13 @@ public:
     explicit constexpr Prefab(std::string_view key) : key_(key) {}
 
     engine::GameObject* Clone(engine::GameObject* parent = nullptr) {
-        // A handle from an earlier world reads as null, so a new world looks the template up again.
-        const engine::GameObject* original = original_.Get();
-        if (!original) {
-            engine::ContentStore* store = engine::ContentStore::Current();
-            original = store ? store->LoadTemplate(key_) : nullptr;
-            original_ = original;
-        }
+        const engine::GameObject* original = Original();
         return original ? engine::World::Current().Instantiate(original, parent) : nullptr;
+    }
+    // Room for `count` clones at once, taken now (see World::Reserve).
+    void Reserve(size_t count) {
+        if (const engine::GameObject* original = Original())
+            engine::World::Current().Reserve(original, count);
     }
     template <class T>
     T* Clone(engine::GameObject* parent = nullptr) {
@@ -48,6 +47,17 @@ public:
     }
 
 private:
+    const engine::GameObject* Original() {
+        // A handle from an earlier world reads as null, so a new world looks the template up again.
+        const engine::GameObject* original = original_.Get();
+        if (!original) {
+            engine::ContentStore* store = engine::ContentStore::Current();
+            original = store ? store->LoadTemplate(key_) : nullptr;
+            original_ = original;
+        }
+        return original;
+    }
+
     std::string_view key_;
     engine::Ref<engine::GameObject> original_;
 };

@@ -386,3 +386,32 @@ TEST(CloneRecycling, ALiveOriginalOfItsTemplatesShapeGivesARecycledCloneItsOwnVa
     EXPECT_EQ(Tally::constructed, constructed + 1);
     EXPECT_NE(other->Find("body/stray"), nullptr);
 }
+
+// Room taken beforehand: the clones a burst will need are built asleep (no hook runs, nothing is
+// left alive) and the burst then takes them without building one.
+TEST(CloneRecycling, ReservedClonesWaitAsleepAndComeWithoutBuilding) {
+    World w;
+    HeadlessRunner runner{w};
+    GameObject* tpl = BuildTemplate(w, nullptr);
+    Journal().clear();
+    EXPECT_EQ(w.Reserve(tpl, 3), 3u);
+    EXPECT_EQ(w.Reserve(tpl, 3), 0u); // the same frame: those three are on their way to the pool
+    EXPECT_TRUE(Journal().empty());
+    runner.RunFrames(1);
+    EXPECT_EQ(w.LiveObjectCount(), 0u);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(w.Reserve(tpl, 2), 0u); // already waiting
+    EXPECT_EQ(w.Reserve(tpl, 5), 2u); // tops up
+    runner.RunFrames(1);
+    const uint64_t fresh = w.FreshClones();
+    const int assigned = Tally::assigned;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w.Instantiate(tpl)->GetComponent<Probe>()->value, 3);
+    EXPECT_EQ(w.FreshClones(), fresh);
+    EXPECT_EQ(Tally::assigned, assigned + 5);
+    EXPECT_NE(w.Instantiate(tpl), nullptr); // the sixth is built anew
+    EXPECT_EQ(w.FreshClones(), fresh + 1);
+    // Only templates' clones are reserved.
+    EXPECT_EQ(w.Reserve(w.CreateGameObject("live"), 4), 0u);
+    EXPECT_EQ(w.Reserve(nullptr, 4), 0u);
+}
