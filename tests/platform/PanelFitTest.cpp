@@ -112,6 +112,15 @@ std::shared_ptr<const LevelDataSO> Level(const char* key) {
     return engine::ContentStore::Current()->Load<LevelDataSO>(std::string("LevelDataSOs/") + key);
 }
 
+// The last character of the chooser goes to the training house.
+void SendToTraining(Scenario& s) {
+    OpenTrainingChooser(s);
+    s.RunSeconds(0.5);
+    std::vector<TrainingCharacterChooseContainer*> cells;
+    TrainingPanel::instance.Get()->gameObject()->GetComponentsInChildren(cells);
+    if (!cells.empty()) TrainingPanel::instance.Get()->ChooseTrainingContainer(cells.back());
+}
+
 const PanelCase kPanels[] = {
     // ---- the title scene ----
     {"TitleFresh", SceneName::Title, Fresh, [](Scenario&) {}},
@@ -120,13 +129,12 @@ const PanelCase kPanels[] = {
     {"UpgradeTreeLate", SceneName::Title, Late, [](Scenario&) { Title().UpgradeButtonClick(); }},
     {"TrainingHouse", SceneName::Title, Fresh, [](Scenario&) { Title().TrainingButtonClick(); }},
     {"TrainingChooser", SceneName::Title, AllCharacters, [](Scenario& s) { OpenTrainingChooser(s); }},
-    {"TrainingHouseBusy", SceneName::Title, AllCharacters,
+    {"TrainingHouseBusy", SceneName::Title, AllCharacters, [](Scenario& s) { SendToTraining(s); }},
+    {"TitleTraining", SceneName::Title, AllCharacters,
      [](Scenario& s) {
-         OpenTrainingChooser(s);
+         SendToTraining(s);
          s.RunSeconds(0.5);
-         std::vector<TrainingCharacterChooseContainer*> cells;
-         TrainingPanel::instance.Get()->gameObject()->GetComponentsInChildren(cells);
-         if (!cells.empty()) TrainingPanel::instance.Get()->ChooseTrainingContainer(cells.back());
+         Title().BackToTitlePanel();
      }},
     {"LibraryBreaths", SceneName::Title, Late, [](Scenario&) { Title().LibraryButtonClick(); }},
     {"LibraryLightning", SceneName::Title, Late,

@@ -306,12 +306,15 @@ std::vector<std::string> FitProblems(const Walk& walk) {
     for (size_t i = 0; i < walk.texts.size(); ++i)
         for (size_t j = i + 1; j < walk.texts.size(); ++j) {
             const WalkedText &a = walk.texts[i], &b = walk.texts[j];
-            UiRect both = Intersect(a.box, b.box);
+            // Two texts closer than a gap read as one: the boxes are grown by half of it.
+            const float g = kTextGap / 2;
+            UiRect both = Intersect({a.box.x - g, a.box.y - g, a.box.width + 2 * g, a.box.height + 2 * g},
+                                    {b.box.x - g, b.box.y - g, b.box.width + 2 * g, b.box.height + 2 * g});
             if (a.clipped) both = Intersect(both, a.clip);
             if (b.clipped) both = Intersect(both, b.clip);
             if (both.width > 1 && both.height > 1)
-                out.push_back(a.path + " " + Quote(a.text) + " " + Describe(a.box) + " overlaps " + b.path +
-                              " " + Quote(b.text) + " " + Describe(b.box));
+                out.push_back(a.path + " " + Quote(a.text) + " " + Describe(a.box) + " overlaps or touches " +
+                              b.path + " " + Quote(b.text) + " " + Describe(b.box));
         }
     return out;
 }

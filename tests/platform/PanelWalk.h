@@ -4,7 +4,7 @@
 //   fit    every text's drawn box (its measured lines, placed by its alignment) stays inside its own
 //          rectangle and inside its frame (the nearest visible image above it that holds that
 //          rectangle, or the screen), clear of the frame's edge; no image's edge runs through
-//          it and it overlaps no other text;
+//          it and it keeps a gap to every other text;
 //   floor  every control is at least kMinControl canvas units both ways and no text is drawn
 //          smaller than kMinFontSize.
 // The floors come from a phone page 390 CSS pixels wide, on which the 1080-unit canvas spans the
@@ -21,6 +21,7 @@ namespace platformtest {
 
 constexpr float kMinControl = 122; // canvas units, each side of a pressable rectangle
 constexpr int kMinFontSize = 40;   // canvas units, a drawn text's font size
+constexpr float kTextGap = 12;     // canvas units between two texts, so they do not read as one
 constexpr float kFrameMargin = 6;  // canvas units between a text and the edge of its frame
 
 struct WalkedText {

@@ -62,13 +62,25 @@ def relic():
     return svg(128, 128, body, d)
 
 
+def framed_paper(w, h, edge, inner, seed, grown):
+    """Paper inside a hand-inked edge, with a thin line drawn inside it: the look of every panel."""
+    rng = random.Random(seed)
+    body = path(poly_d(grow(edge, grown, rng, 0.5)), fill=INK)
+    body += path(poly_d(edge), fill=PAPER)
+    body += path(poly_d(inner), fill="none", stroke="#b8a882", stroke_width=3)
+    return svg(w, h, body)
+
+
 def panel():
-    rng = random.Random(50)
     p = [(10, 12), (128, 6), (246, 12), (250, 128), (246, 244), (128, 250), (10, 244), (6, 128)]
-    body = path(poly_d(grow(p, 4, rng, 0.5)), fill=INK)
-    body += path(poly_d(p), fill=PAPER)
-    body += path(poly_d([(22, 22), (234, 22), (234, 234), (22, 234)]), fill="none", stroke="#b8a882", stroke_width=3)
-    return svg(256, 256, body)
+    return framed_paper(256, 256, p, [(22, 22), (234, 22), (234, 234), (22, 234)], 50, 4)
+
+
+def card():
+    """A wide panel for the title's choosers, drawn at its own aspect so that its inner line stays a
+    thin margin instead of a tenth of the card."""
+    p = [(10, 12), (500, 6), (990, 12), (994, 300), (990, 588), (500, 594), (10, 588), (6, 300)]
+    return framed_paper(1000, 600, p, [(26, 26), (974, 26), (974, 574), (26, 574)], 60, 5)
 
 
 def button():
@@ -211,6 +223,7 @@ def build(out):
     out("Pickup/feather", feather())
     out("Pickup/relic", relic())
     out("UI/panel", panel())
+    out("UI/card", card())
     out("UI/button", button())
     for k, c in FRAMES.items():
         out("UI/cellFrame " + k, cell_frame(c, k))

@@ -38,6 +38,10 @@ public:
     // A record's name and description as the choosers show them, in the player's language.
     static std::string DescOf(const CharacterDataSO& character);
     static std::string DescOf(const LevelDataSO& level);
+    // The caption under a chooser cell: the record's name once it can be chosen; until then how
+    // it is unlocked, the level whose win brings it or else the upgrade-tree node that buys it.
+    static std::string CaptionOf(const CharacterDataSO& character, bool unlocked);
+    static std::string CaptionOf(const LevelDataSO& level, bool unlocked);
 };
 
 } // namespace game

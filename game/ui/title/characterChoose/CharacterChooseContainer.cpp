@@ -14,6 +14,7 @@ void CharacterChooseContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("containerImage", containerImage);
     v.Field("characterIconImage", characterIconImage);
     v.Field("characterDataSO", characterDataSO);
+    v.Field("captionText", captionText);
 }
 
 void CharacterChooseContainer::SetCharacterDataSO(std::shared_ptr<const CharacterDataSO> record) {
@@ -30,6 +31,8 @@ void CharacterChooseContainer::ShowContainer() {
     TitleCells::ShowIcon(characterIconImage.Get(), characterDataSO->iconSprite,
                          TitleCells::kChooserIconLength,
                          unlocked ? engine::Color::White() : engine::Color::Black());
+    if (engine::ui::Text* caption = captionText.Get())
+        caption->text = TitleCells::CaptionOf(*characterDataSO, unlocked);
     showRemindMark = Contains(f.remindStuffList, key);
     if (showRemindMark) ShowRemindMark();
     if (Contains(f.trainingCharacterList, key)) {
@@ -40,6 +43,7 @@ void CharacterChooseContainer::ShowContainer() {
                 label->gameObject()->SetLocalPosition({0, 0, 0});
                 label->gameObject()->SetLocalScale({1, 1, 1});
                 label->ShowText(TitleCells::Say("训练中", "Training"));
+                label->SetSize(kTrainingLabelSize);
                 trainingText = label;
             }
         }

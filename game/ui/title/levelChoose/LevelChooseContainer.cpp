@@ -13,6 +13,7 @@ void LevelChooseContainer::VisitFields(engine::FieldVisitor& v) {
     v.Field("containerImage", containerImage);
     v.Field("iconImage", iconImage);
     v.Field("levelDataSO", levelDataSO);
+    v.Field("captionText", captionText);
 }
 
 void LevelChooseContainer::SetLevelDataSO(std::shared_ptr<const LevelDataSO> record) {
@@ -28,6 +29,8 @@ void LevelChooseContainer::ShowContainer() {
         Contains(f.unlockedLevelList, levelDataSO->name) || DebugManager::On(&DebugManager::allUnlocked);
     TitleCells::ShowIcon(iconImage.Get(), levelDataSO->levelIcon, TitleCells::kLevelIconLength,
                          unlocked ? engine::Color::White() : engine::Color::Black());
+    if (engine::ui::Text* caption = captionText.Get())
+        caption->text = TitleCells::CaptionOf(*levelDataSO, unlocked);
     showRemindMark = Contains(f.remindStuffList, levelDataSO->name);
     if (showRemindMark) ShowRemindMark();
 }

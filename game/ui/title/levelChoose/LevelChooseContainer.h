@@ -1,8 +1,10 @@
 #pragma once
 // One level of the title's chooser: its picture, bright when unlocked and black when not, with the
-// "new" mark while it is newly unlocked.
+// "new" mark while it is newly unlocked. Its caption names the level, or says how a locked one is
+// unlocked.
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/LevelDataSO.h"
 #include "game/ui/ContainerBase.h"
 
@@ -18,6 +20,7 @@ public:
     engine::Ref<engine::ui::Image> iconImage;
     std::shared_ptr<const LevelDataSO> levelDataSO;
     bool unlocked = false;
+    engine::Ref<engine::ui::Text> captionText; // may be absent
 
     void SetLevelDataSO(std::shared_ptr<const LevelDataSO> record);
     void ShowContainer();
