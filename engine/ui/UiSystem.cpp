@@ -7,6 +7,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LineChart.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -249,6 +250,8 @@ private:
             item.clip = state.clip;
             item.rotation = placement.rotation;
             item.pivot = placement.PivotPoint();
+        } else if (const auto* chart = dynamic_cast<const LineChart*>(&graphic)) {
+            Chart(*chart, color.a, placement, rect, state);
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             int fontSize = RoundToInt(static_cast<float>(text->fontSize) * std::fabs(placement.scale.y));
             if (text->text.empty() || fontSize <= 0) return;
@@ -268,6 +271,73 @@ private:
             item.clip = state.clip;
             item.rotation = placement.rotation;
             item.pivot = placement.PivotPoint();
+        }
+    }
+
+    // A bar of thickness `t` from `a` to `b` (unturned canvas points, y down), turned with the
+    // placement.
+    void Stroke(Vector2 a, Vector2 b, float t, Color color, const UiPlacement& placement,
+                const DrawState& state) {
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (length <= 0) return;
+        // The start point turned about the placement's pivot, as the drawer turns the rectangle.
+        Vector2 start = a;
+        if (placement.rotation != 0) {
+            const Vector2 p = placement.PivotPoint();
+            const float r = placement.rotation * 0.017453292f;
+            const float c = std::cos(r), s = std::sin(r);
+            const float ox = a.x - p.x, oy = a.y - p.y;
+            start = {p.x + ox * c + oy * s, p.y - ox * s + oy * c};
+        }
+        UiDrawItem& item = Next();
+        item.kind = UiDrawItem::Kind::Image;
+        // Reaching half a thickness past both ends, so the joints of a polyline close.
+        item.image.rect = {start.x - t * 0.5f, start.y - t * 0.5f, length + t, t};
+        item.image.sprite.clear();
+        item.image.color = color;
+        item.image.fill = ImageFill::Simple;
+        item.image.fillAmount = 1;
+        item.image.preserveAspect = false;
+        item.clipped = state.clipped;
+        item.clip = state.clip;
+        item.rotation = placement.rotation + std::atan2(-dy, dx) * 57.29578f;
+        item.pivot = start;
+    }
+
+    void Chart(const LineChart& chart, float alpha, const UiPlacement& placement, const UiRect& rect,
+               const DrawState& state) {
+        Color rule = chart.ruleColor;
+        rule.a *= alpha;
+        for (int i = 0; i < 4; ++i) {
+            const float y = rect.y + rect.height * (1 - 0.25f * static_cast<float>(i));
+            Stroke({rect.x, y}, {rect.x + rect.width, y}, i == 0 ? 3.0f : 1.5f, rule, placement, state);
+        }
+        const float top = chart.top > 0 ? chart.top : 1;
+        const float t = chart.thickness;
+        // Two passes per series: a dark edge a little wider, then the colour, so lines that cross
+        // stay apart as ink strokes do.
+        for (size_t s = 0; s < chart.SeriesCount(); ++s) {
+            const LineChart::Series& series = chart.SeriesAt(s);
+            const size_t n = series.values.size();
+            if (n == 0) continue;
+            auto point = [&](size_t i) {
+                const float x = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
+                const float v = std::clamp(series.values[i] / top, 0.0f, 1.0f);
+                return Vector2{rect.x + rect.width * x, rect.y + rect.height * (1 - v)};
+            };
+            const Color edge{series.color.r * 0.3f, series.color.g * 0.3f, series.color.b * 0.3f,
+                             0.85f * alpha};
+            Color ink = series.color;
+            ink.a *= alpha;
+            for (int pass = 0; pass < 2; ++pass)
+                for (size_t i = 0; i + 1 < std::max<size_t>(n, 2); ++i) {
+                    const Vector2 a = point(i), b = n == 1 ? point(0) + Vector2{1, 0} : point(i + 1);
+                    if (pass == 0)
+                        Stroke(a, b, t + 4, edge, placement, state);
+                    else
+                        Stroke(a, b, t, ink, placement, state);
+                }
         }
     }
 

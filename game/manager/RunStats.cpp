@@ -80,7 +80,15 @@ void RunStats::RankedInto(std::vector<const Row*>& out) const {
 }
 
 std::string RunStats::RowName(const Row& row) {
-    if (row.record) return row.record->ShownName();
+    if (row.record) {
+        // The form's own name, without its family and number ("Water Form 3: " or "水之呼吸 叁之型 "):
+        // the icon beside it says those.
+        const std::string& name = row.record->ShownName();
+        const size_t colon = name.rfind(": ");
+        if (colon != std::string::npos) return name.substr(colon + 2);
+        const size_t space = name.rfind(' ');
+        return space == std::string::npos ? name : name.substr(space + 1);
+    }
     if (!row.key.empty()) return row.key;
     static constexpr const char* kNames[kFirstBreath][2] = {
         {"其他", "Other"},  {"普通攻击", "Sword"}, {"流血", "Bleed"},

@@ -91,7 +91,7 @@ public:
     int BucketsUsed() const { return bucketsUsed_; }
     // The rows with damage, the most damage first (ties by row order), into `out`.
     void RankedInto(std::vector<const Row*>& out) const;
-    // The name shown for a row, in the player's language.
+    // The short name shown for a row, in the player's language: a breath's form name alone.
     static std::string RowName(const Row& row);
 
 private:

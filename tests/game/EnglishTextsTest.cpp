@@ -146,7 +146,7 @@ TEST(EnglishTexts, EveryChineseTextOfTheTemplatesAndScenesHasATwin) {
 TEST(EnglishTexts, TheSettlementReadsEnglish) {
     Preferences::Current().language = "en";
     EXPECT_EQ(GameSettlePanel::SettlementText(312.8f, 1540, 23),
-              "Survived: 312s\nDemons slain: 1540\nFeathers: 23");
+              "Survived: 5:12\nDemons slain: 1540\nFeathers: 23");
     Preferences::Current() = Preferences{};
 }
 

@@ -135,8 +135,9 @@ TEST(HeadlessRun, AShortOneHitLevelIsWon) {
     const int kills = TempDataManager::instance->killMonsterCount;
     const int feathers = MoneyManager::instance->featherCount;
     const std::string& text = settle->contentText->text;
-    int seconds = -1;
-    ASSERT_EQ(std::sscanf(text.c_str(), "存活时间：%ds", &seconds), 1) << text;
+    int minutes = -1, secondsPart = -1;
+    ASSERT_EQ(std::sscanf(text.c_str(), "存活时间：%d:%d", &minutes, &secondsPart), 2) << text;
+    const int seconds = minutes * 60 + secondsPart;
     EXPECT_EQ(text, GameSettlePanel::SettlementText(static_cast<float>(seconds), kills, feathers));
     EXPECT_LE(seconds, GameManager::instance->gameTimer);
     const std::string line = RunSummaryLine();

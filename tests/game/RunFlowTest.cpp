@@ -268,10 +268,40 @@ TEST_F(RunFlow, EndPanelsCarryTheSettlement) {
     EXPECT_EQ(settle->contentText->text, GameSettlePanel::SettlementText(Gm().gameTimer, 0, 4));
 }
 
-TEST(Settlement, ThreeLinesWithTheTimeCutToWholeSeconds) {
+TEST(Settlement, ThreeLinesWithTheTimeAsMinutesAndSecondsCutToWholeSeconds) {
     EXPECT_EQ(GameSettlePanel::SettlementText(312.8f, 1540, 23),
-              "存活时间：312s\n击杀怪物：1540\n获得羽毛：23");
-    EXPECT_EQ(GameSettlePanel::SettlementText(59.99f, 0, 0), "存活时间：59s\n击杀怪物：0\n获得羽毛：0");
+              "存活时间：5:12\n击杀怪物：1540\n获得羽毛：23");
+    EXPECT_EQ(GameSettlePanel::SettlementText(59.99f, 0, 0), "存活时间：0:59\n击杀怪物：0\n获得羽毛：0");
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "0:00"},
+                         {60, "1:00"},
+                         {3599.9f, "59:59"},
+                         {4500, "75:00"},
+                         {-3, "0:00"},
+                         {std::numeric_limits<float>::infinity(), "0:00"}})
+        EXPECT_EQ(GameSettlePanel::MinutesSeconds(c.seconds), c.shown) << c.seconds;
+}
+
+TEST(Settlement, DamageFiguresKeepToFiveCharacters) {
+    struct Case {
+        int64_t value;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "0"},
+                         {9999, "9999"},
+                         {10000, "10.0k"},
+                         {12345, "12.3k"},
+                         {99999, "99.9k"},
+                         {100000, "100k"},
+                         {999999, "999k"},
+                         {1000000, "1.00M"},
+                         {4567890, "4.56M"},
+                         {123456789, "123M"},
+                         {98765432109, "98.7G"}})
+        EXPECT_EQ(GameSettlePanel::ShortNumber(c.value), c.shown) << c.value;
 }
 
 // The first level unlocks a character and a level: their announcement waits while the settlement

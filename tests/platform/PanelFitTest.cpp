@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/UpgradeDataSO.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/save/GameFile.h"
@@ -121,6 +122,18 @@ void SendToTraining(Scenario& s) {
     if (!cells.empty()) TrainingPanel::instance.Get()->ChooseTrainingContainer(cells.back());
 }
 
+// A run's figures with the longest breath names and the widest numbers, for the settlement's table.
+void FillRunFigures() {
+    RunStats& stats = Run().runStats;
+    const char* keys[] = {"lightning 3", "lightning 5", "water 8", "lightning 7", "water 6"};
+    for (int i = 0; i < 5; ++i) {
+        const int16_t source = stats.SourceFor(keys[i], engine::ContentStore::Current()->Load<UpgradeDataSO>(
+                                                            std::string("UpgradeDataSOs/") + keys[i]));
+        for (int hit = 0; hit < 12000 - 2000 * i; ++hit)
+            stats.Add(source, 400 - 60 * i, hit % 2 == 0, static_cast<float>(hit % 600));
+    }
+}
+
 const PanelCase kPanels[] = {
     // ---- the title scene ----
     {"TitleFresh", SceneName::Title, Fresh, [](Scenario&) {}},
@@ -173,6 +186,11 @@ const PanelCase kPanels[] = {
     {"Win", SceneName::Game, Late, [](Scenario&) { Run().GameWinEvent(); }},
     {"WinAnnounces", SceneName::Game, Fresh, [](Scenario&) { Run().GameWinEvent(); }, 1.4},
     {"Lose", SceneName::Game, Late, [](Scenario&) { Run().GameLose(); }},
+    {"LoseWithFigures", SceneName::Game, Late,
+     [](Scenario&) {
+         FillRunFigures();
+         Run().GameLose();
+     }},
 };
 
 // Panels whose known problems are still being fixed: "Panel/lang/rule". Such a case reports what it
