@@ -1,14 +1,38 @@
-"""The four swordsmen seen from above walking up the road, and their bust portraits."""
+"""The four travellers of the road, seen from above walking up it, and their bust portraits.
+
+The cast is the game's own (see README.md, "Everything is ours"); each reads apart from the others
+by one big shape and one main colour, at 180 px and at body size in a crowd:
+
+  01 Wei Lan   reed-cutter of the river marshes, water breath: an indigo jacket with an ochre sash
+               and a wide straw hat (a big round disc from above), one long braid down her back.
+  02 Lan Que   courier of the mountain passes, lightning breath: a short plum jacket, a long white
+               scarf whose two tails stream out behind her, a black bob with a silver pin.
+  03 Shi Mang  hunter of the high woods, beast breath: broad, under a moss-green straw rain cape of
+               layered fringes, a brown mop held by an ochre headband, a heavy cleaver.
+  04 Old Cen   a ferryman who learned both water and lightning: a long undyed hemp robe with wide
+               sleeves and a teal belt, white hair in a topknot, a white beard, a staff blade.
+
+The bodies carry a paper-light rim outside their ink rim, so the player is found at once in a crowd
+of dark demons; red is never used (it is kept for danger).
+"""
 import math
 import random
 
 from ink import *
 
-C = (128, 128)
+SKIN = "#efcfa6"
+LIGHT = "#fff6d8"  # the rim of light around the player's silhouette
+
+
+def lit(poly, fill, rng, rim=5, glow=10, closed_smooth=True):
+    """A shape with the player's paper-light rim outside its ink rim."""
+    shape = smooth_closed if closed_smooth else poly_d
+    return (path(shape(grow(poly, rim + glow, rng, 0.25)), fill=LIGHT, fill_opacity=0.95)
+            + path(shape(grow(poly, rim, rng, 0.35)), fill=INK) + path(shape(poly), fill=fill))
 
 
 def bell(cx, top, w, bottom, bw):
-    """Convex outline of shoulders and the hanging haori seen from above."""
+    """Convex outline of shoulders and the hanging garment seen from above."""
     pts = []
     for i in range(9):
         a = math.pi + math.pi * i / 8
@@ -18,312 +42,349 @@ def bell(cx, top, w, bottom, bw):
     return pts
 
 
-def pattern(kind, shape, cols, rng):
-    out = ""
-    if kind == "check":
-        s = 17
-        for i in range(-1, 17):
-            for j in range(-1, 17):
-                if (i + j) % 2:
-                    continue
-                sq = [(i * s, j * s), (i * s + s, j * s), (i * s + s, j * s + s), (i * s, j * s + s)]
-                c = clip_convex(sq, shape)
-                if len(c) >= 3:
-                    out += poly_d(c)
-        return path(out, fill=cols[0])
-    if kind == "tri":
-        s = 22
-        for i in range(-1, 13):
-            for j in range(6, 12):
-                y = j * s
-                x = i * s + (s / 2 if j % 2 else 0)
-                tri = [(x, y + s * .9), (x + s / 2, y), (x + s, y + s * .9)]
-                c = clip_convex(tri, shape)
-                if len(c) >= 3:
-                    out += poly_d(c)
-        return path(out, fill=cols[0])
-    if kind == "wave":
-        for j in range(4):
-            y = 160 + j * 17
-            out += path(brush([(76, y), (98, y - 8), (120, y + 2), (142, y - 8), (164, y + 2), (182, y - 6)], 5, rng,
-                              0.2, 0.2, steps=3), fill=cols[0], fill_opacity=0.9)
-        return out
-    if kind == "pelt":
-        for j in range(14):
-            x = rng.uniform(70, 186)
-            y = rng.uniform(150, 222)
-            out += blade(x, y - 12, x + rng.uniform(-4, 4), y + 10, 5, rng.uniform(-.2, .2))
-        return path(out, fill=cols[0], fill_opacity=0.8)
-    return out
-
-
-def sword(base, tip, rng, blade_col, edge_col, w=9):
+def blade_weapon(base, tip, rng, width=9, col="#d9dde0", edge="#ffffff", hilt="#3a3430", guard="#c8a24a"):
     dx, dy = tip[0] - base[0], tip[1] - base[1]
     L = math.hypot(dx, dy)
     ux, uy = dx / L, dy / L
     nx, ny = -uy, ux
-    # hilt behind the guard, blade in front
-    hilt = [(base[0] - ux * 30 + nx * 4, base[1] - uy * 30 + ny * 4), (base[0] + nx * 4, base[1] + ny * 4),
+    grip = [(base[0] - ux * 30 + nx * 4, base[1] - uy * 30 + ny * 4), (base[0] + nx * 4, base[1] + ny * 4),
             (base[0] - nx * 4, base[1] - ny * 4), (base[0] - ux * 30 - nx * 4, base[1] - uy * 30 - ny * 4)]
-    bl = [(base[0] + nx * w / 2, base[1] + ny * w / 2), (tip[0] + nx * 1 - ux * 10, tip[1] + ny * 1 - uy * 10),
-          tip, (base[0] - nx * w / 2, base[1] - ny * w / 2)]
-    out = path(poly_d(grow(bl, 3.5, rng, 0.2)), fill=INK)
-    out += path(poly_d(bl), fill=blade_col)
-    out += path(poly_d([bl[0], bl[1], tip, ((bl[0][0] + bl[3][0]) / 2, (bl[0][1] + bl[3][1]) / 2)]), fill=edge_col)
-    out += path(poly_d(grow(hilt, 3, rng, 0.2)), fill=INK) + path(poly_d(hilt), fill="#6b3b2a")
-    out += ellipse(base[0], base[1], 10, 10, fill="#c8a24a", stroke=INK, stroke_width=3.5)
+    bl = [(base[0] + nx * width / 2, base[1] + ny * width / 2),
+          (tip[0] + nx * 1 - ux * 10, tip[1] + ny * 1 - uy * 10), tip, (base[0] - nx * width / 2, base[1] - ny * width / 2)]
+    out = path(poly_d(grow(bl, 9, rng, 0.2)), fill=LIGHT, fill_opacity=0.9)
+    out += path(poly_d(grow(bl, 3.5, rng, 0.2)), fill=INK) + path(poly_d(bl), fill=col)
+    out += path(poly_d([bl[0], bl[1], tip, ((bl[0][0] + bl[3][0]) / 2, (bl[0][1] + bl[3][1]) / 2)]), fill=edge)
+    out += path(poly_d(grow(grip, 3, rng, 0.2)), fill=INK) + path(poly_d(grip), fill=hilt)
+    out += ellipse(base[0], base[1], 9, 9, fill=guard, stroke=INK, stroke_width=3.5)
     return out
 
 
-def body(o, seed):
-    rng = random.Random(seed)
+def hands(pts):
+    return "".join(circle(x, y, 8.5, fill=SKIN, stroke=INK, stroke_width=3.5) for x, y in pts)
+
+
+def sleeves(col, rng, hand_pts, reach=70, wide=1.0):
     out = ""
-    shape = bell(128, 112, 66, 226, 50)
-    hands = o.get("hands", [(116, 92), (138, 90)])
-    # swords are drawn under the hands
-    for s in o["swords"]:
-        out += sword(s[0], s[1], rng, o.get("blade", "#d9dde0"), o.get("edge", "#ffffff"), o.get("bw", 11))
-    out += path(smooth_closed(grow(shape, 6, rng, 0.4)), fill=INK)
-    out += path(smooth_closed(shape), fill=o["haori"])
-    out += pattern(o["pattern"], shape, o["patcol"], rng)
-    # collar: the inner garment shows as a V at the neck
-    out += path(poly_d([(100, 122), (128, 160), (156, 122)]), fill=o["inner"], stroke=INK, stroke_width=3,
-                stroke_linejoin="round")
-    # rim again over the pattern so edges stay clean
-    out += path(smooth_closed(shape), fill="none", stroke=INK, stroke_width=4.5, stroke_linejoin="round")
-    # sleeves reaching forward to the hands
-    for side, hand in zip((-1, 1), hands):
-        sl = [(128 + side * 70, 156), (128 + side * 72, 126), (128 + side * 52, 112), (hand[0] + side * 10, hand[1] - 2),
-              (hand[0] - side * 2, hand[1] + 12), (128 + side * 34, 134)]
-        out += inked(sl, o["sleeve"], rng, 4)
-    out += o.get("extra", "")
-    for hand in hands:
-        out += circle(hand[0], hand[1], 8.5, fill="#e8c39a", stroke=INK, stroke_width=3.5)
-    out += o["head"](rng)
-    return svg(256, 256, out)
-
-
-def head_tan(rng):
-    hair = blob_pts(128, 124, 32, 31, rng, 0.08, 12)
-    out = inked(hair, "#3a1e1a", rng, 4)
-    for a in (-2.2, -1.6, -1.0, 0.4, 1.3, 2.4):
-        out += path(blade(128 + math.cos(a) * 18, 124 + math.sin(a) * 18, 128 + math.cos(a) * 38,
-                          124 + math.sin(a) * 38, 12, 0.15), fill="#3a1e1a", stroke=INK, stroke_width=2.5)
-    out += path(brush([(112, 112), (126, 104), (142, 110)], 6, rng, steps=3), fill="#8b3a2a")
-    # hanafuda earrings catch the eye from above
-    out += rect(95, 126, 8, 13, fill="#efe6d2", stroke=INK, stroke_width=2)
-    out += rect(153, 126, 8, 13, fill="#efe6d2", stroke=INK, stroke_width=2)
+    for side, hand in zip((-1, 1), hand_pts):
+        sl = [(128 + side * reach, 156), (128 + side * (reach + 2) * wide, 126), (128 + side * 52, 112),
+              (hand[0] + side * 10, hand[1] - 2), (hand[0] - side * 2, hand[1] + 12), (128 + side * 34, 134)]
+        out += inked(sl, col, rng, 4)
     return out
 
 
-def head_qi(rng):
-    out = ""
-    for i in range(9):
-        a = -math.pi / 2 + (i - 4) * 0.55 + math.pi * (i > 4) * 0
-        a = i * 2 * math.pi / 9
-        out += path(blade(128 + math.cos(a) * 12, 124 + math.sin(a) * 12, 128 + math.cos(a) * 42,
-                          124 + math.sin(a) * 42, 20, 0.2), fill="#f4cf3a", stroke=INK, stroke_width=3)
-    out += circle(128, 124, 27, fill="#f4cf3a", stroke=INK, stroke_width=4)
-    for i in range(5):
-        a = i * 2 * math.pi / 5 + 0.3
-        out += path(blade(128 + math.cos(a) * 6, 124 + math.sin(a) * 6, 128 + math.cos(a) * 26,
-                          124 + math.sin(a) * 26, 6, 0.2), fill="#e07b24")
+# ---- bodies ----------------------------------------------------------------------------------------
+
+
+def body_weilan(rng):
+    hp = [(116, 92), (140, 90)]
+    out = path(brush([(128, 150), (126, 196), (132, 236)], 14, rng, 0.1, 0.4, steps=3), fill=LIGHT)
+    out += blade_weapon((139, 90), (160, 6), rng, 8, "#cfd8de", "#ffffff", INDIGO)
+    shape = bell(128, 112, 60, 222, 46)
+    out += lit(shape, INDIGO, rng, 6)
+    band = clip_convex([(40, 168), (216, 160), (216, 180), (40, 188)], shape)
+    out += path(poly_d(band), fill=OCHRE)
+    out += path(poly_d([(104, 122), (128, 152), (152, 122)]), fill=PAPER, stroke=INK, stroke_width=3)
+    out += path(smooth_closed(shape), fill="none", stroke=INK, stroke_width=4.5)
+    out += sleeves("#3a5a80", rng, hp, 64)
+    out += hands(hp)
+    # the braid runs from under the hat down her back, tied in ochre
+    out += path(brush([(128, 150), (126, 196), (132, 232)], 9, rng, 0.1, 0.4, steps=3), fill="#1c1a22")
+    for y in (164, 184, 204):
+        out += path(brush([(122, y), (134, y + 6)], 3, rng, steps=2), fill="#3a3644")
+    out += circle(132, 232, 5, fill=OCHRE, stroke=INK, stroke_width=2)
+    # the straw hat: a wide round disc with its weave rings and a low peak
+    out += circle(128, 118, 60, fill=LIGHT, fill_opacity=0.95)
+    out += circle(128, 118, 53, fill=INK)
+    out += circle(128, 118, 49, fill="#d9b36a")
+    for r in (38, 27, 16):
+        out += path(ring_d(128, 118, r - 2, r), fill="#a8843e")
+    for i in range(12):
+        a = i * math.pi / 6
+        out += path(poly_d([(128 + math.cos(a) * 8, 118 + math.sin(a) * 8), (128 + math.cos(a) * 47, 118 + math.sin(a) * 47),
+                            (128 + math.cos(a + .04) * 47, 118 + math.sin(a + .04) * 47)]), fill="none", stroke="#a8843e",
+                    stroke_width=1.5)
+    out += circle(128, 118, 7, fill="#8a6a2e", stroke=INK, stroke_width=2.5)
     return out
 
 
-def head_zhu(rng):
-    out = path(brush([(128, 140), (132, 170), (124, 196)], 16, rng, 0.1, 0.6, steps=3), fill=INK)
-    hair = blob_pts(128, 124, 29, 29, rng, 0.07, 12)
-    out += inked(hair, "#1d2230", rng, 4)
-    out += path(brush([(110, 110), (128, 101), (146, 110)], 6, rng, steps=3), fill="#4d5a78")
-    out += ellipse(128, 144, 9, 6, fill="#d7e7f2", stroke=INK, stroke_width=2.5)
+def body_lanque(rng):
+    hp = [(118, 96), (140, 94)]
+    out = ""
+    tails = ""
+    # the scarf's two tails lie over her back and stream out behind her, past her body
+    for dx, end in ((-10, (52, 248)), (10, (98, 254))):
+        pts = [(128 + dx, 140), (122 + dx, 182), (end[0] + 22, end[1] - 36), end]
+        out += path(brush(pts, 34, rng, 0.1, 0.4, steps=4), fill=LIGHT)
+        tails += path(brush(pts, 24, rng, 0.1, 0.4, steps=4), fill=INK)
+        tails += path(brush(pts, 16, rng, 0.1, 0.4, steps=4), fill="#f4f1ea")
+    out += blade_weapon((140, 94), (150, 36), rng, 8, "#d9dde0", "#ffffff", "#4a2e58")
+    shape = bell(128, 114, 54, 200, 42)
+    out += lit(shape, "#6a3f7a", rng, 6)
+    for y in (150, 176):
+        band = clip_convex([(40, y), (216, y), (216, y + 6), (40, y + 6)], shape)
+        out += path(poly_d(band), fill="#a982b8")
+    out += path(smooth_closed(shape), fill="none", stroke=INK, stroke_width=4.5)
+    out += tails
+    out += sleeves("#7a4e8a", rng, hp, 58)
+    out += hands(hp)
+    # the scarf wound at the neck
+    out += path(smooth_closed(blob_pts(128, 142, 30, 14, rng, 0.06, 10)), fill="#f4f1ea", stroke=INK, stroke_width=3.5)
+    # a black bob, its fringe cut straight at the front, and a silver pin
+    hair = blob_pts(128, 122, 27, 26, rng, 0.05, 12)
+    out += path(smooth_closed(grow(hair, 12, rng, 0.2)), fill=LIGHT, fill_opacity=0.95)
+    out += inked(hair, "#1a1620", rng, 4)
+    out += path(poly_d([(106, 104), (150, 104), (146, 98), (110, 98)]), fill="#2c2634")
+    out += path(blade(142, 120, 160, 100, 5, 0), fill="#d8dce4", stroke=INK, stroke_width=2)
+    out += circle(160, 100, 5, fill="#e8ecf4", stroke=INK, stroke_width=2)
     return out
 
 
-def head_dou(rng):
-    # boar head: snout forward (up), ears back, tusks
-    skull = [(128, 84), (150, 98), (160, 126), (150, 150), (128, 156), (106, 150), (96, 126), (106, 98)]
-    out = ""
-    for side in (-1, 1):
-        out += inked([(128 + side * 22, 138), (128 + side * 42, 150), (128 + side * 26, 156)], "#5b4a3d", rng, 3)
-        out += path(blade(128 + side * 12, 100, 128 + side * 30, 78, 7, side * -0.3), fill="#f2ecdc", stroke=INK,
-                    stroke_width=2.5)
-    out += inked(skull, "#74614f", rng, 5)
-    out += path(smooth_closed(blob_pts(128, 92, 15, 11, rng, 0.05, 8)), fill="#c99b87", stroke=INK, stroke_width=3.5)
-    out += circle(122, 91, 3, fill=INK) + circle(134, 91, 3, fill=INK)
-    out += circle(114, 114, 4.5, fill="#e8e0c8", stroke=INK, stroke_width=2.5)
-    out += circle(142, 114, 4.5, fill="#e8e0c8", stroke=INK, stroke_width=2.5)
-    out += path(brush([(128, 104), (129, 130), (127, 150)], 6, rng, steps=3), fill="#3b3028")
-    return out
-
-
-CHARS = {
-    1: dict(haori="#3f8a55", sleeve="#3f8a55", pattern="check", patcol=["#1e1b18"], inner="#1e1b18", head=head_tan,
-            swords=[((127, 90), (150, 8))], blade="#2c2c30", edge="#7d8088"),
-    2: dict(haori="#f0b43a", sleeve="#e8902c", pattern="tri", patcol=["#fbf3dc"], inner="#2a2622", head=head_qi,
-            swords=[((127, 90), (150, 8))], blade="#e9d27a", edge="#fff8d8"),
-    3: dict(haori="#a9cde3", sleeve="#f3f1ec", pattern="wave", patcol=["#f7f9fb"], inner="#2f4a6d", head=head_zhu,
-            swords=[((127, 90), (150, 8))], blade="#8fb8e0", edge="#eef6ff"),
-    4: dict(haori="#343038", sleeve="#2a2830", pattern="pelt", patcol=["#6b5a4a"], inner="#5b4a3d", head=head_dou,
-            swords=[((102, 98), (46, 20)), ((154, 98), (210, 20))], hands=[(102, 98), (154, 98)], blade="#8c9196", bw=14,
-            edge="#c9ced2"),
-}
-
-
-def jag(sw):
-    """Notched edge teeth for the boar swordsman's chipped blades."""
-    (bx, by), (tx, ty) = sw
-    L = math.hypot(tx - bx, ty - by)
-    ux, uy = (tx - bx) / L, (ty - by) / L
-    nx, ny = -uy, ux
-    if nx * (tx - 128) < 0:
-        nx, ny = -nx, -ny
-    out = ""
-    for t in (0.3, 0.45, 0.6, 0.75):
-        x, y = bx + (tx - bx) * t, by + (ty - by) * t
-        out += poly_d([(x + nx * 5, y + ny * 5), (x + nx * 12 + ux * 4, y + ny * 12 + uy * 4), (x + nx * 5 + ux * 10,
-                                                                                        y + ny * 5 + uy * 10)])
-    return path(out, fill="#8c9196", stroke=INK, stroke_width=2.5, stroke_linejoin="round")
-
-
-def portrait(o, seed):
-    # No background of its own: the cell behind it gives the paper, and a locked character tinted
-    # black reads as a silhouette rather than a black square.
-    rng = random.Random(seed)
-    blob_pts(128, 118, 108, 100, rng, 0.1, 12)  # keeps the strokes below drawn as before
-    out = ""
-    # shoulders
-    sh = [(14, 256), (30, 206), (80, 184), (176, 184), (226, 206), (242, 256)]
-    out += path(poly_d(grow(sh, 5, rng, 0.3)), fill=INK) + path(poly_d(sh), fill=o["haori"])
-    out += pattern_bust(o, rng)
-    out += path(poly_d([(96, 184), (128, 240), (160, 184)]), fill=o["inner"], stroke=INK, stroke_width=4)
-    out += rect(114, 150, 28, 40, fill="#e8c39a", stroke=INK, stroke_width=4)
-    out += o["face"](rng)
-    return svg(256, 256, out)
-
-
-def pattern_bust(o, rng):
-    sh = [(14, 256), (30, 206), (80, 184), (176, 184), (226, 206), (242, 256)]
-    k = o["pattern"]
-    if k == "check":
-        out = ""
-        for i in range(0, 12):
-            for j in range(0, 5):
-                if (i + j) % 2 == 0:
-                    c = clip_convex([(i * 24, 170 + j * 24), (i * 24 + 24, 170 + j * 24), (i * 24 + 24, 194 + j * 24),
-                                     (i * 24, 194 + j * 24)], sh)
-                    if len(c) >= 3:
-                        out += poly_d(c)
-        return path(out, fill=INK)
-    if k == "tri":
-        out = ""
-        for i in range(-1, 12):
-            tri = [(i * 26, 256), (i * 26 + 13, 226), (i * 26 + 26, 256)]
-            c = clip_convex(tri, sh)
-            if len(c) >= 3:
-                out += poly_d(c)
-        return path(out, fill="#fbf3dc")
-    if k == "wave":
-        return path(brush([(30, 236), (70, 222), (110, 238), (150, 222), (190, 238), (230, 224)], 7, rng, 0.2, 0.2,
-                          steps=3), fill="#f7f9fb")
-    if k == "pelt":
-        out = ""
+def body_shimang(rng):
+    hp = [(108, 96), (148, 96)]
+    out = blade_weapon((148, 96), (176, 24), rng, 22, "#9aa0a6", "#d8dde2", "#4a3626", "#7a6a48")
+    shape = bell(128, 108, 76, 228, 58)
+    out += lit(shape, "#4a5a2c", rng, 7)
+    # the straw cape: rows of fringe, each row overlapping the one behind
+    for row, y0 in enumerate((212, 190, 168, 146, 126)):
+        d = ""
+        half = 50 if y0 > 150 else 62  # the fringe stays inside the cape's outline
         for i in range(16):
-            x = rng.uniform(30, 226)
-            out += blade(x, 196, x + rng.uniform(-6, 6), 236, 8, 0.2)
-        return path(out, fill="#6b5a4a")
-    return ""
+            x = 128 - half + i * (2 * half / 15) + (3 if row % 2 else 0)
+            d += blade(x, y0 - 24, x + rng.uniform(-2, 2), y0 + rng.uniform(-2, 3), 9, rng.uniform(-.1, .1))
+        out += path(d, fill="#6d7f3e" if row % 2 else "#7f914a", stroke=INK, stroke_width=1.5, stroke_opacity=0.7)
+    out += path(smooth_closed(shape), fill="none", stroke=INK, stroke_width=5)
+    out += sleeves("#5e6e36", rng, hp, 74)
+    out += hands(hp)
+    # a brown mop held back by an ochre headband, its knot's tails behind
+    for s in (-1, 1):
+        out += path(brush([(128 + s * 6, 146), (128 + s * 16, 168), (128 + s * 12, 186)], 8, rng, 0.1, 0.6, steps=3),
+                    fill=OCHRE, stroke=INK, stroke_width=2)
+    hair = blob_pts(128, 124, 32, 31, rng, 0.14, 14)
+    out += path(smooth_closed(grow(hair, 12, rng, 0.2)), fill=LIGHT, fill_opacity=0.95)
+    out += inked(hair, "#5a3e28", rng, 4)
+    for a in (-2.4, -1.9, -1.2, -0.7):
+        out += path(brush([(128 + math.cos(a) * 10, 124 + math.sin(a) * 10), (128 + math.cos(a) * 28, 124 + math.sin(a) * 28)],
+                          6, rng, 0.2, 0.5, steps=2), fill="#3e2a1a")
+    out += path(ring_d(128, 124, 26, 32), fill=OCHRE)
+    out += path(ring_d(128, 124, 31, 33), fill=INK, fill_opacity=0.6)
+    return out
 
 
-def eyes(rng, col, y=128, brow=True, fierce=False):
+def body_oldcen(rng):
+    hp = [(118, 84), (138, 84)]
+    # the staff blade held upright in front of him, longer than he is tall
+    out = blade_weapon((128, 84), (128, 4), rng, 7, "#cfd8de", "#ffffff", "#5a4a3a", "#4aa89a")
+    out += path(brush([(128, 96), (128, 170)], 10, rng, 0.05, 0.05, steps=2), fill="#5a4a3a", stroke=INK,
+                stroke_width=3)
+    shape = bell(128, 112, 62, 236, 52)
+    out += lit(shape, "#8a7a64", rng, 6)
+    out += path(poly_d(clip_convex([(40, 170), (216, 170), (216, 182), (40, 182)], shape)), fill="#3f8a80")
+    out += path(smooth_closed(shape), fill="none", stroke=INK, stroke_width=4.5)
+    # wide sleeves hanging open
+    for side, hand in zip((-1, 1), hp):
+        sl = [(128 + side * 84, 206), (128 + side * 80, 128), (128 + side * 54, 110), (hand[0] + side * 8, hand[1] - 2),
+              (hand[0] + side * 14, hand[1] + 26), (128 + side * 58, 190)]
+        out += lit(sl, "#9a8a72", rng, 4, 6)
+    out += hands(hp)
+    # the beard shows ahead of his head; white hair with a topknot
+    out += path(brush([(128, 112), (127, 100), (129, 86)], 22, rng, 0.1, 0.7, steps=3), fill=INK)
+    out += path(brush([(128, 112), (127, 100), (129, 88)], 16, rng, 0.1, 0.7, steps=3), fill="#f2efe6")
+    hair = blob_pts(128, 126, 26, 26, rng, 0.05, 12)
+    out += path(smooth_closed(grow(hair, 12, rng, 0.2)), fill=LIGHT, fill_opacity=0.95)
+    out += inked(hair, "#e8e4da", rng, 4)
+    for a in (-2.6, -2.0, -1.4, -0.8):
+        out += path(brush([(128 + math.cos(a) * 6, 128 + math.sin(a) * 6 + 6), (128 + math.cos(a) * 22, 128 + math.sin(a) * 22)],
+                          3, rng, 0.2, 0.5, steps=2), fill="#b8b2a4")
+    out += circle(128, 132, 11, fill="#f2efe6", stroke=INK, stroke_width=3)
+    out += path(ring_d(128, 132, 4, 6), fill="#3f8a80")
+    return out
+
+
+# ---- portraits -----------------------------------------------------------------------------------
+
+
+def face(rng, skin=SKIN, jaw=1.0, wide=1.0):
+    f_ = [(128 - 38 * wide, 96), (128 + 38 * wide, 96), (128 + 42 * wide, 130), (128 + 28 * wide, 160 * jaw),
+          (128, 172 * jaw), (128 - 28 * wide, 160 * jaw), (128 - 42 * wide, 130)]
+    return inked(f_, skin, rng, 4) + path(brush([(126, 140), (128, 146)], 3, rng, steps=2), fill="#8a5a40")
+
+
+def eyes(rng, iris, y=128, brow_col=INK, brow=5, tilt=0.12, narrow=False):
     out = ""
     for side in (-1, 1):
-        x = 128 + side * 24
-        out += ellipse(x, y, 11, 7, fill="#ffffff", stroke=INK, stroke_width=3.5)
-        out += circle(x, y, 5, fill=col)
-        out += circle(x, y, 2.2, fill=INK)
-        if brow:
-            a = 0.35 if fierce else 0.12
-            out += path(blade(x - side * 16, y - 14 + (6 if fierce else 0), x + side * 14, y - 18 - (2 if fierce else 0),
-                              5, side * a), fill=INK)
+        x = 128 + side * 22
+        if narrow:
+            out += path(brush([(x - 11, y), (x, y - 3), (x + 11, y)], 4, rng, steps=2), fill=INK)
+        else:
+            out += ellipse(x, y, 10, 7, fill="#ffffff", stroke=INK, stroke_width=3.5)
+            out += circle(x, y, 5, fill=iris)
+            out += circle(x, y, 2.2, fill=INK)
+        out += path(blade(x - side * 15, y - 14, x + side * 13, y - 17, brow, side * tilt), fill=brow_col)
     return out
 
 
-def face_base(rng):
-    f_ = [(90, 96), (166, 96), (170, 130), (156, 160), (128, 172), (100, 160), (86, 130)]
-    return inked(f_, "#f0cfa8", rng, 4) + path(brush([(126, 140), (128, 146)], 3, rng, steps=2), fill="#8a5a40") + path(
-        brush([(116, 156), (128, 158), (140, 155)], 3.5, rng, steps=2), fill="#6a3a2a")
+def shoulders(col, rng):
+    sh = [(14, 256), (30, 206), (80, 184), (176, 184), (226, 206), (242, 256)]
+    return path(poly_d(grow(sh, 5, rng, 0.3)), fill=INK) + path(poly_d(sh), fill=col), sh
 
 
-def face_tan(rng):
+def neck():
+    return rect(114, 150, 28, 40, fill=SKIN, stroke=INK, stroke_width=4)
+
+
+def portrait_weilan(rng):
+    # the straw hat hangs behind her head on its cord
+    out = circle(128, 104, 104, fill=INK) + circle(128, 104, 99, fill="#d9b36a")
+    for r in (84, 66, 48):
+        out += path(ring_d(128, 104, r - 3, r), fill="#a8843e")
+    sh_body, sh = shoulders(INDIGO, rng)
+    out += sh_body
+    out += path(poly_d(clip_convex([(0, 232), (256, 226), (256, 244), (0, 250)], sh)), fill=OCHRE)
+    out += path(poly_d([(98, 184), (128, 236), (158, 184)]), fill=PAPER, stroke=INK, stroke_width=4)
+    out += path(brush([(100, 186), (120, 224)], 3, rng, steps=2) + brush([(156, 186), (136, 224)], 3, rng, steps=2),
+                fill="#8a6a2e")
+    out += neck()
+    out += path(smooth_closed(blob_pts(128, 104, 50, 52, rng, 0.05, 12)), fill="#1c1a22")
+    out += face(rng)
+    # hair parted in the middle, smooth to the sides
+    out += path(poly_d([(84, 124), (88, 84), (128, 64), (168, 84), (172, 124), (160, 100), (130, 84), (126, 84), (96, 100)]),
+                fill="#1c1a22", stroke=INK, stroke_width=2)
+    # the braid comes forward over her right shoulder
+    out += path(brush([(170, 118), (184, 170), (178, 236)], 20, rng, 0.1, 0.3, steps=3), fill="#1c1a22", stroke=INK,
+                stroke_width=2)
+    for y in (150, 176, 202):
+        out += path(brush([(172, y), (190, y + 8)], 4, rng, steps=2), fill="#3a3644")
+    out += circle(178, 236, 8, fill=OCHRE, stroke=INK, stroke_width=3)
+    out += eyes(rng, "#2f5a8a")
+    out += path(brush([(116, 156), (128, 159), (140, 156)], 3.5, rng, steps=2), fill="#6a3a2a")
+    return out
+
+
+def portrait_lanque(rng):
     out = ""
-    for a in (-2.8, -2.3, -1.9, -1.4, -0.9, -0.4):
-        out += path(blade(128, 104, 128 + math.cos(a) * 82, 104 + math.sin(a) * 72, 34, 0.12), fill="#3a1e1a")
-    out += path(smooth_closed(blob_pts(128, 80, 58, 40, rng, 0.06, 10)), fill="#3a1e1a")
-    out += face_base(rng)
-    out += path(smooth_closed(blob_pts(128, 84, 56, 22, rng, 0.05, 9)), fill="#3a1e1a")
-    for x in (96, 114, 138, 158):
-        out += path(blade(x, 82, x + rng.uniform(-6, 6), 110, 13, 0.1), fill="#3a1e1a")
-    out += path(brush([(98, 102), (108, 96), (114, 102)], 6, rng, steps=2), fill="#8b3a2a")
-    out += eyes(rng, "#9b3a2a")
-    out += rect(80, 132, 8, 20, fill=PAPER, stroke=VERMILION, stroke_width=3)
-    out += rect(168, 132, 8, 20, fill=PAPER, stroke=VERMILION, stroke_width=3)
+    sh_body, sh = shoulders("#6a3f7a", rng)
+    out += sh_body
+    for y in (214, 236):
+        out += path(poly_d(clip_convex([(0, y), (256, y), (256, y + 7), (0, y + 7)], sh)), fill="#a982b8")
+    out += neck()
+    # the bob frames her face
+    out += path(smooth_closed([(66, 150), (70, 86), (128, 56), (186, 86), (190, 150), (170, 160), (86, 160)]), fill="#1a1620",
+                stroke=INK, stroke_width=3)
+    out += face(rng, jaw=0.98, wide=0.95)
+    # straight-cut fringe
+    out += path(poly_d([(86, 114), (84, 84), (128, 66), (172, 84), (170, 114), (150, 108), (128, 112), (106, 108)]),
+                fill="#1a1620", stroke=INK, stroke_width=2)
+    out += path(blade(154, 92, 196, 62, 6, 0), fill="#d8dce4", stroke=INK, stroke_width=2.5)
+    out += circle(196, 62, 8, fill="#e8ecf4", stroke=INK, stroke_width=2.5)
+    out += eyes(rng, "#7a4e9a", tilt=0.2)
+    out += path(brush([(118, 155), (128, 160), (138, 155)], 3.5, rng, steps=2), fill="#6a3a2a")
+    # the white scarf wound high round her neck, one tail over the shoulder
+    out += path(smooth_closed(blob_pts(128, 188, 62, 22, rng, 0.06, 12)), fill="#f4f1ea", stroke=INK, stroke_width=4)
+    out += path(brush([(96, 196), (70, 230), (58, 256)], 26, rng, 0.1, 0.2, steps=3), fill="#f4f1ea", stroke=INK,
+                stroke_width=3.5)
+    out += path(brush([(110, 180), (146, 186)], 3, rng, steps=2), fill="#c8c2b4")
     return out
 
 
-def face_qi(rng):
+def portrait_shimang(rng):
     out = ""
-    for i in range(9):
-        a = math.pi + i * math.pi / 8
-        out += path(blade(128, 110, 128 + math.cos(a) * 90, 110 + math.sin(a) * 76, 30, 0.15), fill="#f4cf3a",
-                    stroke=INK, stroke_width=3)
-    out += face_base(rng)
-    for x in (98, 118, 140, 160):
-        out += path(blade(x, 78, x + rng.uniform(-4, 8), 108, 16, 0.15), fill="#f4cf3a", stroke=INK, stroke_width=2.5)
-    out += path(blade(150, 80, 160, 104, 8, 0.1), fill="#e07b24")
-    out += eyes(rng, "#c98a1a", brow=True)
-    out += path(brush([(114, 154), (128, 162), (142, 154)], 4, rng, steps=2), fill=INK)
+    sh_body, sh = shoulders("#4a5a2c", rng)
+    out += sh_body
+    # the straw cape's fringe over the shoulders
+    for row, y0 in enumerate((256, 232, 208)):
+        d = ""
+        for i in range(22):
+            x = 6 + i * 11.5 + (6 if row % 2 else 0)
+            d += blade(x, y0 - 34, x + rng.uniform(-3, 3), y0 + rng.uniform(-2, 2), 12, rng.uniform(-.1, .1))
+        out += path(d, fill="#7f914a" if row % 2 else "#6d7f3e", stroke=INK, stroke_width=1.5)
+    out += rect(110, 150, 36, 36, fill=SKIN, stroke=INK, stroke_width=4)
+    out += face(rng, "#d9b088", jaw=1.02, wide=1.18)
+    # stubble and a square jaw
+    for _ in range(26):
+        x, y = rng.uniform(100, 156), rng.uniform(150, 170)
+        out += circle(x, y, 1.4, fill="#5a3e28", fill_opacity=0.7)
+    # a brown mop over an ochre headband tied at the side
+    mop = [(78, 112), (74, 78), (96, 52), (128, 44), (160, 52), (182, 78), (178, 112), (164, 96), (128, 90), (92, 96)]
+    out += path(smooth_closed(grow(mop, 4, rng, 0.3)), fill=INK) + path(smooth_closed(mop), fill="#5a3e28")
+    for x in (92, 110, 128, 146, 164):
+        out += path(blade(x, 78, x + rng.uniform(-6, 6), 104, 12, 0.1), fill="#5a3e28")
+    out += path(brush([(80, 96), (128, 88), (176, 96)], 12, rng, 0.05, 0.05, steps=3), fill=OCHRE, stroke=INK,
+                stroke_width=2.5)
+    out += path(brush([(178, 96), (200, 112), (206, 132)], 9, rng, 0.1, 0.6, steps=3) +
+                brush([(178, 96), (204, 100), (220, 114)], 9, rng, 0.1, 0.6, steps=3), fill=OCHRE, stroke=INK,
+                stroke_width=2)
+    out += eyes(rng, "#6a4a2a", y=128, brow=8, tilt=0.3)
+    out += path(brush([(112, 158), (128, 156), (144, 158)], 4.5, rng, steps=2), fill="#5a2e22")
     return out
 
 
-def face_zhu(rng):
-    out = path(smooth_closed(blob_pts(128, 120, 66, 78, rng, 0.05, 12)), fill="#1d2230")
-    out += face_base(rng)
-    out += path(poly_d([(86, 80), (128, 70), (170, 80), (164, 108), (140, 92), (128, 110), (114, 92), (92, 108)]),
-                fill="#1d2230", stroke=INK, stroke_width=3)
-    out += eyes(rng, "#3a5f8a", brow=False)
-    out += path(brush([(100, 112), (114, 110)], 4, rng, steps=2), fill=INK)
-    out += path(brush([(142, 110), (156, 112)], 4, rng, steps=2), fill=INK)
+def portrait_oldcen(rng):
+    out = ""
+    sh_body, sh = shoulders("#8a7a64", rng)
+    out += sh_body
+    out += path(poly_d([(92, 184), (128, 236), (164, 184)]), fill="#5a4e40", stroke=INK, stroke_width=4)
+    out += path(poly_d(clip_convex([(0, 244), (256, 244), (256, 256), (0, 256)], sh)), fill="#3f8a80")
+    out += neck()
+    out += face(rng, "#e6c49c", jaw=1.04, wide=0.92)
+    # white hair swept back into a topknot with a teal ring
+    hair = [(88, 110), (90, 74), (128, 58), (166, 74), (168, 110), (156, 90), (128, 82), (100, 90)]
+    out += path(smooth_closed(grow(hair, 4, rng, 0.3)), fill=INK) + path(smooth_closed(hair), fill="#eeeae0")
+    out += circle(128, 46, 16, fill="#eeeae0", stroke=INK, stroke_width=3.5)
+    out += path(ring_d(128, 58, 8, 12), fill="#3f8a80")
+    for x in (104, 118, 138, 152):
+        out += path(brush([(x, 64), (x + 2, 86)], 2.5, rng, steps=2), fill="#b8b2a4")
+    # lines of age
+    out += path(brush([(104, 110), (128, 107), (152, 110)], 2.5, rng, steps=2), fill="#9a7a5a")
+    out += eyes(rng, INK, y=126, brow_col="#eeeae0", brow=9, tilt=-0.25, narrow=True)
+    # moustache and a long white beard
+    beard = [(98, 146), (128, 140), (158, 146), (154, 190), (138, 232), (128, 246), (118, 232), (102, 190)]
+    out += path(smooth_closed(grow(beard, 4, rng, 0.3)), fill=INK) + path(smooth_closed(beard), fill="#f2efe6")
+    out += path(brush([(104, 150), (128, 146), (152, 150)], 8, rng, 0.2, 0.2, steps=3), fill="#dcd6c8")
+    for x in (116, 128, 140):
+        out += path(brush([(x, 170), (x + rng.uniform(-3, 3), 220)], 2.5, rng, steps=2), fill="#c8c2b4")
     return out
 
 
-def face_dou(rng):
-    out = face_base(rng)
-    # the boar head worn as a mask covers the top of the face
-    mask = [(70, 120), (80, 60), (128, 34), (176, 60), (186, 120), (160, 136), (96, 136)]
-    out += inked(mask, "#74614f", rng, 6)
-    for side in (-1, 1):
-        out += inked([(128 + side * 44, 62), (128 + side * 74, 30), (128 + side * 62, 78)], "#5b4a3d", rng, 4)
-        out += circle(128 + side * 26, 98, 11, fill="#e8e0c8", stroke=INK, stroke_width=4)
-        out += circle(128 + side * 26, 98, 4, fill=INK)
-        out += path(blade(128 + side * 20, 128, 128 + side * 44, 150, 9, side * 0.4), fill="#f2ecdc", stroke=INK,
-                    stroke_width=3)
-    out += path(smooth_closed(blob_pts(128, 120, 22, 16, rng, 0.05, 8)), fill="#c99b87", stroke=INK, stroke_width=4)
-    out += ellipse(120, 120, 4, 5, fill=INK) + ellipse(136, 120, 4, 5, fill=INK)
-    out += path(brush([(112, 160), (128, 154), (144, 160)], 4, rng, steps=2), fill=INK)
+CAST = {
+    "01 tan": dict(body=body_weilan, face=portrait_weilan, main=INDIGO),
+    "02 qi": dict(body=body_lanque, face=portrait_lanque, main="#6a3f7a"),
+    "03 zhu": dict(body=body_shimang, face=portrait_shimang, main="#4a5a2c"),
+    "04 dou": dict(body=body_oldcen, face=portrait_oldcen, main="#8a7a64"),
+}
+ORDER = ["01 tan", "02 qi", "03 zhu", "04 dou"]
+
+
+def mini(n, rng):
+    """A small badge of the n-th traveller (1 to 4) for the 128-px icons that unlock them."""
+    key = ORDER[n - 1]
+    c = CAST[key]["main"]
+    out = circle(60, 60, 44, fill=INK) + circle(60, 60, 39, fill=c)
+    if n == 1:
+        out += circle(60, 52, 30, fill=INK) + circle(60, 52, 27, fill="#d9b36a")
+        out += path(ring_d(60, 52, 17, 19), fill="#a8843e") + circle(60, 52, 5, fill="#8a6a2e")
+    elif n == 2:
+        out += path(brush([(56, 70), (40, 96), (26, 104)], 12, rng, 0.1, 0.4, steps=3), fill="#f4f1ea", stroke=INK,
+                    stroke_width=2.5)
+        out += circle(60, 50, 18, fill="#1a1620", stroke=INK, stroke_width=3)
+        out += path(ring_d(60, 70, 8, 13), fill="#f4f1ea")
+    elif n == 3:
+        d = ""
+        for i in range(7):
+            x = 30 + i * 10
+            d += blade(x, 70, x, 96, 9, 0.05)
+        out += path(d, fill="#7f914a", stroke=INK, stroke_width=1.5)
+        out += circle(60, 50, 19, fill="#5a3e28", stroke=INK, stroke_width=3)
+        out += path(ring_d(60, 50, 15, 19), fill=OCHRE)
+    else:
+        out += circle(60, 52, 17, fill="#eeeae0", stroke=INK, stroke_width=3)
+        out += circle(60, 34, 8, fill="#eeeae0", stroke=INK, stroke_width=2.5)
+        out += path(brush([(60, 62), (60, 86), (60, 98)], 14, rng, 0.1, 0.7, steps=3), fill="#f2efe6", stroke=INK,
+                    stroke_width=2.5)
     return out
-
-
-PORTRAITS = {"01 tan": (1, face_tan, "#3f8a55"), "02 qi": (2, face_qi, "#f0b43a"), "03 zhu": (3, face_zhu, "#a9cde3"),
-             "04 dou": (4, face_dou, "#6b5a4a")}
 
 
 def build(out):
-    for i, o in CHARS.items():
-        o = dict(o)
-        if i == 4:
-            o["extra"] = "".join(jag(s) for s in o["swords"])
-        out("Character/body%d" % i, body(o, 10 + i))
-    for key, (i, face, wash) in PORTRAITS.items():
-        o = dict(CHARS[i], face=face, wash=wash)
-        out("Portrait/" + key, portrait(o, 20 + i))
+    for i, key in enumerate(ORDER, 1):
+        c = CAST[key]
+        out("Character/body%d" % i, svg(256, 256, c["body"](random.Random(10 + i))))
+        out("Portrait/" + key, svg(256, 256, c["face"](random.Random(20 + i))))

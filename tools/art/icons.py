@@ -517,35 +517,8 @@ def star(rng):
 def unlock_char(n):
     def draw(rng):
         import character
-        o = character.CHARS[n]
-        out = circle(60, 60, 44, fill=INK) + circle(60, 60, 39, fill=o["haori"])
-        sh = blob_pts(60, 60, 39, 39, rng, 0, 16)
-        out += small_pattern(o["pattern"], sh, rng)
-        out += circle(60, 48, 18, fill="#f0cfa8", stroke=INK, stroke_width=3.5)
-        return out
+        return character.mini(n, rng)
     return draw
-
-
-def small_pattern(kind, sh, rng):
-    d = ""
-    if kind == "check":
-        for i in range(8):
-            for j in range(8):
-                if (i + j) % 2 == 0:
-                    c = clip_convex([(16 + i * 12, 60 + j * 12), (28 + i * 12, 60 + j * 12), (28 + i * 12, 72 + j * 12),
-                                     (16 + i * 12, 72 + j * 12)], sh)
-                    if len(c) >= 3:
-                        d += poly_d(c)
-        return path(d, fill=INK)
-    if kind == "tri":
-        for i in range(8):
-            c = clip_convex([(16 + i * 14, 100), (23 + i * 14, 82), (30 + i * 14, 100)], sh)
-            if len(c) >= 3:
-                d += poly_d(c)
-        return path(d, fill="#fbf3dc")
-    if kind == "wave":
-        return path(brush([(30, 84), (45, 76), (60, 86), (75, 76), (90, 84)], 6, rng, 0.2, 0.2, steps=2), fill="#f7f9fb")
-    return "".join(path(blade(x, 72, x + 2, 96, 6, 0.1), fill="#6b5a4a") for x in (34, 46, 58, 70, 82))
 
 
 def landscape_m(rng, sky, hill, moon=False):
@@ -565,8 +538,8 @@ TREE = {
     "b3": (coin, "plus", GOLD),
     "c1": (lambda r: sword_m(r, (26, 102), (96, 24), "#e8c0b8"), "plus", VERMILION),
     "c2": (lambda r: heart_m(r) + drop(60, 60, 10, "#f0f0f0", r), "plus", MOSS),
-    "c3": (demon_sigil, "down", VERMILION),
-    "c4": (demon_sigil, "time", VERMILION),
+    "c3": (demon_sigil, "down", JADE),
+    "c4": (demon_sigil, "time", JADE),
     "c5": (star, "plus", GOLD),
     "c6": (lambda r: rings(r, INDIGO), "plus", INDIGO),
     "d1": (unlock_char(2), None, BOLT),
@@ -652,7 +625,7 @@ def build(out):
                   "d4 unlock level three", "d5 unlock dou"]
     for n in tree_names:
         body, kind, col = TREE[n[:2]]
-        out("Icon/Tree/" + n, icon(body, col, 800 + hash(n[:2]) % 50, kind, col))
+        out("Icon/Tree/" + n, icon(body, col, 800 + sum(map(ord, n[:2])) % 50, kind, col))  # a stable seed
     for n, k in enumerate(("01 level one", "02 level two", "03 level three"), 1):
         out("Level/" + k, level_picture(n, 900 + n))
 
