@@ -118,7 +118,7 @@ TEST_F(TitleScreenTest, AFreshSaveShowsOnlyTheFirstCharacterAndLevelBrightAndCho
     }
     EXPECT_TRUE(LevelCell("01 level one")->unlocked);
     EXPECT_FALSE(LevelCell("02 level two")->unlocked);
-    EXPECT_EQ(Text(kTitle + "characterCard/desc").substr(0, 6), "炭十"); // the name, then its description
+    EXPECT_EQ(Text(kTitle + "characterCard/desc").substr(0, 6), "苇澜"); // the name, then its description
 
     // A locked cell clicks and wobbles, and nothing else changes.
     const int saves = GameFileManager::instance->saveCount;
@@ -144,7 +144,7 @@ TEST_F(TitleScreenTest, TappingANewlyUnlockedCellSelectsItAndForgetsItsMark) {
     EXPECT_TRUE(Save().remindStuffList.empty());
     EXPECT_NE(Stored().find(R"("currentCharacter":"02 qi")"), std::string::npos);
     EXPECT_EQ(CharacterChoosePanel::instance->currentChoosedContainer.Get(), qi);
-    EXPECT_EQ(Text(kTitle + "characterCard/desc").substr(0, 6), "绮罗");
+    EXPECT_EQ(Text(kTitle + "characterCard/desc").substr(0, 6), "岚雀");
     CharacterChoosePanel::instance->SpawnContainers();
     EXPECT_FALSE(Marked(CharacterCell("02 qi")));
 }
@@ -258,7 +258,7 @@ TEST_F(TitleScreenTest, TheNodeThatUnlocksACharacterUnlocksAndMarksIt) {
     OpenTitleWith([](GameFile& f) { f.featherCount = 29; });
     Open("upgradeButton");
     UpgradeTreeContainer* d1 = Node("d1");
-    EXPECT_EQ(d1->contentText->text, "解锁：绮罗\n<color=black>30羽毛</color>(0/1)");
+    EXPECT_EQ(d1->contentText->text, "解锁：岚雀\n<color=black>30羽毛</color>(0/1)");
     Tap(d1->gameObject());
     EXPECT_FALSE(game::Contains(Save().unlockedCharacterList, "02 qi")); // one short
     MoneyManager::instance->featherCount = 30;
@@ -266,7 +266,7 @@ TEST_F(TitleScreenTest, TheNodeThatUnlocksACharacterUnlocksAndMarksIt) {
     Tap(d1->gameObject());
     EXPECT_TRUE(game::Contains(Save().unlockedCharacterList, "02 qi"));
     EXPECT_TRUE(game::Contains(Save().remindStuffList, "02 qi"));
-    EXPECT_EQ(d1->contentText->text, "解锁：绮罗"); // at its top level: no price line
+    EXPECT_EQ(d1->contentText->text, "解锁：岚雀"); // at its top level: no price line
     Tap(d1->gameObject());
     EXPECT_EQ(d1->level, 1);
 
@@ -278,7 +278,7 @@ TEST_F(TitleScreenTest, TheNodeThatUnlocksACharacterUnlocksAndMarksIt) {
 }
 
 TEST_F(TitleScreenTest, AnUnlockNodeWhoseTargetWasWonSaysItIsOwnedAndSellsOnlyTheWayOn) {
-    // Qi and Dou won on the road; their nodes were never bought. d1 still opens d2, d5 opens nothing.
+    // Lanque and Cen won on the road; their nodes were never bought. d1 still opens d2, d5 opens nothing.
     OpenTitleWith([](GameFile& f) {
         f.featherCount = 1000;
         f.unlockedCharacterList = {"01 tan", "02 qi", "04 dou"};
@@ -290,19 +290,19 @@ TEST_F(TitleScreenTest, AnUnlockNodeWhoseTargetWasWonSaysItIsOwnedAndSellsOnlyTh
     Open("upgradeButton");
     UpgradeTreeContainer* d1 = Node("d1");
     UpgradeTreeContainer* d5 = Node("d5");
-    EXPECT_EQ(d1->contentText->text, "已拥有：绮罗\n开启下一格\n<color=black>30羽毛</color>(0/1)");
-    EXPECT_EQ(d5->contentText->text, "已拥有：斗真");
+    EXPECT_EQ(d1->contentText->text, "已拥有：岚雀\n开启下一格\n<color=black>30羽毛</color>(0/1)");
+    EXPECT_EQ(d5->contentText->text, "已拥有：岑翁");
     Tap(d5->gameObject()); // nothing left to buy: nothing spent
     EXPECT_EQ(d5->level, 0);
     EXPECT_EQ(Save().featherCount, 1000);
     Tap(d1->gameObject()); // the way on is still for sale
     EXPECT_EQ(d1->level, 1);
     EXPECT_EQ(Save().featherCount, 970);
-    EXPECT_EQ(d1->contentText->text, "解锁：绮罗"); // bought: drawn as any node at its top level
+    EXPECT_EQ(d1->contentText->text, "解锁：岚雀"); // bought: drawn as any node at its top level
 
     Preferences::Current().language = "en";
     UpgradeTreePanel::instance->RefreshPanel();
-    EXPECT_EQ(d5->contentText->text, "Dou: yours");
+    EXPECT_EQ(d5->contentText->text, "Cen: yours");
     EXPECT_EQ(Node("a1")->contentText->text,
               "Life Max\n0-><color=green>2</color>\n<color=black>10 feathers</color>(0/10)");
     Preferences::Current() = Preferences{};
@@ -348,12 +348,12 @@ TEST_F(TitleScreenTest, TheChooserClosesWithoutSendingAnyoneThenTrainingEndsAndI
     ASSERT_TRUE(tanCell);
     auto* tanChoice = tanCell->GetComponent<TrainingCharacterChooseContainer>();
     EXPECT_EQ(tanChoice->contentText->text,
-              "炭十 " + tanChoice->characterDataSO->BreathUnlockProcessString());
+              "苇澜 " + tanChoice->characterDataSO->BreathUnlockProcessString());
     Tap(tanCell);
     EXPECT_FALSE(Chooser()->ActiveSelf());
     EXPECT_EQ(Save().trainingCharacterList, std::vector<std::string>{"01 tan"});
     EXPECT_EQ(Save().currentCharacter, "02 qi");
-    EXPECT_EQ(TrainingPanel::instance->trainingSlotList.at(0)->contentText->text, "炭十训练中");
+    EXPECT_EQ(TrainingPanel::instance->trainingSlotList.at(0)->contentText->text, "苇澜训练中");
     Tap(kTraining + "closeButton");
     Run(0.4);
     EXPECT_TRUE(CharacterCell("01 tan")->training);
@@ -545,9 +545,9 @@ TEST_F(TitleScreenTest, AFirstWinFromAFreshSaveIsAnnouncedConfirmedAndShownBackO
         Tap(cell->confirmButton.Get());
         Run(0.3);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"解锁新人物 绮罗", "解锁新关卡 蛛丝山",
-                                               "训练完成 解锁新呼吸法 雷之呼吸 壹之型 天雷柱",
-                                               "训练完成 解锁新呼吸法 雷之呼吸 贰之型 电火花"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"解锁新人物 岚雀", "解锁新关卡 松风岭",
+                                               "训练完成 解锁新呼吸法 雷·天雷柱",
+                                               "训练完成 解锁新呼吸法 雷·电火花"}));
     EXPECT_FALSE(UnlockNewStuffPanel::IsOpen());
 
     Tap(win->gameObject()->Find("card/backButton"));
