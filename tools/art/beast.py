@@ -7,7 +7,8 @@ import random
 
 from ink import *
 
-BLOOD = "#8e2418"
+# Dark umber, not red: red in the fight is kept for what hurts the player.
+BLOOD = "#7a4418"
 BONE = "#f3ead6"
 
 
@@ -32,7 +33,7 @@ def fangs():
     """Beast 1: a thrust up the box: two great fangs in a torn red maw, speed streaks behind them."""
     rng = random.Random(301)
     W, H = 128, 256
-    d = linear("g", [(0, "#4a1410", 0.95), (1, BLOOD, 0.9)], "0", "1", "0", "0")
+    d = linear("g", [(0, "#3e2410", 0.95), (1, BLOOD, 0.9)], "0", "1", "0", "0")
     maw = [(4, 256), (0, 150), (24, 50), (64, 8), (104, 50), (128, 150), (124, 256)]
     body = path(smooth_closed(maw), fill=INK)
     body += path(smooth_closed([(x + (64 - x) * 0.07, y + 6) for x, y in maw]), fill="url(#g)")
@@ -71,7 +72,7 @@ def claw_ring():
     """Beast 2: claw marks torn all around the circle it strikes, over a faint red bruise."""
     rng = random.Random(302)
     # The wash is clear in the middle, where the player stands, and darkest under the claws.
-    d = radial("m", [(0, BLOOD, 0), (0.35, BLOOD, 0), (0.6, "#4a1410", 0.9), (0.95, BLOOD, 0.95), (1, BLOOD, 0.9)])
+    d = radial("m", [(0, BLOOD, 0), (0.35, BLOOD, 0), (0.6, "#3e2410", 0.9), (0.95, BLOOD, 0.95), (1, BLOOD, 0.9)])
     body = path(ring_d(128, 128, 40, 127), fill="url(#m)") + path(ring_d(128, 128, 121, 127), fill=INK)
     for i in range(6):
         a = i * math.pi / 3 + rng.uniform(-0.1, 0.1)

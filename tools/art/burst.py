@@ -38,7 +38,7 @@ def seal():
     body += path(rays, fill=INK, fill_opacity=0.85)
     # A seal ring, open in the middle so the player still shows through it.
     body += path(ring_d(128, 128, 30, 48), fill=INK)
-    body += path(ring_d(128, 128, 34, 44), fill=VERMILION)
+    body += path(ring_d(128, 128, 34, 44), fill="#8a5ad0")  # the demon king's violet
     body += path(ring_d(128, 128, 38, 40), fill="#f7e3b0")
     return svg(256, 256, body, d)
 

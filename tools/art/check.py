@@ -48,6 +48,44 @@ def check(p):
     return problems
 
 
+# The fight's sprites that may use the danger colour: the demons' strike and the hurt flash.
+FIGHT = ("Character", "Monster", "Effect", "Bullet")
+DANGER_SPRITES = {"dangerArea", "dangerFill", "dangerStrike", "hurtVignette"}
+
+
+def is_danger_red(colour):
+    """True for a saturated, bright red: the hue kept for what hurts the player."""
+    m = re.fullmatch(r"#([0-9a-fA-F]{6})", colour.strip())
+    if not m:
+        return False
+    r, g, b = (int(m.group(1)[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    hi, lo = max(r, g, b), min(r, g, b)
+    if hi < 0.45 or hi - lo < 0.55 * hi:
+        return False
+    if hi == r:
+        hue = (60 * (g - b) / (hi - lo)) % 360
+    elif hi == g:
+        hue = 60 * (b - r) / (hi - lo) + 120
+    else:
+        hue = 60 * (r - g) / (hi - lo) + 240
+    return hue >= 345 or hue <= 15
+
+
+def danger_problems(p, rel):
+    top = rel.split(os.sep)[0]
+    name = os.path.splitext(os.path.basename(p))[0]
+    if top not in FIGHT or name in DANGER_SPRITES:
+        return []
+    out = []
+    for el in ET.parse(p).getroot().iter():
+        for a in ("fill", "stroke", "stop-color"):
+            v = el.attrib.get(a)
+            if v and is_danger_red(v):
+                out.append("%s %s is the danger red: keep it for what hurts the player" % (a, v))
+                break
+    return out[:1]
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content",
                                                              "Sprites")
@@ -59,7 +97,10 @@ def main():
                 continue
             n += 1
             p = os.path.join(d, fn)
-            for pr in check(p):
+            problems = check(p)
+            if not problems:
+                problems = danger_problems(p, os.path.relpath(p, root))
+            for pr in problems:
                 bad += 1
                 print("%s: %s" % (os.path.relpath(p, root), pr))
     print("%d files, %d problems" % (n, bad))

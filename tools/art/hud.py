@@ -63,12 +63,13 @@ def bar_fill():
 
 
 def banner():
-    """A broad ink stroke with vermilion lips, for the event banner's text."""
+    """A broad ink stroke with jade lips, for the event banner's text (it announces the demon marks,
+    which are jade; red is kept for danger)."""
     rng = random.Random(46)
     body = path(brush([(10, 66), (120, 60), (260, 62), (400, 58), (502, 66)], 104, rng, 0.08, 0.08, jit=0.12,
                       steps=4), fill=INK, fill_opacity=0.92)
-    body += path(brush([(30, 20), (256, 16), (482, 20)], 5, rng, 0.2, 0.2, steps=3), fill=VERMILION)
-    body += path(brush([(30, 110), (256, 114), (482, 110)], 5, rng, 0.2, 0.2, steps=3), fill=VERMILION)
+    body += path(brush([(30, 20), (256, 16), (482, 20)], 5, rng, 0.2, 0.2, steps=3), fill=JADE)
+    body += path(brush([(30, 110), (256, 114), (482, 110)], 5, rng, 0.2, 0.2, steps=3), fill=JADE)
     return svg(512, 128, body)
 
 
