@@ -73,7 +73,17 @@ void BreathBase::InitData() {
     workTime = n.workTime;
     targetCount = n.targetCount;
     if (upgradeDataSO && !family_) family_ = FamilyOf(upgradeDataSO->thisBreathType);
-    if (level >= 1) ShowHudCell();
+    if (level >= 1 && !preview_) ShowHudCell();
+}
+
+BreathBase::Numbers BreathBase::NumbersAt(int32_t atLevel) const {
+    std::unique_ptr<engine::Component> copy = CloneComponent();
+    auto* b = static_cast<BreathBase*>(copy.get());
+    b->preview_ = true;
+    b->breathContainer = nullptr;
+    b->level = atLevel;
+    b->InitData();
+    return b->CurrentNumbers();
 }
 
 void BreathBase::ShowHudCell() {

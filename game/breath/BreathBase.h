@@ -106,6 +106,18 @@ public:
     void FixedUpdate() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // The numbers a refresh starts from, and what it makes of them.
+    struct Numbers {
+        float speed = 0, radius = 0, width = 0, length = 0, ringWidth = 0;
+        int32_t dmg = 0, workTime = 1, targetCount = 0;
+    };
+    Numbers CurrentNumbers() const {
+        return {speed, radius, width, length, ringWidth, dmg, workTime, targetCount};
+    }
+    // The numbers this breath would have at `level` under the run's current modifiers, from its own
+    // InitData() run on a copy that shows no HUD cell: what an offer of the next level shows.
+    Numbers NumbersAt(int32_t level) const;
+
 protected:
     // The numbers a breath hands to its bullet, an explicit list per breath.
     enum Copy : uint8_t {
@@ -134,19 +146,15 @@ protected:
     Bullet* Fire(const Shot& shot, uint8_t copy);
     virtual Prefab& BulletPrefab() const;
 
-    // The numbers a refresh starts from: the values of the scene or template.
-    struct Numbers {
-        float speed = 0, radius = 0, width = 0, length = 0, ringWidth = 0;
-        int32_t dmg = 0, workTime = 1, targetCount = 0;
-    };
     // The level as a float, for the per-level formulas.
     float L() const { return static_cast<float>(level); }
 
     const BreathFamily* family_ = nullptr; // of the record's type, found at the first refresh
-    Numbers designerNumbers_;
+    Numbers designerNumbers_;              // the values of the scene or template
     bool designerNumbersKept_ = false;
     bool fastCooldown_ = false; // set by the base Work() for this cycle
     int16_t statSource_ = 0;    // the run's damage row of this breath (RunStats), claimed at the first shot
+    bool preview_ = false;      // a copy made by NumbersAt(): numbers only
 
 private:
     void ShowHudCell();

@@ -32,13 +32,18 @@ void BreathController::RefreshAllBreath() {
         if (BreathBase* b = ref.Get()) b->Refresh();
 }
 
-int32_t BreathController::GetUpgradeLevel(const UpgradeDataSO* record) const {
+BreathBase* BreathController::BreathOf(const UpgradeDataSO* record) const {
     for (const engine::Ref<BreathBase>& ref : breathBaseList)
-        if (const BreathBase* b = ref.Get();
+        if (BreathBase* b = ref.Get();
             b && record && b->upgradeDataSO &&
             (b->upgradeDataSO.get() == record || b->upgradeDataSO->key == record->key))
-            return b->level;
-    return 0;
+            return b;
+    return nullptr;
+}
+
+int32_t BreathController::GetUpgradeLevel(const UpgradeDataSO* record) const {
+    const BreathBase* b = BreathOf(record);
+    return b ? b->level : 0;
 }
 
 int32_t BreathController::ActiveBreathCount() const {

@@ -23,6 +23,8 @@ public:
 
     // Refresh() on every breath, in list order.
     void RefreshAllBreath();
+    // The first breath whose record is `record`; nullptr when none is.
+    BreathBase* BreathOf(const UpgradeDataSO* record) const;
     // The level of the first breath whose record is `record`; 0 when none is.
     int32_t GetUpgradeLevel(const UpgradeDataSO* record) const;
     // Breaths with a level above 0: how many, and which (in list order).

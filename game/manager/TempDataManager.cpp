@@ -95,12 +95,21 @@ void TD::InitData() {
 }
 
 void TD::InitRelicData() {
+    InitRelicData({});
+}
+
+void TD::InitRelicData(std::string_view pickedOnceMore) {
     InitData();
     const RelicManager* rm = RelicManager::instance.Get();
     const BreathOverallUpgradeManager* om = BreathOverallUpgradeManager::instance.Get();
-    auto relic = [rm](const char* key) { return rm ? rm->GetRelicLevel(key) : 0; };
-    auto element = [rm](const char* key) { return rm ? rm->GetElementLevel(key) : 0; };
-    auto overall = [om](const char* key) { return om ? om->GetBreathOverallUpgradeLevel(key) : 0; };
+    auto more = [pickedOnceMore](const char* key) {
+        return !pickedOnceMore.empty() && pickedOnceMore == key ? 1 : 0;
+    };
+    auto relic = [rm, &more](const char* key) { return (rm ? rm->GetRelicLevel(key) : 0) + more(key); };
+    auto element = [rm, &more](const char* key) { return (rm ? rm->GetElementLevel(key) : 0) + more(key); };
+    auto overall = [om, &more](const char* key) {
+        return (om ? om->GetBreathOverallUpgradeLevel(key) : 0) + more(key);
+    };
 
     // Elements, in BreathType order from Water to Flower: damage first, then speed.
     Modifier elementDmg[] = {&TD::waterBreathAdditionalDmg, &TD::lightningBreathAdditionalDmg,

@@ -11,6 +11,7 @@
 #include "game/data/UpgradeDataSO.h"
 
 #include <array>
+#include <string_view>
 
 namespace game {
 
@@ -94,6 +95,9 @@ public:
     void InitData();
     // InitData(), then every field fed by this run's relics, elements and overall upgrades.
     void InitRelicData();
+    // The same as if the relic, element or overall upgrade `pickedOnceMore` had been taken once more:
+    // on a copy, what an offer shows the pick would make of the modifiers.
+    void InitRelicData(std::string_view pickedOnceMore);
     // The kill rule: once per monster death, after its drops.
     void KillMonster();
     // The breath rule: once per breath use; every 30 flask points heal the player 1 life.

@@ -12,6 +12,7 @@
 #include "game/manager/UpgradeManager.h"
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerLevelController.h"
 
 namespace game {
 
@@ -47,12 +48,14 @@ std::vector<Monster*> PlaceCrowd(const CrowdOptions& o) {
 }
 
 namespace {
-constexpr std::string_view kSamples[] = {"crowd", "burst", "upgrades", "relics", "overall"};
+constexpr std::string_view kSamples[] = {"crowd", "burst", "upgrades", "elements", "relics", "overall"};
 
 // The choice panels open two real seconds in, once the scene's mask has opened, so a screenshot can
 // catch the pop-in.
-engine::Co OpenChoiceIE(ChoiceKind kind, std::string breathKey) {
+engine::Co OpenChoiceIE(ChoiceKind kind, std::string breathKey, int32_t playerLevel) {
     co_await engine::WaitRealSeconds(2);
+    if (playerLevel > 0)
+        if (PlayerLevelController* plc = PlayerLevelController::instance.Get()) plc->level = playerLevel;
     if (GameManager* gm = GameManager::instance.Get()) gm->choicePanels.Request(kind, breathKey);
 }
 } // namespace
@@ -75,14 +78,16 @@ std::string StartSample(std::string_view name) {
     if (scene != "game" || !GameManager::instance.Get() || !MonsterManager::instance.Get())
         return "the sample '" + std::string(name) + "' is a fight in the game scene, and the scene '" +
                scene + "' is not it (start with --scene game)";
-    if (name == "upgrades" || name == "relics" || name == "overall") {
+    if (name == "upgrades" || name == "elements" || name == "relics" || name == "overall") {
         GameManager* gm = GameManager::instance.Get();
-        const ChoiceKind kind = name == "upgrades" ? ChoiceKind::Upgrade
-                                : name == "relics" ? ChoiceKind::Relic
-                                                   : ChoiceKind::BreathOverallUpgrade;
+        const ChoiceKind kind = name == "upgrades" || name == "elements" ? ChoiceKind::Upgrade
+                                : name == "relics"                       ? ChoiceKind::Relic
+                                                                         : ChoiceKind::BreathOverallUpgrade;
         if (kind == ChoiceKind::BreathOverallUpgrade)
             if (UpgradeManager* um = UpgradeManager::instance.Get()) um->Preset({{"water 1", 8}});
-        gm->StartCoroutine(OpenChoiceIE(kind, kind == ChoiceKind::BreathOverallUpgrade ? "water 1" : ""));
+        // From level 9 on a level-up draws elements as often as breaths.
+        gm->StartCoroutine(OpenChoiceIE(kind, kind == ChoiceKind::BreathOverallUpgrade ? "water 1" : "",
+                                        name == "elements" ? 9 : 0));
         return {};
     }
     if (name == "burst") {

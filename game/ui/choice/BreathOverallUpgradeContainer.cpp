@@ -2,6 +2,7 @@
 
 #include "game/manager/SpriteManager.h"
 #include "game/ui/choice/BreathOverallUpgradePanel.h"
+#include "game/ui/choice/OfferText.h"
 #include "game/util/GameEngine.h"
 
 namespace game {
@@ -28,7 +29,9 @@ void BreathOverallUpgradeContainer::ShowContainer() {
         icon->sprite = breathOverallUpgradeDataSO->upgradeIcon;
         GameEngine::FixImage(icon, kIconLength);
     }
-    if (engine::ui::Text* text = contentText.Get()) breathOverallUpgradeDataSO->ShownDescInto(text->text);
+    // The type's bonus before and after the pick.
+    if (engine::ui::Text* text = contentText.Get())
+        OfferText::ForOverall(text->text, *breathOverallUpgradeDataSO);
     if (engine::ui::Image* frame = containerImage.Get())
         if (const SpriteManager* sm = SpriteManager::instance.Get())
             frame->sprite = sm->GetBreathTypeContainerImageSprite(breathOverallUpgradeDataSO->thisBreathType);

@@ -6,6 +6,7 @@
 #include "game/manager/SpriteManager.h"
 #include "game/save/Preferences.h"
 #include "game/ui/CellList.h"
+#include "game/ui/choice/OfferText.h"
 #include "game/ui/choice/UpgradeChoosePanel.h"
 #include "game/util/GameEngine.h"
 
@@ -48,9 +49,13 @@ void UpgradeContainer::ShowContainer() {
     if (engine::ui::Text* text = descText.Get()) {
         if (fontSizeCH_ == 0) fontSizeCH_ = text->fontSize;
         // An English name and description run about half again as long as the Chinese ones: a size
-        // smaller keeps both inside the cell, above its level points.
-        text->fontSize = Preferences::Current().language == "en" ? fontSizeCH_ * 5 / 6 : fontSizeCH_;
-        upgradeDataSO->ShownDescInto(text->text);
+        // smaller keeps both inside the cell, above its level points. The Chinese one is a little
+        // smaller than the template's too, so a new breath's name, two lines of description and its
+        // numbers fit above the points.
+        text->fontSize =
+            Preferences::Current().language == "en" ? fontSizeCH_ * 5 / 6 : fontSizeCH_ * 11 / 12;
+        // What the pick gives, in numbers: the breath's next level or the element's next stack.
+        OfferText::ForUpgrade(text->text, *upgradeDataSO);
     }
 
     const int32_t level = LevelOf(*upgradeDataSO);
