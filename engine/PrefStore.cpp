@@ -111,8 +111,10 @@ std::optional<std::string> PrefStore::GetBackup(std::string_view key) const {
 bool PrefStore::SetString(std::string_view key, const std::string& text, Replaced replaced) {
     if (!ValidKey(key)) {
         LogError("not a valid preference key: '" + std::string(key) + "'");
+        lastWriteError_ = "not a valid key";
         return false;
     }
+    lastWriteError_.clear();
     auto bad = storedTextBad_.find(key);
     if (replaced == Replaced::AsRead)
         replaced =
@@ -121,7 +123,8 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
     fs::create_directories(folder_, ec);
     fs::path main = PathOf(key, ".txt"), tmp = PathOf(key, ".tmp"), bak = PathOf(key, ".bak");
     if (!WriteDurably(tmp, text)) {
-        LogError("cannot write " + tmp.string() + ": " + std::strerror(errno));
+        lastWriteError_ = std::strerror(errno);
+        LogError("cannot write " + tmp.string() + ": " + lastWriteError_);
         fs::remove(tmp, ec);
         return false;
     }
@@ -142,7 +145,8 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
     fs::rename(tmp, main, ec);
     Changed(); // a new backup or a text moved aside changed the folder even if this failed
     if (ec) {
-        LogError("cannot replace " + main.string() + ": " + ec.message());
+        lastWriteError_ = ec.message();
+        LogError("cannot replace " + main.string() + ": " + lastWriteError_);
         return false;
     }
     SyncFolder(folder_);

@@ -44,6 +44,9 @@ public:
     enum class Replaced { AsRead, BecomesBackup, LeavesBackup };
     // False (with a message) when the text could not be stored.
     bool SetString(std::string_view key, const std::string& text, Replaced replaced = Replaced::AsRead);
+    // Why the last SetString failed, as the system says it ("Read-only file system", "No space
+    // left on device"); empty after one that stored its text. For the player's notice.
+    const std::string& LastWriteError() const { return lastWriteError_; }
     // Removes the key's text and its backup (a kept run that ended leaves nothing behind).
     void DeleteKey(std::string_view key);
 
@@ -85,6 +88,7 @@ private:
     std::function<void()> onChange_;
     // Keys whose stored text did not serve at their last Recover(), until a write replaces it.
     std::map<std::string, bool, std::less<>> storedTextBad_;
+    std::string lastWriteError_;
 };
 
 } // namespace engine

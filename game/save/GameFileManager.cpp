@@ -6,6 +6,7 @@
 #include "engine/PrefStore.h"
 #include "engine/World.h"
 #include "game/save/Preferences.h"
+#include "game/ui/SaveProblemPanel.h"
 
 #include <algorithm>
 
@@ -27,14 +28,24 @@ bool RemoveFirst(std::vector<std::string>& list, const std::string& key) {
 // What of the damaged text was kept beside the record, for the title's line about a recovery.
 enum class KeptAside { Nothing, Save, Backup };
 
-// The title's line about a recovery, in the player's language.
-std::string RecoveryLine(const char* chinese, const char* english, KeptAside kept) {
+// The folder and the reason, on lines of their own, for the save-problem panel.
+std::string WhereAndWhy(const std::string& reason) {
+    std::string text;
+    if (const engine::PrefStore* prefs = engine::PrefStore::Current())
+        text += "\n" + Preferences::Text("文件夹：", "Folder: ") + prefs->Folder().string();
+    if (!reason.empty()) text += "\n" + Preferences::Text("原因：", "Reason: ") + reason;
+    return text;
+}
+
+// The notice about a recovery, in the player's language.
+std::string RecoveryLine(const char* chinese, const char* english, KeptAside kept,
+                         const std::string& reason) {
     std::string line = Preferences::Text(chinese, english);
     if (kept == KeptAside::Save)
         line += Preferences::Text("（损坏的存档已另存）", " (the damaged save was kept aside)");
     if (kept == KeptAside::Backup)
         line += Preferences::Text("（损坏的备份已另存）", " (the damaged backup was kept aside)");
-    return line;
+    return line + WhereAndWhy(reason);
 }
 
 bool toldNoStore = false; // the in-memory notice is given once per process
@@ -88,15 +99,17 @@ void GameFileManager::LoadGameFile() {
     if (found.mainBlank) {
         if (found.from == Recovery::From::Backup) {
             engine::LogError("the save record was empty; continuing from its backup");
-            recoveryNotice = RecoveryLine("存档是空的：已从备份恢复",
-                                          "The save was empty: restored from its backup", KeptAside::Nothing);
+            recoveryNotice =
+                RecoveryLine("存档是空的：已从备份恢复", "The save was empty: restored from its backup",
+                             KeptAside::Nothing, "");
             SaveGameFile();
         } else {
             engine::LogError("the save record was empty and its backup is damaged (" + found.backupError +
                              "; " + kept(found.backupAside) + "); starting a new record");
-            recoveryNotice = RecoveryLine("存档是空的且备份已损坏：已重新开始",
-                                          "The save was empty and its backup damaged: a new start",
-                                          found.backupAside ? KeptAside::Backup : KeptAside::Nothing);
+            recoveryNotice =
+                RecoveryLine("存档是空的且备份已损坏：已重新开始",
+                             "The save was empty and its backup damaged: a new start",
+                             found.backupAside ? KeptAside::Backup : KeptAside::Nothing, found.backupError);
         }
         return;
     }
@@ -107,13 +120,15 @@ void GameFileManager::LoadGameFile() {
         engine::LogError("the save record is damaged (" + found.mainError + "; " + where +
                          "); continuing from its backup");
         recoveryNotice =
-            RecoveryLine("存档已损坏：已从备份恢复", "The save was damaged: restored from its backup", aside);
+            RecoveryLine("存档已损坏：已从备份恢复", "The save was damaged: restored from its backup", aside,
+                         found.mainError);
     } else {
         if (found.backupAside) where += "; its backup kept as " + found.backupAside->string();
         engine::LogError("the save record is damaged (" + found.mainError + "; " + where +
                          ") and has no readable backup; starting a new record");
         recoveryNotice = RecoveryLine("存档已损坏且无可读备份：已重新开始",
-                                      "The save was damaged and no backup could be read: a new start", aside);
+                                      "The save was damaged and no backup could be read: a new start", aside,
+                                      found.mainError);
     }
     // Write the record we continue with, so the damaged text is not read again at every start.
     SaveGameFile();
@@ -121,9 +136,32 @@ void GameFileManager::LoadGameFile() {
 
 void GameFileManager::SaveGameFile() {
     ++saveCount;
+    engine::PrefStore* prefs = engine::PrefStore::Current();
+    if (!prefs) return;
     // A stored text that did not read is left out of the backup by the store's rule.
-    if (engine::PrefStore* prefs = engine::PrefStore::Current())
-        prefs->SetString(kPrefKey, currentGameFile.ToJsonText());
+    if (prefs->SetString(kPrefKey, currentGameFile.ToJsonText())) {
+        writeProblem.clear(); // the whole record went in: nothing of the failed writes is lost
+        return;
+    }
+    // The record stays whole in memory and every later change writes all of it again, so progress
+    // waits for the folder rather than being lost. The player is told once per spell of failures.
+    if (writeProblem.empty()) noticePending = true;
+    writeProblem = Preferences::Text("存档无法写入，进度暂存在游戏中，下次保存时会再试。",
+                                     "The save cannot be written. Progress is kept in the game and the "
+                                     "next save tries again.") +
+                   WhereAndWhy(prefs->LastWriteError());
+}
+
+std::string GameFileManager::TakeNotice() {
+    std::string text = recoveryNotice;
+    if (!writeProblem.empty()) text += (text.empty() ? "" : "\n\n") + writeProblem;
+    recoveryNotice.clear();
+    noticePending = false;
+    return text;
+}
+
+void GameFileManager::Update() {
+    if (noticePending || !recoveryNotice.empty()) SaveProblemPanel::ShowNotice(*this);
 }
 
 void GameFileManager::UnlockNewCharacter(const std::string& _characterName) {

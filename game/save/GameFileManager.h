@@ -23,12 +23,21 @@ public:
     GameFile currentGameFile;
     // Saves written by this manager (not a designer field): lets callers see that nothing changed.
     int saveCount = 0;
-    // One plain line for the player when the stored record was damaged and recovered at start-up;
-    // empty otherwise. The title screen shows it once and clears it.
+    // For the player when the stored record was damaged and recovered at start-up, naming the
+    // folder and the reason; empty otherwise. The save-problem panel shows it once.
     std::string recoveryNotice;
+    // Why the save could not be written, naming the folder, while writes fail; empty once one goes
+    // through. Every save tries again.
+    std::string writeProblem;
+    // The first failure of a spell of failed writes waits to be shown.
+    bool noticePending = false;
+    // What the save-problem panel shows now (the recovery and the write problem); spends both.
+    std::string TakeNotice();
 
     void Awake() override;
     void OnDestroy() override;
+    // Hands a waiting notice to the save-problem panel once a scene's canvas can show it.
+    void Update() override;
 
     void LoadGameFile();
     void SaveGameFile();

@@ -22,6 +22,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/save/GameFile.h"
+#include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
 #include "game/scenario/SampleFight.h"
 #include "game/scenario/Scenario.h"
@@ -176,6 +177,12 @@ const PanelCase kPanels[] = {
          f.trainingResultList = {"lightning 7", "water 10"};
      },
      [](Scenario&) { Title().TrainingButtonClick(); }},
+    {"SaveProblem", SceneName::Title, Fresh,
+     [](Scenario&) {
+         GameFileManager::instance->recoveryNotice =
+             "存档已损坏且无可读备份：已重新开始（损坏的存档已另存）\n文件夹：/home/a-rather-long-user-name/"
+             ".local/share/inkbreath/BreathRoad\n原因：\"featherCount\" has the wrong type";
+     }},
     // ---- the game scene ----
     {"Hud", SceneName::Game, Late, [](Scenario&) {}},
     {"DemonMarks", SceneName::Game, Late, [](Scenario&) { Run().ActiveDemonMarks(); }},

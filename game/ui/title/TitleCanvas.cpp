@@ -31,21 +31,10 @@ void TitleCanvas::VisitFields(engine::FieldVisitor& v) {
     v.Field("upgradeTreePanel", upgradeTreePanel);
     v.Field("trainingPanel", trainingPanel);
     v.Field("libraryPanel", libraryPanel);
-    v.Field("noticeText", noticeText);
 }
 
 void TitleCanvas::Awake() {
     instance = this;
-}
-
-void TitleCanvas::Start() {
-    engine::ui::Text* notice = noticeText.Get();
-    if (!notice) return;
-    GameFileManager* save = GameFileManager::Live();
-    // Told once: the line is spent when shown, so later visits of the title stay quiet.
-    notice->text = save ? save->recoveryNotice : "";
-    notice->gameObject()->SetActive(!notice->text.empty());
-    if (save) save->recoveryNotice.clear();
 }
 
 void TitleCanvas::StartButtonClick() {

@@ -29,8 +29,6 @@ public:
     engine::Ref<UpgradeTreePanel> upgradeTreePanel;
     engine::Ref<TrainingPanel> trainingPanel;
     engine::Ref<engine::GameObject> libraryPanel; // the library screen, when the scene has one
-    // One plain line for news the player must hear once (a save recovered from damage).
-    engine::Ref<engine::ui::Text> noticeText;
 
     void StartButtonClick();
     void UpgradeButtonClick();
@@ -50,7 +48,6 @@ public:
     static std::shared_ptr<const UpgradeDataSO> GetUpgradeDataSOByString(const std::string& name);
 
     void Awake() override;
-    void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(TitleCanvas, StartButtonClick), GAME_OP(TitleCanvas, UpgradeButtonClick),

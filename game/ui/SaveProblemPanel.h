@@ -1,0 +1,39 @@
+#pragma once
+// The notice of a problem with the save, in whichever scene is open: a save found damaged at
+// start-up (what was recovered, the folder, the reason) or a save folder that refuses writes
+// (read-only, full). Its text wraps inside the card; its one button closes it. The game goes on
+// and every later save tries the folder again, so the player only needs to know.
+
+#include "engine/Component.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PanelBase.h"
+
+#include <string>
+
+namespace game {
+
+class GameFileManager;
+
+class SaveProblemPanel : public PanelBase {
+public:
+    GAME_COMPONENT(SaveProblemPanel)
+
+    static constexpr const char* kTemplate = "Prefab/UI/saveProblemPanel";
+
+    static engine::Ref<SaveProblemPanel> instance; // the open one
+
+    engine::Ref<engine::ui::Text> contentText;
+
+    // Shows what `save` has to tell on the open scene's canvas (the battle canvas or the title's);
+    // an open panel takes the new text below its own. Without a canvas the notice keeps waiting.
+    static void ShowNotice(GameFileManager& save);
+
+    void CloseButtonClick();
+
+    void Awake() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    GAME_OPERATIONS(GAME_OP(SaveProblemPanel, CloseButtonClick))
+};
+
+} // namespace game
