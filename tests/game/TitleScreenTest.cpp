@@ -3,6 +3,7 @@
 // display, the damaged-save line, and the same by keyboard and controller alone.
 
 #include "TitleTestSupport.h"
+#include "game/ui/SaveProblemPanel.h"
 
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
@@ -417,12 +418,11 @@ TEST_F(TitleScreenTest, ADamagedSaveIsToldOnceOnTheTitleScreen) {
     prefs->SetString("gameFile", "{\"roundIndex\": 3");
     engine::SetLogQuiet(true);
     OpenTitle();
-    engine::GameObject* notice = At("TitleCanvas/notice");
-    ASSERT_TRUE(notice && notice->ActiveSelf());
-    EXPECT_EQ(notice->GetComponent<engine::ui::Text>()->text.rfind("存档已损坏", 0), 0u);
+    ASSERT_TRUE(game::SaveProblemPanel::instance);
+    EXPECT_EQ(game::SaveProblemPanel::instance->contentText->text.rfind("存档已损坏", 0), 0u);
     GameManager::instance->BackToTitle();
     Run(2);
-    EXPECT_FALSE(World().Find("notice")); // inactive on the second visit
+    EXPECT_FALSE(game::SaveProblemPanel::instance); // not again on the second visit
 }
 
 // Tab reads the title from the top: the characters, the levels, Start, then the four doors, and
