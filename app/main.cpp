@@ -17,6 +17,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
 #include "game/save/Preferences.h"
+#include "game/save/RunRecords.h"
 #include "game/scenario/RunSummary.h"
 #include "game/scenario/SampleFight.h"
 #include "game/tools/ContentCheck.h"
@@ -97,6 +98,12 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path contentRoot = engine::ContentStore::FindRoot(argc > 0 ? argv[0] : nullptr);
+    if (options.records) {
+        engine::ContentStore store(contentRoot);
+        engine::PrefStore prefs(DataFolder(options));
+        std::cout << game::RunRecords::Table(prefs, store, engine::ContentDigest(contentRoot.string()));
+        return 0;
+    }
     // A replay brings its own start: seed, save, settings and scene, whatever the command line says.
     platform::CommandLine launch = options;
     std::optional<engine::ReplayPlayer> replay;

@@ -11,6 +11,7 @@
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/save/GameFileManager.h"
+#include "game/save/RunRecords.h"
 #include "game/save/TitleChecks.h"
 #include "game/ui/GameCanvas.h"
 #include "game/ui/pause/GameLosePanel.h"
@@ -113,6 +114,7 @@ void GameManager::GameWin() {
 void GameManager::GameWinEvent() {
     if (thisGameState != GameState::Idle) return;
     thisGameState = GameState::Win;
+    RunRecords::RunEnded(true);
     GameWinPanel::NewGameWinPanel();
     if (BgmManager* bgm = BgmManager::Live()) bgm->StopBgm();
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
@@ -121,6 +123,7 @@ void GameManager::GameWinEvent() {
 void GameManager::GameLose() {
     if (thisGameState != GameState::Idle) return;
     thisGameState = GameState::Lose;
+    RunRecords::RunEnded(false);
     GameLosePanel::NewGameLosePanel();
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
     if (BgmManager* bgm = BgmManager::Live()) bgm->StopBgm();

@@ -84,6 +84,9 @@ const std::vector<CommandLineFlag> flags = {
      TurnOn<&CommandLine::runUnfocused>},
     {"--check-content", nullptr, "check every content record and template, report each problem, then exit",
      TurnOn<&CommandLine::checkContent>},
+    {"--records", nullptr,
+     "print the best run of every character and level (kept beside the save), then exit",
+     TurnOn<&CommandLine::records>},
     {"--help", nullptr, "list the flags", TurnOn<&CommandLine::help>},
 };
 

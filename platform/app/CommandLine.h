@@ -27,6 +27,7 @@ struct CommandLine {
     std::string autoChoose;                 // "first", "random" or "off"; empty: random when headless
     bool runUnfocused = false;
     bool checkContent = false;
+    bool records = false; // print the best runs kept beside the save, then exit
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/manager/TempDataManager.h"
 #include "game/player/PlayerLevelController.h"
 #include "game/save/Preferences.h"
+#include "game/save/RunRecords.h"
 #include "game/util/Prefabs.h"
 
 #include <algorithm>
@@ -200,6 +201,13 @@ void GameSettlePanel::Start() {
         const PlayerLevelController* levels = PlayerLevelController::instance.Get();
         text->text =
             Preferences::Text("达到等级：", "Level reached: ") + std::to_string(levels ? levels->level : 0);
+        // A run that is now the best of its character and level says so, in the seal's ink.
+        if (RunRecords::LastEnd() == RunRecords::EndResult::Beaten)
+            text->text +=
+                Preferences::Text("\n<color=#9c5a10>新纪录！</color>", "\n<color=#9c5a10>New best!</color>");
+        else if (RunRecords::LastEnd() == RunRecords::EndResult::First)
+            text->text += Preferences::Text("\n<color=#9c5a10>首次纪录</color>",
+                                            "\n<color=#9c5a10>First record</color>");
     }
     if (gm) ShowStats(gm->runStats, seconds);
 }
