@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/manager/ColorManager.h"
 #include "game/manager/GameManager.h"
@@ -41,7 +42,7 @@ using engine::Key;
 namespace {
 
 const std::string kTitle = "TitleCanvas/titlePanel/";
-const std::string kTree = "TitleCanvas/upgradeTreePanel/nodes/node ";
+const std::string kTree = "TitleCanvas/upgradeTreePanel/tree/content/nodes/node ";
 const std::string kTraining = "TitleCanvas/trainingPanel/";
 
 struct TitleScreenTest : gametest::TitleFixture {
@@ -56,6 +57,13 @@ struct TitleScreenTest : gametest::TitleFixture {
             if (cell && cell->levelDataSO->name == key) return cell.Get();
         ADD_FAILURE() << "no cell for " << key;
         return nullptr;
+    }
+    // Scrolls the tree as a finger would drag it: 1 shows its top row, 0 its last.
+    void ScrollTree(float position) {
+        At("TitleCanvas/upgradeTreePanel/tree")
+            ->GetComponent<engine::ui::ScrollRect>()
+            ->SetVerticalNormalizedPosition(position);
+        Frames(1);
     }
     UpgradeTreeContainer* Node(const std::string& prefix) {
         engine::GameObject* go = At(kTree + prefix);
@@ -293,9 +301,11 @@ TEST_F(TitleScreenTest, AnUnlockNodeWhoseTargetWasWonSaysItIsOwnedAndSellsOnlyTh
     UpgradeTreeContainer* d5 = Node("d5");
     EXPECT_EQ(d1->contentText->text, "已拥有：岚雀\n开启下一格\n<color=black>30羽毛</color>(0/1)");
     EXPECT_EQ(d5->contentText->text, "已拥有：岑翁");
+    ScrollTree(0);         // the last row is below the window until the tree is scrolled down
     Tap(d5->gameObject()); // nothing left to buy: nothing spent
     EXPECT_EQ(d5->level, 0);
     EXPECT_EQ(Save().featherCount, 1000);
+    ScrollTree(1);
     Tap(d1->gameObject()); // the way on is still for sale
     EXPECT_EQ(d1->level, 1);
     EXPECT_EQ(Save().featherCount, 970);
@@ -305,7 +315,7 @@ TEST_F(TitleScreenTest, AnUnlockNodeWhoseTargetWasWonSaysItIsOwnedAndSellsOnlyTh
     UpgradeTreePanel::instance->RefreshPanel();
     EXPECT_EQ(d5->contentText->text, "Cen: yours");
     EXPECT_EQ(Node("a1")->contentText->text,
-              "Life Max\n0-><color=green>2</color>\n<color=black>10 feathers</color>(0/10)");
+              "Life Max\n0-><color=green>2</color>\n<color=black>10 feathers</color> (0/10)");
     Preferences::Current() = Preferences{};
 }
 

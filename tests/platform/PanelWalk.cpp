@@ -180,7 +180,7 @@ public:
             }
             const UiRect drawn = state.clipped ? Intersect(rect, state.clip) : rect;
             // A slider's fill moves under the words that sit on its bar; its end is no frame line.
-            if (alpha >= kCrossingAlpha && !fills_.count(&go)) images_.push_back({state.path, drawn, order_});
+            if (alpha >= kCrossingAlpha && !fills_.count(&go)) images_.push_back({state.path, rect, order_});
             if (alpha >= kHidingAlpha) covers_.push_back({drawn, order_});
             ++order_;
         }
@@ -288,7 +288,8 @@ std::vector<std::string> FitProblems(const Walk& walk) {
     std::vector<std::string> out;
     const UiRect screen{0, 0, engine::ui::kCanvasWidth, engine::ui::kCanvasHeight};
     for (const WalkedText& t : walk.texts) {
-        if (!Contains(screen, t.box))
+        // A text a scroll list has moved partly out of its window is cut there, not off the screen.
+        if (!Contains(screen, t.clipped ? Intersect(t.box, t.clip) : t.box))
             out.push_back(t.path + " " + Quote(t.text) + ": its glyphs " + Describe(t.box) +
                           " leave the screen");
         else if (!Contains(t.rect, t.box, -1))

@@ -68,14 +68,25 @@ def pine(rng, x, y, s):
     return out
 
 
+def white_card(w, h, edge, inner, seed):
+    """A card drawn white inside its ink edge, with a grey line inside: tinted by whoever shows it."""
+    rng = random.Random(seed)
+    body = path(poly_d(grow(edge, 3, rng, 0.5)), fill=INK) + path(poly_d(edge), fill=WHITE)
+    body += path(poly_d(inner), fill="none", stroke="#c9c1b0", stroke_width=2)
+    return svg(w, h, body)
+
+
 def cell():
     """A square card drawn white so that the chooser's highlight colours tint it."""
-    rng = random.Random(71)
     p = [(6, 8), (64, 4), (122, 8), (124, 64), (121, 121), (64, 124), (7, 121), (4, 64)]
-    body = path(poly_d(grow(p, 3, rng, 0.5)), fill=INK) + path(poly_d(p), fill=WHITE)
-    body += path(poly_d([(14, 16), (114, 16), (113, 113), (15, 112)]), fill="none", stroke="#c9c1b0",
-                 stroke_width=2)
-    return svg(128, 128, body)
+    return white_card(128, 128, p, [(14, 16), (114, 16), (113, 113), (15, 112)], 71)
+
+
+def node_cell():
+    """An upgrade-tree node: the same white card at the node's own tall shape, its inner line a thin
+    margin, so that the node's words get the card's width."""
+    p = [(6, 8), (170, 4), (334, 8), (336, 200), (333, 393), (170, 396), (7, 393), (4, 200)]
+    return white_card(340, 400, p, [(16, 18), (324, 18), (323, 382), (17, 381)], 76)
 
 
 def dot():
@@ -186,6 +197,7 @@ def training_house():
 def build(out):
     out("UI/titleBackdrop", backdrop())
     out("UI/cell", cell())
+    out("UI/nodeCell", node_cell())
     out("UI/dot", dot())
     out("UI/navUpgrade", nav(feather_tree, 72))
     out("UI/navTraining", nav(house, 73))

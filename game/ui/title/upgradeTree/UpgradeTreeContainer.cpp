@@ -17,13 +17,13 @@ namespace game {
 GAME_REGISTER_COMPONENT(UpgradeTreeContainer);
 
 namespace {
-constexpr float kIconLength = 100;
+constexpr float kIconLength = 80; // the node's words take the room below it
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kDark{0.1f, 0.1f, 0.1f, 1};
 constexpr engine::Color kInk{0.118f, 0.106f, 0.094f, 1};
 constexpr engine::Color kPaleText{0.62f, 0.6f, 0.56f, 1};
 // Where the level points sit under the node's middle, in the node's own pixels.
-constexpr engine::Vector3 kPointsPosition{0, -88, 0};
+constexpr engine::Vector3 kPointsPosition{0, -150, 0};
 constexpr engine::Color kHintRed{0.92f, 0.3f, 0.22f, 1};
 constexpr float kHintSeconds = 1.2f;
 } // namespace
@@ -52,7 +52,7 @@ UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, 
             // Won on the road already: the node says so, and what buying it still opens.
             view.text = TitleCells::Say("已拥有：" + nameCH, nameEN + ": yours");
             if (owned == OwnedUnlock::OpensNext)
-                view.text += TitleCells::Say("\n开启下一格", "\nopens the next node");
+                view.text += TitleCells::Say("\n开启下一格", "\nopens the next");
         }
     } else if (!record.unlockBreathList.empty()) {
         // A node that teaches breaths names them by its own name (their family), beside its own icon.
@@ -66,7 +66,8 @@ UpgradeTreeNodeView UpgradeTreeContainer::Draw(const UpgradeTreeDataSO& record, 
     }
     if (level < record.levelMax && owned != OwnedUnlock::NothingLeft)
         view.text += "\n<color=black>" + std::to_string(view.price) + TitleCells::Say("羽毛", " feathers") +
-                     "</color>(" + std::to_string(level) + "/" + std::to_string(record.levelMax) + ")";
+                     "</color>" + TitleCells::Say("(", " (") + std::to_string(level) + "/" +
+                     std::to_string(record.levelMax) + ")";
     view.unlocked = !rootLevel || *rootLevel > 0;
     if (!view.unlocked) {
         view.background = kDark;
