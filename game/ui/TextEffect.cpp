@@ -127,7 +127,9 @@ float TextEffect::MergeGrowth(uint32_t n) {
 }
 
 bool TextEffect::Mergeable(const Entry& leader, const Entry& e, float leaderY, float y) const {
-    const float dx = leader.x - e.x, dy = leaderY - y;
+    // Numbers are wide: the reach is twice as far sideways as up and down, so folded numbers side
+    // by side do not run into each other.
+    const float dx = (leader.x - e.x) * 0.5f, dy = leaderY - y;
     return dx * dx + dy * dy < kMergeRadius * kMergeRadius && leader.shows > 0 && !leader.follows &&
            e.madeTime - leader.madeTime < kMergeSeconds && leader.scaleY == e.scaleY &&
            leader.color == e.color && leader.text == e.text;
@@ -141,12 +143,14 @@ void TextEffect::MergeNew() {
         if (e.text.empty() || e.follows) continue;
         const float y = heights_[Index(i)];
         Entry* into = nullptr;
+        uint64_t intoSerial = 0;
         for (size_t k = leaderCount_; k-- > 0;) {
             const uint64_t serial = leaders_[(leaderHead_ + k) % kLeaders];
             if (serial < headSerial_) break; // gone, and so are the older ones
             const size_t j = static_cast<size_t>(serial - headSerial_);
             if (Mergeable(Slot(j), e, heights_[Index(j)], y)) {
                 into = &Slot(j);
+                intoSerial = serial;
                 break;
             }
         }
@@ -161,6 +165,11 @@ void TextEffect::MergeNew() {
         }
         e.shows = 0;
         ++into->shows;
+        // The folded number stands at the middle of the numbers it shows.
+        const size_t j = static_cast<size_t>(intoSerial - headSerial_);
+        const float weight = 1.0f / static_cast<float>(into->shows);
+        into->x += (e.x - into->x) * weight;
+        heights_[Index(j)] += (y - heights_[Index(j)]) * weight;
         // "text×n", written into the buffer the slot keeps from number to number.
         char count[16];
         const auto end = std::to_chars(count, count + sizeof count, into->shows).ptr;

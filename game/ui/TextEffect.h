@@ -13,8 +13,8 @@
 //
 // Numbers that say the same thing in the same place read as one: at the end of each frame, a new
 // number with the text, colour and size of a number made less than kMergeSeconds before it and
-// within kMergeRadius folds into that one, which then shows its count ("40000×12") and grows. A
-// folded number keeps its entry and its timeline (Count, At and Text still see every number); it
+// within kMergeRadius (twice that sideways) folds into that one, which then shows its count ("40000×12") and
+// grows. A folded number keeps its entry and its timeline (Count, At and Text still see every number); it
 // only stops drawing. So a burst that strikes two thousand demons at once shows a readable few.
 //
 //   if (TextEffect::Number n = TextEffect::NewTextEffect(pos)) n.ShowString("12");
@@ -38,8 +38,8 @@ public:
     GAME_COMPONENT(TextEffect)
 
     static constexpr float kLifetime = 1;          // scaled seconds from a number's start
-    static constexpr float kMergeRadius = 1.8f;    // world units between numbers that fold together
-    static constexpr double kMergeSeconds = 0.35;  // scaled seconds between them
+    static constexpr float kMergeRadius = 2.4f;    // world units between numbers that fold together
+    static constexpr double kMergeSeconds = 0.5;   // scaled seconds between them
     static constexpr float kMergeGrowthMax = 2.0f; // the largest a folded number grows, times its size
     // The size a number that shows `n` hits grows to, times its own.
     static float MergeGrowth(uint32_t n);
