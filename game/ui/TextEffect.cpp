@@ -135,6 +135,24 @@ bool TextEffect::Mergeable(const Entry& leader, const Entry& e, float leaderY, f
            leader.color == e.color && leader.text == e.text;
 }
 
+void TextEffect::KeepClearOfPlayer(Entry& e, float& y) const {
+    // A crowd all round the player would put the middle of its numbers on him: a folded number
+    // stands at least kPlayerClearance away, pushed straight out (up when it is on him).
+    const Player* player = Player::instance.Get();
+    if (!player) return;
+    const engine::Vector3 p = player->gameObject()->Position();
+    const float dx = e.x - p.x, dy = y - p.y;
+    const float d2 = dx * dx + dy * dy;
+    if (d2 >= kPlayerClearance * kPlayerClearance) return;
+    if (d2 < 1e-8f) {
+        y = p.y + kPlayerClearance;
+        return;
+    }
+    const float k = kPlayerClearance / std::sqrt(d2);
+    e.x = p.x + dx * k;
+    y = p.y + dy * k;
+}
+
 void TextEffect::MergeNew() {
     if (mergedUpTo_ < headSerial_) mergedUpTo_ = headSerial_;
     for (; mergedUpTo_ < headSerial_ + count_; ++mergedUpTo_) {
@@ -170,6 +188,7 @@ void TextEffect::MergeNew() {
         const float weight = 1.0f / static_cast<float>(into->shows);
         into->x += (e.x - into->x) * weight;
         heights_[Index(j)] += (y - heights_[Index(j)]) * weight;
+        KeepClearOfPlayer(*into, heights_[Index(j)]);
         // "text×n", written into the buffer the slot keeps from number to number.
         char count[16];
         const auto end = std::to_chars(count, count + sizeof count, into->shows).ptr;

@@ -37,10 +37,12 @@ class TextEffect : public engine::Renderer {
 public:
     GAME_COMPONENT(TextEffect)
 
-    static constexpr float kLifetime = 1;          // scaled seconds from a number's start
-    static constexpr float kMergeRadius = 2.4f;    // world units between numbers that fold together
-    static constexpr double kMergeSeconds = 0.5;   // scaled seconds between them
-    static constexpr float kMergeGrowthMax = 2.0f; // the largest a folded number grows, times its size
+    static constexpr float kLifetime = 1;        // scaled seconds from a number's start
+    static constexpr float kMergeRadius = 2.4f;  // world units between numbers that fold together
+    static constexpr double kMergeSeconds = 0.5; // scaled seconds between them
+    static constexpr float kMergeGrowthMax = 2.0f;
+    static constexpr float kPlayerClearance = 1.1f; // how far a folded number stands off the player // the
+                                                    // largest a folded number grows, times its size
     // The size a number that shows `n` hits grows to, times its own.
     static float MergeGrowth(uint32_t n);
 
@@ -121,6 +123,7 @@ private:
     void StartWaiting();
     void MergeNew();
     bool Mergeable(const Entry& leader, const Entry& e, float leaderY, float y) const;
+    void KeepClearOfPlayer(Entry& e, float& y) const;
 
     // The entries in the order they were made, from head_; its size is 0 or a power of two. The
     // started ones come first, since starts follow the order of making; a slot keeps its text's

@@ -300,3 +300,23 @@ TEST(TextEffectTest, AFollowingNumberKeepsItsPlaceBesideThePlayer) {
     EXPECT_NEAR(left.Position().x, 0, 1e-4f); // a number that does not follow stays on the road
     EXPECT_EQ(hurt.Shows(), 1u);              // and a following one never folds
 }
+
+// A crowd all round the swordsman folds its numbers away from him, not onto him.
+TEST(TextEffectTest, AFoldedNumberStandsOffThePlayer) {
+    Scenario scenario;
+    engine::World& world = scenario.World();
+    engine::GameObject* hero = world.CreateGameObject("player");
+    hero->AddComponent<Player>();
+    scenario.RunFrames(1);
+    const Vector3 p = hero->Position();
+    TextEffect::Number first;
+    for (const Vector3 d :
+         {Vector3(-0.6f, 0, 0), Vector3(0.6f, 0, 0), Vector3(0, -0.5f, 0), Vector3(0, 0.5f, 0)}) {
+        TextEffect::Number n = TextEffect::NewTextEffect(p + d);
+        n.ShowString("3");
+        if (!first) first = n;
+    }
+    scenario.RunFrames(1);
+    ASSERT_EQ(first.Shows(), 4u);
+    EXPECT_GE((first.Position() - hero->Position()).Magnitude(), TextEffect::kPlayerClearance - 0.05f);
+}
