@@ -34,6 +34,14 @@ constexpr float kEdgeMargin = 0.6f;
 constexpr float kLowestBelowCamera = 4.0f;
 constexpr float kHighestAboveCamera = 2.5f;
 constexpr float kStandStill = 0.12f;
+// With the demon king on the road the player goes for him: a strong build otherwise holds his crowd
+// at its breaths' reach for ever, and the run never ends. It closes in until he is within the reach
+// of most breaths, and the crowd and the strikes push it about less on the way in (it still steps
+// out of a strike that is about to land on it).
+constexpr float kBossReach = 1.0f;
+constexpr float kBossWeight = 1.0f;
+constexpr float kBodyWeightToBoss = 0.3f;
+constexpr float kStrikeWeightToBoss = 0.5f;
 
 engine::Vector2 Flat(engine::Vector3 v) {
     return {v.x, v.y};
@@ -53,7 +61,9 @@ engine::Vector2 AutoPlayer::Steer(const AutoPlayView& view) {
             away = {0, -1}; // on top of it: step back down the road, where the way is clearest
             d = 1e-4f;
         }
-        const float w = (reach - d) / reach * (t.strike ? kStrikeWeight : 1.0f);
+        const float weight = t.strike ? (view.bossOnRoad ? kStrikeWeightToBoss : 1.0f) * kStrikeWeight
+                                      : (view.bossOnRoad ? kBodyWeightToBoss : 1.0f);
+        const float w = (reach - d) / reach * weight;
         force = force + away * (w / d);
     }
     // The nearest pickup that no threat sits on.
@@ -74,8 +84,13 @@ engine::Vector2 AutoPlayer::Steer(const AutoPlayView& view) {
     }
     if (best && bestD > 1e-4f) force = force + (*best - p) * (kPickupWeight / bestD);
 
-    const engine::Vector2 home{0, view.cameraY - kHomeBelowCamera};
-    force = force + (home - p) * kHomeWeight;
+    if (view.bossOnRoad) {
+        const engine::Vector2 toBoss = Flat(view.boss) - p;
+        if (const float d = toBoss.Magnitude(); d > kBossReach) force = force + toBoss * (kBossWeight / d);
+    } else {
+        const engine::Vector2 home{0, view.cameraY - kHomeBelowCamera};
+        force = force + (home - p) * kHomeWeight;
+    }
     const float edge = view.roadWidthRadius - kEdgeMargin;
     if (p.x > edge) force.x -= (p.x - edge) * 2;
     if (p.x < -edge) force.x += (-edge - p.x) * 2;
@@ -98,7 +113,12 @@ void AutoPlayer::Fill(engine::InputState& state) {
     const engine::Camera* cam = engine::Camera::Main();
     view_.cameraY = cam ? cam->gameObject()->Position().y : view_.player.y;
     view_.threats.clear();
+    view_.bossOnRoad = false;
     for (const Monster* m : mm->monsterList) {
+        if (m->bossMonster && !view_.bossOnRoad) {
+            view_.bossOnRoad = true;
+            view_.boss = m->gameObject()->Position();
+        }
         view_.threats.push_back({m->gameObject()->Position(), 0, false});
         if (const MonsterAttackSlash* slash = m->monsterAttackSlash.Get())
             view_.threats.push_back({slash->gameObject()->Position(), slash->damageRadius, true});

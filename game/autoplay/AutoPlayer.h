@@ -1,7 +1,8 @@
 #pragma once
 // The automatic player: steers the swordsman as a sensible player would — away from the crowd and
 // out of strike circles that are winding up, towards pickups that are safe to take, and back to the
-// middle of the road — by writing the movement axes a stick would. It plays through the same input
+// middle of the road; once the demon king is on the road, in to him, through his crowd, until his
+// breaths reach him — by writing the movement axes a stick would. It plays through the same input
 // state a player's keys and stick fill, so a recording of an autoplayed run replays like any other.
 //
 //   AutoPlayer autoplay;
@@ -27,6 +28,8 @@ struct AutoPlayView {
     float cameraY = 0;
     std::vector<Threat> threats;
     std::vector<engine::Vector3> pickups;
+    bool bossOnRoad = false; // the demon king is alive on the road, at `boss`
+    engine::Vector3 boss;
 };
 
 class AutoPlayer {

@@ -51,6 +51,19 @@ TEST(AutoPlayerTest, SteersByWhatItSees) {
         v.player.x = 2.4f; // at the road's edge
         cases.push_back({"at the edge: back towards the middle", v, -1, 0});
     }
+    {
+        AutoPlayView v = AtHome();
+        v.bossOnRoad = true;
+        v.boss = {1, 13, 0};                              // the demon king at the top of the view
+        v.threats.push_back({{0.2f, 8.4f, 0}, 0, false}); // his crowd in the way
+        cases.push_back({"the demon king on the road: goes for him through his crowd", v, 1, 1});
+    }
+    {
+        AutoPlayView v = AtHome();
+        v.bossOnRoad = true;
+        v.boss = {0.5f, 8, 0}; // already within reach of the breaths
+        cases.push_back({"the demon king within reach: holds", v, 0, 0});
+    }
     for (const Case& c : cases) {
         const engine::Vector2 stick = AutoPlayer::Steer(c.view);
         EXPECT_LE(stick.Magnitude(), 1.0001f) << c.what;
