@@ -385,9 +385,10 @@ def sachet(rng, col="#9a6ac8"):
     out = inked(body, col, rng, 4)
     out += path(poly_d([(46, 56), (40, 38), (64, 46), (88, 38), (82, 56)]), fill=col, stroke=INK, stroke_width=4)
     out += rect(38, 52, 52, 8, fill=VERMILION, stroke=INK, stroke_width=2.5)
-    # a butterfly on the front
-    out += path(blade(64, 84, 44, 70, 14, -0.3) + blade(64, 84, 84, 70, 14, 0.3) + blade(64, 84, 50, 100, 10, 0.3) +
-                blade(64, 84, 78, 100, 10, -0.3), fill="#f0e0f8", stroke=INK, stroke_width=2)
+    # a sprig of herbs stitched on the front
+    out += path(brush([(64, 104), (64, 70)], 4, rng, 0.1, 0.1, steps=2), fill="#3e5a2a")
+    out += path(blade(64, 92, 46, 80, 12, -0.3) + blade(64, 84, 82, 72, 12, 0.3) + blade(64, 76, 48, 66, 10, -0.3),
+                fill="#a8d890", stroke=INK, stroke_width=2)
     return out
 
 

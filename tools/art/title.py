@@ -97,14 +97,14 @@ def dot():
 
 def house(rng):
     """The training house as its own picture shows it: a brown roof over paper walls and lit
-    windows, the butterfly over the ridge."""
+    windows, its pennant over the ridge."""
     out = path(poly_d(grow([(12, 60), (64, 28), (116, 60)], 3, rng, 0.3)), fill=INK)
     out += path(poly_d([(18, 58), (64, 33), (110, 58)]), fill="#5a3a2a")
     out += path(poly_d([(24, 60), (104, 60), (104, 108), (24, 108)]), fill=PAPER, stroke=INK, stroke_width=4)
     out += rect(55, 80, 18, 28, fill="#8a6a4a", stroke=INK, stroke_width=3)
     for x in (31, 44, 77, 90):
         out += rect(x - 5, 68, 10, 22, fill="#f6e2b0", stroke=INK, stroke_width=2)
-    out += butterfly(rng, 86, 22, 0.9)
+    out += pennant(rng, 86, 22, 0.9)
     return out
 
 
@@ -126,15 +126,14 @@ def feather_tree(rng):
     return out
 
 
-def butterfly(rng, cx, cy, s):
-    col = "#b06ad0"
-    out = ""
-    for side in (-1, 1):
-        up = [(cx, cy), (cx + side * 20 * s, cy - 14 * s), (cx + side * 24 * s, cy), (cx + side * 6 * s, cy + 4 * s)]
-        lo = [(cx, cy + 2 * s), (cx + side * 16 * s, cy + 8 * s), (cx + side * 10 * s, cy + 18 * s)]
-        out += path(smooth_closed(grow(up, 2, rng, 0.2)), fill=INK) + path(smooth_closed(up), fill=col)
-        out += path(smooth_closed(grow(lo, 2, rng, 0.2)), fill=INK) + path(smooth_closed(lo), fill="#d8a0e8")
-    out += path(brush([(cx, cy - 6 * s), (cx, cy + 14 * s)], 4 * s, rng, 0.2, 0.2, steps=2), fill=INK)
+def pennant(rng, cx, cy, s):
+    """The training house's own sign: a cloth pennant on a short pole, streaming in the wind."""
+    out = path(brush([(cx - 14 * s, cy + 20 * s), (cx - 14 * s, cy - 16 * s)], 4 * s, rng, 0.1, 0.1, steps=2), fill=INK)
+    flag = [(cx - 13 * s, cy - 16 * s), (cx + 10 * s, cy - 12 * s), (cx + 22 * s, cy - 6 * s), (cx + 8 * s, cy - 2 * s),
+            (cx - 13 * s, cy + 2 * s)]
+    out += path(smooth_closed(grow(flag, 2, rng, 0.2)), fill=INK) + path(smooth_closed(flag), fill=OCHRE)
+    out += path(brush([(cx - 8 * s, cy - 8 * s), (cx + 8 * s, cy - 7 * s)], 2.5 * s, rng, 0.2, 0.2, steps=2), fill=INK,
+                fill_opacity=0.7)
     return out
 
 
@@ -189,7 +188,7 @@ def training_house():
     out += rect(0, 150, W, 30, fill="#c8ad7a")
     out += rect(276, 104, 10, 50, fill="#8a6a4a", stroke=INK, stroke_width=3)
     out += path(brush([(264, 118), (298, 114)], 6, rng, 0.1, 0.1, steps=2), fill=INK)
-    out += butterfly(rng, 110, 40, 0.8)
+    out += pennant(rng, 110, 40, 0.8)
     out += rect(2, 2, W - 4, H - 4, fill="none", stroke=INK, stroke_width=5)
     return svg(W, H, out, d)
 
