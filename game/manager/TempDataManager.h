@@ -108,8 +108,9 @@ public:
     void Awake() override { instance = this; }
     void Start() override { InitRelicData(); }
 
-    static constexpr const char* kDemonMarksText = "斑纹开启：攻击速度增加400%，伤害增加300%";
-    static constexpr const char* kDemonMarksTextEN = "Demon marks: attack speed +400%, damage +300%";
+    // The marks are shown as ink marks (墨纹): the word for them of another well-known work is not ours.
+    static constexpr const char* kDemonMarksText = "墨纹开启：攻击速度增加400%，伤害增加300%";
+    static constexpr const char* kDemonMarksTextEN = "Ink marks: attack speed +400%, damage +300%";
 
 private:
     engine::Co DemonMarksIE();

@@ -119,7 +119,7 @@ TEST_F(Hud, TwoQuickHitsMakeTwoFlashesThatEachGo) {
 TEST_F(Hud, TheBannerClosesAfterThreeSecondsOfGameTime) {
     EventTextEffectContainer* banner = EventTextEffectContainer::NewEventTextEffectContainer();
     ASSERT_NE(banner, nullptr);
-    banner->ShowText("斑纹开启");
+    banner->ShowText("墨纹开启");
     engine::Ref<EventTextEffectContainer> ref(banner);
     EXPECT_EQ(banner->gameObject()->Parent(), GameCanvas::instance->gameObject());
     scenario.RunSeconds(1);
