@@ -9,7 +9,8 @@ import random
 from ink import *
 
 NIGHT = "#1a0508"
-CRIMSON = "#c8102e"
+# Wine, not the danger red: red in the fight is kept for what hurts the player.
+CRIMSON = "#a8125e"
 DARK = "#6a0614"
 SHINE = "#ffc2c8"
 

@@ -60,7 +60,7 @@ def is_danger_red(colour):
         return False
     r, g, b = (int(m.group(1)[i:i + 2], 16) / 255 for i in (0, 2, 4))
     hi, lo = max(r, g, b), min(r, g, b)
-    if hi < 0.45 or hi - lo < 0.55 * hi:
+    if hi < 0.6 or hi - lo < 0.55 * hi:
         return False
     if hi == r:
         hue = (60 * (g - b) / (hi - lo)) % 360

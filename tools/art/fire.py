@@ -10,7 +10,8 @@ from ink import *
 
 CHAR = "#2a0d06"
 EMBER = "#7a200c"
-FLAME = "#e4572a"
+# Orange, kept apart from the danger red of what hurts the player.
+FLAME = "#ec7424"
 FLAME2 = "#f08a2a"
 HEART = "#ffd35a"
 HOT = "#fff4d0"
