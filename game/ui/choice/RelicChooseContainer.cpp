@@ -49,7 +49,9 @@ void RelicChooseContainer::ShowContainer() {
     engine::GameObject* go = label->gameObject();
     go->SetParent(gameObject(), false);
     const engine::Vector2 size = engine::ui::RectTransform::PlacementOf(*gameObject()).size;
-    go->SetLocalPosition({0.32f * size.x, 0.45f * size.y, 0}); // the label's width inside the cell
+    // The label's width inside the cell, and its height clear of the ink of the top edge, above the
+    // words.
+    go->SetLocalPosition({0.32f * size.x, 0.3f * size.y, 0});
     go->SetLocalScale({1.5f, 1.5f, 1.5f});
     label->SetSize(50);
     label->ShowText(Preferences::Text(kNewLabel, kNewLabelEN));
