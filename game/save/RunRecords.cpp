@@ -149,9 +149,9 @@ RunRecords::Replay RunRecords::ReplayOf(const engine::PrefStore& store, const Be
     if (run.replayKey.empty() || !store.HasKey(run.replayKey))
         return say(Replay::None, "无录像", "No recording");
     const engine::ReplayReadResult read = engine::ReadReplayFile(store.Folder() / run.replayKey);
-    if (!read.error.empty()) return say(Replay::Damaged, "录像已损坏", "Recording damaged");
+    if (!read.error.empty()) return say(Replay::Damaged, "录像损坏", "Damaged");
     if (read.header.contentDigest != contentDigest)
-        return say(Replay::OtherContent, "录像属于旧版本", "Made with other content");
+        return say(Replay::OtherContent, "旧版录像", "Old version");
     return say(Replay::Playable, "", "");
 }
 

@@ -4,8 +4,11 @@
 #include "game/save/RunRecords.h"
 #include "SaveTestSupport.h"
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
 #include "game/manager/GameManager.h"
 #include "game/scenario/Scenario.h"
+#include "game/ui/title/TitleCanvas.h"
+#include "game/ui/title/records/RecordsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +139,38 @@ TEST_F(RunRecordsStore, ARunThatEndsKeepsItsRecordAndRecordingOnlyWhenItIsBetter
     EXPECT_TRUE(records.Find("01 tan", "01 level one")->won);
     EXPECT_EQ(prefs->GetString(RunRecords::ReplayKeyFor("01 tan", "01 level one")), "third run's frames");
     EXPECT_TRUE(notice.empty()) << notice;
+}
+
+TEST_F(RunRecordsStore, TheRecordsScreenListsEveryBestRunAndKeepsAnUnplayableRecordingsButtonOff) {
+    engine::SetLogQuiet(true);
+    RunRecords records;
+    for (const char* level : {"01 level one", "02 level two"}) {
+        BestRun run = Made(true, 200, "01 tan", level);
+        run.replayKey = RunRecords::ReplayKeyFor(run.character, run.level);
+        records.Offer(run);
+    }
+    prefs->SetString(RunRecords::kKey, records.ToJsonText());
+    prefs->SetString(RunRecords::ReplayKeyFor("01 tan", "01 level one"), "not a recording");
+
+    Scenario scenario;
+    ASSERT_TRUE(scenario.Load("title"));
+    scenario.RunFrames(2);
+    ASSERT_TRUE(TitleCanvas::instance);
+    TitleCanvas::instance->RecordsButtonClick();
+    scenario.RunFrames(2);
+    RecordsPanel* panel = RecordsPanel::instance.Get();
+    ASSERT_TRUE(panel && panel->gameObject()->ActiveInHierarchy());
+    ASSERT_EQ(panel->rowList.size(), 2u);
+    for (auto& ref : panel->rowList) {
+        RecordsRow* row = ref.Get();
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->playable) << row->run.level << ": damaged or missing";
+        EXPECT_FALSE(row->watchButton->GetComponent<engine::ui::Button>()->interactable);
+        row->WatchButtonClick();
+    }
+    EXPECT_FALSE(RecordsPanel::TakeWatchRequest()) << "nothing unplayable is asked for";
+    EXPECT_EQ(panel->rowList[0]->watchText->text, "录像损坏");
+    EXPECT_EQ(panel->rowList[1]->watchText->text, "无录像");
+    panel->BackButtonClick();
+    EXPECT_TRUE(TitleCanvas::instance->AtRest());
 }

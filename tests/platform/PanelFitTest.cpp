@@ -12,6 +12,7 @@
 #include "platform/render/TextDrawer.h"
 
 #include "engine/LaunchOptions.h"
+#include "engine/PrefStore.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -24,6 +25,7 @@
 #include "game/save/GameFile.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
+#include "game/save/RunRecords.h"
 #include "game/scenario/SampleFight.h"
 #include "game/scenario/Scenario.h"
 #include "game/ui/GameCanvas.h"
@@ -135,6 +137,31 @@ void FillRunFigures() {
     }
 }
 
+// A best run of every character on every level with the widest figures, and recordings that are
+// missing, damaged or kept, for the Records screen.
+void WriteRecords() {
+    engine::PrefStore* store = engine::PrefStore::Current();
+    if (!store) return;
+    RunRecords records;
+    const char* characters[] = {"01 tan", "02 qi", "03 zhu", "04 dou"};
+    const char* levels[] = {"01 level one", "02 level two", "03 level three"};
+    for (const char* c : characters)
+        for (const char* l : levels) {
+            BestRun run;
+            run.character = c;
+            run.level = l;
+            run.won = (c[1] + l[1]) % 2 == 0;
+            run.seconds = 3599;
+            run.kills = 99999;
+            run.levelReached = 99;
+            run.date = "2027-12-31";
+            run.replayKey = RunRecords::ReplayKeyFor(c, l);
+            records.Offer(run);
+        }
+    store->SetString(RunRecords::kKey, records.ToJsonText());
+    store->SetString(RunRecords::ReplayKeyFor("01 tan", "01 level one"), "not a recording");
+}
+
 const PanelCase kPanels[] = {
     // ---- the title scene ----
     {"TitleFresh", SceneName::Title, Fresh, [](Scenario&) {}},
@@ -164,6 +191,12 @@ const PanelCase kPanels[] = {
          Title().libraryPanel.Get()->GetComponent<LibraryPanel>()->ChangePanel(1);
      }},
     {"Options", SceneName::Title, Fresh, [](Scenario&) { Title().OptionsButtonClick(); }},
+    {"RecordsEmpty", SceneName::Title, Fresh, [](Scenario&) { Title().RecordsButtonClick(); }},
+    {"Records", SceneName::Title, AllCharacters,
+     [](Scenario&) {
+         WriteRecords();
+         Title().RecordsButtonClick();
+     }},
     {"AnnounceCharacter", SceneName::Title, Fresh,
      [](Scenario&) {
          UnlockNewStuffPanel::NewUnlockNewStuffPanel()->AddNewUnlockCharacter(Character("04 dou"));

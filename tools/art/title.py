@@ -165,6 +165,23 @@ def bell(rng):
     return out
 
 
+def scroll(rng):
+    """The records: a hanging scroll of best runs, a gold medal ribbon at its foot."""
+    out = ""
+    paper = [(34, 24), (94, 24), (96, 100), (32, 100)]
+    out += path(poly_d(grow(paper, 3, rng, 0.3)), fill=INK) + path(poly_d(paper), fill=PAPER)
+    for y in (22, 102):
+        out += path(brush([(24, y), (104, y)], 9, rng, 0.1, 0.1, steps=2), fill="#8a6a4a")
+        out += path(brush([(24, y), (104, y)], 3, rng, 0.1, 0.1, steps=2), fill=INK)
+    for k in range(3):
+        y = 40 + k * 15
+        out += path(brush([(44, y + 1), (84 - 8 * k, y - 2)], 4, rng, 0.2, 0.2, steps=2), fill=INK, fill_opacity=0.65)
+    out += path(poly_d([(72, 78), (80, 108), (86, 98), (92, 108), (98, 78)]), fill=VERMILION, stroke=INK, stroke_width=2)
+    out += circle(85, 80, 12, fill=GOLD, stroke=INK, stroke_width=3)
+    out += circle(85, 80, 5, fill="#c89a4a")
+    return out
+
+
 def nav(body, seed):
     rng = random.Random(seed)
     return svg(128, 128, body(rng))
@@ -202,4 +219,5 @@ def build(out):
     out("UI/navTraining", nav(house, 73))
     out("UI/navLibrary", nav(book, 74))
     out("UI/navOptions", nav(bell, 75))
+    out("UI/navRecords", nav(scroll, 77))
     out("UI/trainingHouse", training_house())

@@ -31,6 +31,7 @@ void TitleCanvas::VisitFields(engine::FieldVisitor& v) {
     v.Field("upgradeTreePanel", upgradeTreePanel);
     v.Field("trainingPanel", trainingPanel);
     v.Field("libraryPanel", libraryPanel);
+    v.Field("recordsPanel", recordsPanel);
 }
 
 void TitleCanvas::Awake() {
@@ -51,8 +52,8 @@ void TitleCanvas::StartButtonClick() {
 }
 
 void TitleCanvas::HideOtherPanels() {
-    for (engine::GameObject* panel :
-         {ObjectOf(titlePanel), ObjectOf(upgradeTreePanel), ObjectOf(trainingPanel), libraryPanel.Get()})
+    for (engine::GameObject* panel : {ObjectOf(titlePanel), ObjectOf(upgradeTreePanel),
+                                      ObjectOf(trainingPanel), libraryPanel.Get(), recordsPanel.Get()})
         if (panel) panel->SetActive(false);
 }
 
@@ -79,6 +80,10 @@ void TitleCanvas::TrainingButtonClick() {
 void TitleCanvas::LibraryButtonClick() {
     // Without a library screen the title panel stays rather than leaving an empty canvas.
     if (libraryPanel) Show(libraryPanel.Get());
+}
+
+void TitleCanvas::RecordsButtonClick() {
+    if (recordsPanel) Show(recordsPanel.Get());
 }
 
 void TitleCanvas::OptionsButtonClick() {

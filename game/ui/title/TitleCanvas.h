@@ -29,12 +29,14 @@ public:
     engine::Ref<UpgradeTreePanel> upgradeTreePanel;
     engine::Ref<TrainingPanel> trainingPanel;
     engine::Ref<engine::GameObject> libraryPanel; // the library screen, when the scene has one
+    engine::Ref<engine::GameObject> recordsPanel; // the best runs, when the scene has them
 
     void StartButtonClick();
     void UpgradeButtonClick();
     void UpgradePanelCloseButtonClick();
     void TrainingButtonClick();
     void LibraryButtonClick();
+    void RecordsButtonClick();
     void OptionsButtonClick();
     void BackToTitlePanel();
     void HideOtherPanels();
@@ -53,7 +55,8 @@ public:
     GAME_OPERATIONS(GAME_OP(TitleCanvas, StartButtonClick), GAME_OP(TitleCanvas, UpgradeButtonClick),
                     GAME_OP(TitleCanvas, UpgradePanelCloseButtonClick),
                     GAME_OP(TitleCanvas, TrainingButtonClick), GAME_OP(TitleCanvas, LibraryButtonClick),
-                    GAME_OP(TitleCanvas, OptionsButtonClick), GAME_OP(TitleCanvas, BackToTitlePanel))
+                    GAME_OP(TitleCanvas, RecordsButtonClick), GAME_OP(TitleCanvas, OptionsButtonClick),
+                    GAME_OP(TitleCanvas, BackToTitlePanel))
 
 private:
     void Show(engine::GameObject* panel);
