@@ -3,7 +3,11 @@
 // demon marks (timers five times as fast). Two cases per set: the swordsman beside the crowd (the breaths
 // fire, few hits land) and in the middle of it (hits land every step).
 //
-// A new breath family adds a row to kBreathSets; the benchmark is registered once per row and case.
+// The sets come from the breath families' tables (game/breath/BreathFamily.h): one row per family
+// with all its breaths at level 8, and one with every breath of the game at level 8, so a new family
+// has its rows without a line here. Each row reports the damage per scaled second it deals (`dps`).
+// With BENCH_BREATH_EACH=1 every breath also runs alone at level 8 in the crowd, and the end of the
+// run prints each family's median damage per second over its breaths beside water's.
 // BM_BossBurstStrike times the demon king's burst striking a whole crowd at once.
 
 #include "CountingAllocator.h"
@@ -13,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/breath/BreathFamily.h"
 #include "game/bullet/BossDeadBullet.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/GameManager.h"
@@ -30,6 +35,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,35 +49,37 @@ constexpr int kMonsters = 2000;
 constexpr int kNeverDies = 1 << 30;
 
 struct BreathSet {
-    const char* name;
+    std::string name;
+    std::string family; // the family of a set of one breath; empty otherwise
     std::vector<std::pair<std::string, int32_t>> levels;
 };
 
-std::vector<std::pair<std::string, int32_t>> Family(const char* family, int count, int level) {
-    std::vector<std::pair<std::string, int32_t>> out;
-    for (int i = 1; i <= count; ++i)
-        out.emplace_back(std::string(family) + " " + std::to_string(i), level);
-    return out;
-}
-
-std::vector<std::pair<std::string, int32_t>>
-Join(std::vector<std::vector<std::pair<std::string, int32_t>>> parts) {
-    std::vector<std::pair<std::string, int32_t>> out;
-    for (auto& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
+std::vector<BreathSet> breathSets;
+// Damage per scaled second of the sets of one breath, in the crowd, by set name.
+std::map<std::string, double> breathDps;
 
 // "none" is the crowd and the scene alone, so the other rows read as what their breaths add.
-const std::vector<BreathSet> kBreathSets = {
-    {"none", {}},
-    {"water8", Family("water", 10, 8)},
-    {"all19at8", Join({Family("water", 10, 8), Family("lightning", 7, 8), Family("beast", 2, 8)})},
-};
+void MakeSets(bool eachBreath) {
+    breathSets.push_back({"none", "", {}});
+    BreathSet all{"all at 8", "", {}};
+    for (const BreathFamily* f : BreathFamilies()) {
+        if (f->breaths.empty()) continue;
+        BreathSet family{f->name + " at 8", "", {}};
+        for (const BreathEntry& e : f->breaths)
+            family.levels.emplace_back(std::string(e.key), 8);
+        all.levels.insert(all.levels.end(), family.levels.begin(), family.levels.end());
+        breathSets.push_back(std::move(family));
+    }
+    breathSets.push_back(std::move(all));
+    if (!eachBreath) return;
+    for (const BreathFamily* f : BreathFamilies())
+        for (const BreathEntry& e : f->breaths)
+            breathSets.push_back({std::string(e.key) + " at 8", f->name, {{std::string(e.key), 8}}});
+}
 
 // Argument 0: the breath set's row. Argument 1: 1 in the crowd, 0 beside it.
 void BM_BreathsStep(benchmark::State& state) {
-    const BreathSet& set = kBreathSets[static_cast<size_t>(state.range(0))];
+    const BreathSet& set = breathSets[static_cast<size_t>(state.range(0))];
     const bool inCrowd = state.range(1) != 0;
     state.SetLabel(std::string(set.name) + (inCrowd ? " in the crowd" : " beside the crowd"));
     engine::Random::Seed(1);
@@ -142,8 +150,12 @@ void BM_BreathsStep(benchmark::State& state) {
     const TextEffect* shown = TextEffect::Current();
     const double numbers = shown ? static_cast<double>(shown->Count()) : 0;
     state.counters["hitsPerStep"] = numbers / 50.0;
-    state.counters["damagePerStep"] =
+    const double perStep =
         static_cast<double>(damageDealt() - before) / static_cast<double>(state.iterations());
+    state.counters["damagePerStep"] = perStep;
+    const double dps = perStep / static_cast<double>(engine::TimeState::kFixedDeltaTime);
+    state.counters["dps"] = dps;
+    if (inCrowd && !set.family.empty()) breathDps[set.name] = dps;
     state.counters["objects"] = static_cast<double>(world.LiveObjectCount());
 }
 
@@ -231,19 +243,50 @@ void BM_BossBurstStrike(benchmark::State& state) {
 BENCHMARK(BM_BossBurstStrike)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void RegisterSets() {
-    for (size_t i = 0; i < kBreathSets.size(); ++i)
-        for (int crowd : {0, 1})
+    for (size_t i = 0; i < breathSets.size(); ++i)
+        for (int crowd : {0, 1}) {
+            if (!breathSets[i].family.empty() && crowd == 0) continue; // a breath alone: in the crowd only
             benchmark::RegisterBenchmark("BM_BreathsStep", BM_BreathsStep)
                 ->Args({static_cast<int64_t>(i), crowd})
                 ->Unit(benchmark::kMillisecond);
+        }
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Each family's median damage per second over its breaths alone, beside the first family's.
+void PrintFamilyMedians() {
+    if (breathDps.empty()) return;
+    std::printf("\nlevel 8, alone in the crowd, demon marks: damage per scaled second\n");
+    std::printf("%-12s %8s %12s %10s\n", "family", "breaths", "median dps", "vs first");
+    double first = 0;
+    for (const BreathFamily* f : BreathFamilies()) {
+        std::vector<double> values;
+        for (const BreathSet& set : breathSets)
+            if (set.family == f->name)
+                if (auto it = breathDps.find(set.name); it != breathDps.end()) values.push_back(it->second);
+        if (values.empty()) continue;
+        const double median = Median(values);
+        if (first == 0) first = median;
+        std::printf("%-12s %8zu %12.0f %+9.0f%%\n", f->name.c_str(), values.size(), median,
+                    first > 0 ? (median / first - 1) * 100 : 0);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* each = std::getenv("BENCH_BREATH_EACH");
+    MakeSets(each && *each && std::string(each) != "0");
     RegisterSets();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintFamilyMedians();
     return 0;
 }

@@ -142,8 +142,12 @@ void Bullet::RingAttack() {
 }
 
 void Bullet::RingAttack(engine::Vector3 pos, float raidusA, float _ringWidth) {
-    if (MonsterManager* mm = MonsterManager::instance.Get())
-        HitAll(mm->GetMonstersInRing(pos, raidusA, _ringWidth));
+    if (MonsterManager* mm = MonsterManager::instance.Get()) {
+        // Into a kept list, as the timed shapes do: a ring in a crowd should not touch the heap.
+        ScratchList hits;
+        mm->GetMonstersInRing(pos, raidusA, _ringWidth, hits.list);
+        HitAll(hits.list);
+    }
 }
 
 void Bullet::BoxAttack() {
