@@ -19,9 +19,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/RelicDataSO.h"
 #include "game/data/UpgradeDataSO.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/RelicManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/manager/UpgradeManager.h"
 #include "game/save/GameFile.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
@@ -35,6 +38,7 @@
 #include "game/ui/title/training/TrainingCharacterChooseContainer.h"
 #include "game/ui/title/training/TrainingPanel.h"
 #include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
+#include "game/util/Prefabs.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -218,6 +222,20 @@ const PanelCase kPanels[] = {
      }},
     // ---- the game scene ----
     {"Hud", SceneName::Game, Late, [](Scenario&) {}},
+    {"HudFull", SceneName::Game, Late,
+     [](Scenario&) {
+         // Six breaths in the row, at several levels, and relics, elements and their counts beside.
+         UpgradeManager& upgrades = *UpgradeManager::instance.Get();
+         for (const char* key : {"water 1", "water 1", "water 1", "water 2", "water 6", "lightning 1",
+                                 "lightning 2", "beast 1"})
+             upgrades.AddUpgrade(key);
+         RelicManager& relics = *RelicManager::instance.Get();
+         engine::ContentStore& store = *engine::ContentStore::Current();
+         for (const auto& relic : store.LoadAll<RelicDataSO>(RelicDataSO::kFolder))
+             for (int i = 0; i < 3; ++i)
+                 relics.AddRelicDataSO(relic);
+     }},
+    {"AttractCaption", SceneName::Game, Fresh, [](Scenario&) { Prefabs::Clone("Prefab/UI/attractCaption"); }},
     {"DemonMarks", SceneName::Game, Late, [](Scenario&) { Run().ActiveDemonMarks(); }},
     {"OfferUpgrades", SceneName::Game, Late, [](Scenario&) { StartSample("upgrades"); }, 2.6},
     {"OfferRelics", SceneName::Game, Late, [](Scenario&) { StartSample("relics"); }, 2.6},

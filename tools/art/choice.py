@@ -57,10 +57,10 @@ def point():
     return svg(64, 64, out)
 
 
-def badge():
+def badge(fill=VERMILION):
     rng = random.Random(11)
     out = path(smooth_closed(blob_pts(32, 32, 30, 30, rng, 0.06, 12)), fill=INK)
-    out += circle(32, 32, 25, fill=VERMILION)
+    out += circle(32, 32, 25, fill=fill)
     return svg(64, 64, out)
 
 
@@ -78,4 +78,6 @@ def build(out):
     out("UI/choiceButton", button(220, 66, 6))
     out("UI/levelPoint", point())
     out("UI/countBadge", badge())
+    # A breath's level in the fight's row: indigo, so that no red but the danger's shows on the road.
+    out("UI/levelBadge", badge("#2e4a72"))
     out("UI/relicSlot", slot())
