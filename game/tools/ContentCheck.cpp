@@ -17,6 +17,7 @@
 #include "game/tools/BreathCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -313,20 +314,29 @@ private:
                         "no library tab for breath type " + std::to_string(type));
     }
 
-    void CheckOverallUpgrades() {
-        static constexpr BreathType kTypes[] = {BreathType::Water, BreathType::Lightning, BreathType::Beast,
-                                                BreathType::Blood, BreathType::Fire,      BreathType::Wind,
-                                                BreathType::Flower};
-        static_assert(std::size(keys::kOverallUpgrades) == 3 * std::size(kTypes));
-        for (size_t i = 0; i < std::size(keys::kOverallUpgrades); ++i) {
-            auto r = Find(overall_, keys::kOverallUpgrades[i]);
-            if (!r)
-                Missing(BreathOverallUpgradeDataSO::kFolder, keys::kOverallUpgrades[i],
-                        "an overall upgrade the run modifiers name");
-            else if (r->thisBreathType != kTypes[i / 3])
-                Problem("rule", FileOf(*r),
-                        "must be of breath type " + std::to_string(static_cast<int>(kTypes[i / 3])));
+    // The type whose library tab's name starts an overall upgrade's key ("water 01 damage": Water).
+    std::optional<BreathType> TypeNamedBy(const std::string& key) const {
+        const std::string word = key.substr(0, key.find(' '));
+        for (auto& t : breathTypes_) {
+            std::string name = t->breathTypeName;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (name == word) return t->thisBreathType;
         }
+        return std::nullopt;
+    }
+
+    void CheckOverallUpgrades() {
+        for (const char* key : keys::kOverallUpgrades)
+            if (!Find(overall_, key))
+                Missing(BreathOverallUpgradeDataSO::kFolder, key,
+                        "an overall upgrade the run modifiers name");
+        // Each upgrade's key names the type it serves, so a copied record that kept its type is caught.
+        for (auto& o : overall_)
+            if (const auto named = TypeNamedBy(o->name); named && *named != o->thisBreathType)
+                Problem("rule", FileOf(*o),
+                        "must be of breath type " + std::to_string(static_cast<int>(*named)) +
+                            ", as its key says");
         std::set<int> served;
         for (auto& o : overall_) {
             Shown(*o, "upgradeNameCH", o->upgradeNameCH);

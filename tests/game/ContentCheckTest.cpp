@@ -71,6 +71,9 @@ TEST(ContentCheckTest, BreathsThatDisagreeWithTheirClassFamilyOrHolderAreRefused
              "[rule] UpgradeDataSOs/fire 9.json: no path unlocks this breath",
              "[rule] UpgradeDataSOs/fire 9.json: breath type 3 has no family table",
              "[sprite] the water family's table: no frame sprite 'Sprites/UI/cellFrame water'",
+             // an overall upgrade copied from another type's that kept its type
+             "[rule] BreathOverallUpgradeDataSOs/water 01 damage.json: must be of breath type 0, as its key "
+             "says",
              // buttons whose operation is not there
              "[rule] Prefab/UI/panel.json: 'panel' calls 'NoSuchButtonClick', an operation that does not "
              "exist",
