@@ -118,4 +118,56 @@ inline constexpr const char* kSounds[] = {kSoundClick,   kSoundUnlock, kSoundExp
 inline constexpr const char* kSoundFolderBlood = "blood";
 inline constexpr const char* kSoundFolders[] = {kSoundFolderBlood};
 
+// The two scenes; the game cannot start without them.
+inline constexpr const char* kScenes[] = {"Scenes/title", "Scenes/game"};
+
+// Object templates the code clones by a fixed path (a breath's bullet is its class's, listed in
+// its family's table). A test holds every such path in the code to this list.
+inline constexpr const char* kTemplates[] = {
+    "Prefab/Bullet/bossDeadBullet",
+    "Prefab/Effect/demonMarksEffect",
+    "Prefab/Effect/monsterDeadEffect",
+    "Prefab/UI/attractCaption",
+    "Prefab/UI/breathOverallUpgradePanel",
+    "Prefab/UI/characterLifeSlider",
+    "Prefab/UI/eventTextEffectContainer",
+    "Prefab/UI/gameLosePanel",
+    "Prefab/UI/gameSettlePanel",
+    "Prefab/UI/gameWinPanel",
+    "Prefab/UI/optionsPanel",
+    "Prefab/UI/pausePanel",
+    "Prefab/UI/playerHittedEffectPanel",
+    "Prefab/UI/relicChoosePanel",
+    "Prefab/UI/remindMark",
+    "Prefab/UI/saveProblemPanel",
+    "Prefab/UI/sceneChangeCanvas",
+    "Prefab/UI/textSingle",
+    "Prefab/UI/unlockNewStuffPanel",
+    "Prefab/UI/upgradeChoosePanel",
+    "Prefab/UI/upgradeTreePointsContainer",
+    "Prefab/baseAttackBullet/douSwordSlash",
+    "Prefab/baseAttackBullet/qiSwordSlash",
+    "Prefab/baseAttackBullet/swordSlash",
+    "Prefab/baseAttackBullet/zhuSwordSlash",
+    "Prefab/characterShadow",
+    "Prefab/circleRender",
+    "Prefab/experiencePoint",
+    "Prefab/heroRing",
+    "Prefab/invincibleShield",
+    "Prefab/monsterAttackSlash",
+    "Prefab/textEffect",
+};
+
+// Sprites the code draws by a fixed key.
+inline constexpr const char* kSprites[] = {
+    "Sprites/UI/cellFrame beast", "Sprites/UI/cellFrame blood", "Sprites/UI/cellFrame lightning",
+    "Sprites/UI/cellFrame water", "Sprites/UI/joystickBase",    "Sprites/UI/joystickKnob",
+};
+
+// Folders the code lists whole, so every file in them is named by the code.
+inline constexpr const char* kListedFolders[] = {"Prefab/Monster"};
+
+// Folders whose _order.json fixes the store order that the offers' seeded draws follow.
+inline constexpr const char* kOrderedFolders[] = {"UpgradeDataSOs", "BreathOverallUpgradeDataSOs"};
+
 } // namespace game::keys

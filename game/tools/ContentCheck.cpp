@@ -15,6 +15,7 @@
 #include "game/manager/BgmManager.h"
 #include "game/save/GameFile.h"
 #include "game/tools/BreathCheck.h"
+#include "game/tools/ReferenceCheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -77,6 +78,7 @@ public:
                                Problem(kind, file, reason);
                            });
         CheckSounds();
+        CheckReferences();
         // Everything the store itself found while loading, each naming its file.
         for (const std::string& e : store_.Errors())
             Problem("load", e);
@@ -84,6 +86,13 @@ public:
             out_ << "content check: all content holds\n";
         else
             out_ << "content check: " << problems_ << (problems_ == 1 ? " problem\n" : " problems\n");
+        // Not problems: nothing loads these, which a designer may want to know.
+        const std::vector<std::string> unnamed = referenceCheck_.Unnamed(store_);
+        if (!unnamed.empty()) {
+            out_ << "content check: " << unnamed.size() << " files nothing names:\n";
+            for (const std::string& file : unnamed)
+                out_ << "  " << file << "\n";
+        }
         return problems_;
     }
 
@@ -110,15 +119,36 @@ private:
             if (norm.starts_with("scenes/")) {
                 store_.CheckScene(engine::World::Current(), key.substr(key.find('/') + 1),
                                   [&](const std::vector<engine::GameObject*>& roots) {
-                                      for (engine::GameObject* root : roots)
+                                      for (engine::GameObject* root : roots) {
                                           breathCheck_.Collect(file, root);
+                                          referenceCheck_.Collect(file, root);
+                                      }
                                   });
                 continue;
             }
             store_.LoadByFolder(engine::World::Current(), key);
             if (norm.starts_with("prefab/"))
-                if (engine::GameObject* tpl = store_.LoadTemplate(key)) breathCheck_.Collect(file, tpl);
+                if (engine::GameObject* tpl = store_.LoadTemplate(key)) {
+                    breathCheck_.Collect(file, tpl);
+                    referenceCheck_.Collect(file, tpl);
+                }
         }
+    }
+
+    void CheckReferences() {
+        const auto collect = [this](const auto& list) {
+            for (const auto& r : list)
+                referenceCheck_.CollectRecord(*r);
+        };
+        collect(characters_);
+        collect(levels_);
+        collect(upgrades_);
+        collect(relics_);
+        collect(breathTypes_);
+        collect(overall_);
+        collect(tree_);
+        referenceCheck_.Check(store_, [this](const char* kind, const std::string& file,
+                                             const std::string& reason) { Problem(kind, file, reason); });
     }
 
     void LoadRecords() {
@@ -455,6 +485,7 @@ private:
     std::vector<std::shared_ptr<const BreathOverallUpgradeDataSO>> overall_;
     std::vector<std::shared_ptr<const UpgradeTreeDataSO>> tree_;
     BreathCheck breathCheck_;
+    ReferenceCheck referenceCheck_;
 };
 
 } // namespace

@@ -1,9 +1,16 @@
 #include "game/tools/ContentCheck.h"
+#include "../ScratchDir.h"
 #include "engine/ContentStore.h"
 #include "engine/Log.h"
+#include "game/breath/BreathFamily.h"
+#include "game/data/ContentKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 TEST(ContentCheckTest, ShippedContentHolds) {
@@ -85,4 +92,123 @@ TEST(ContentCheckTest, BreathsThatDisagreeWithTheirClassFamilyOrHolderAreRefused
     EXPECT_EQ(report.find("UpgradeDataSOs/water 2.json: no breath in the breath holder"), std::string::npos)
         << report;
     EXPECT_EQ(report.find("UpgradeDataSOs/water 1.json: no path"), std::string::npos) << report;
+}
+
+namespace {
+
+// A copy of the shipped content in a scratch folder, to take files out of.
+struct ContentCopy {
+    std::filesystem::path root = testsupport::ScratchDir("content-copy");
+    std::filesystem::path aside = testsupport::ScratchDir("content-aside");
+    ContentCopy() {
+        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(aside);
+        std::filesystem::copy(std::string(GAME_SOURCE_DIR) + "/content", root,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(aside);
+    }
+    ~ContentCopy() {
+        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(aside);
+    }
+    std::string Check(int& problems) {
+        engine::ContentStore store{root};
+        std::ostringstream out;
+        problems = game::RunContentCheck(store, out);
+        return out.str();
+    }
+};
+
+} // namespace
+
+// Each file the game needs, taken away, is named: the scenes, the boss and its burst, panels the
+// code opens, sounds, sprites named by a scene, a template or the code, a nested template, the
+// order the offers draw in. (Each of these used to pass as "all content holds".)
+TEST(ContentCheckTest, EveryFileTheGameNeedsIsMissedByName) {
+    engine::SetLogQuiet(true);
+    ContentCopy copy;
+    const struct {
+        const char* file;
+        const char* named;
+    } cases[] = {
+        {"Scenes/game.json", "[missing] Scenes/game.json: the game loads this scene"},
+        {"Scenes/title.json", "[missing] Scenes/title.json"},
+        {"Prefab/Monster/boss1 drum demon.json", "Prefab/Monster/boss1 drum demon"},
+        {"Prefab/bullet/bossDeadBullet.json", "[missing] Prefab/Bullet/bossDeadBullet.json: the code clones"},
+        {"Prefab/UI/pausePanel.json", "[missing] Prefab/UI/pausePanel.json"},
+        {"Prefab/UI/gameLosePanel.json", "[missing] Prefab/UI/gameLosePanel.json"},
+        {"Prefab/baseAttackBullet/swordSlash.json", "Prefab/baseAttackBullet/swordSlash"},
+        {"Prefab/UI/libraryPanel.json", "Prefab/UI/libraryPanel"},
+        {"Audio/click1.ogg", "'click1'"},
+        {"Sprites/UI/pause.svg", "names 'Sprites/UI/pause'"},
+        {"Sprites/Effect/bossBurstSeal.svg", "[ref] Prefab/bullet/bossDeadBullet.json: 'bossDeadBullet' "
+                                             "(SpriteRenderer.sprite) names 'Sprites/Effect/bossBurstSeal'"},
+        {"Sprites/UI/joystickBase.svg", "[missing] Sprites/UI/joystickBase.svg: the code draws"},
+        {"UpgradeDataSOs/_order.json", "[missing] UpgradeDataSOs/_order.json"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path away = copy.aside / "file";
+        std::filesystem::rename(copy.root / c.file, away);
+        int problems = 0;
+        const std::string report = copy.Check(problems);
+        std::filesystem::rename(away, copy.root / c.file);
+        EXPECT_GT(problems, 0) << c.file;
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.file << "\n--- report:\n" << report;
+        EXPECT_EQ(report.find("all content holds"), std::string::npos) << c.file;
+    }
+    engine::SetLogQuiet(false);
+}
+
+// The files nothing names are listed apart, and do not count as problems.
+TEST(ContentCheckTest, FilesNothingNamesAreListed) {
+    engine::SetLogQuiet(true);
+    ContentCopy copy;
+    std::filesystem::copy_file(copy.root / "Sprites/UI/pause.svg", copy.root / "Sprites/UI/stray.svg");
+    int problems = 0;
+    const std::string report = copy.Check(problems);
+    engine::SetLogQuiet(false);
+    EXPECT_EQ(problems, 0) << report;
+    const size_t list = report.find("files nothing names:");
+    ASSERT_NE(list, std::string::npos) << report;
+    EXPECT_NE(report.find("\n  Sprites/UI/stray.svg\n", list), std::string::npos) << report;
+    for (const char* named : {"Sprites/UI/pause.svg", "Prefab/UI/libraryPanel.json", "Audio/blood/blood1.ogg",
+                              "Prefab/Monster/m1 lesser demon.json", "UpgradeDataSOs/water 1.json"})
+        EXPECT_EQ(report.find(std::string("  ") + named + "\n", list), std::string::npos) << named;
+}
+
+// The code's fixed keys are listed in one catalog, which the check reads: every template path or
+// sprite key written in the code must be in it (or be a breath family's own), so a new clone
+// cannot slip past the check.
+TEST(ContentCheckTest, EveryKeyTheCodeWritesIsInTheCatalog) {
+    std::set<std::string> known;
+    for (const char* k : game::keys::kTemplates)
+        known.insert(k);
+    for (const char* k : game::keys::kSprites)
+        known.insert(k);
+    for (const char* k : game::keys::kListedFolders)
+        known.insert(k);
+    for (const game::BreathFamily* f : game::BreathFamilies()) {
+        known.insert(f->frameSprite);
+        for (const game::BreathEntry& b : f->breaths)
+            known.insert(std::string(b.bulletKey));
+    }
+    const std::regex literal(R"re("((?:Prefab|Sprites)/[A-Za-z0-9 _]+(?:/[A-Za-z0-9 _]+)*)")re");
+    const std::regex slash(R"re(SpawnAttackBullet\([^,]+,\s*"([^"]+)"\))re");
+    int files = 0;
+    for (const char* layer : {"game", "platform", "app"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(GAME_SOURCE_DIR) + "/" + layer)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            if (entry.path().filename() == "ContentKeys.h") continue;
+            ++files;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+                EXPECT_TRUE(known.count((*it)[1])) << entry.path() << " writes " << (*it)[1];
+            for (std::sregex_iterator it(text.begin(), text.end(), slash), end; it != end; ++it)
+                EXPECT_TRUE(known.count("Prefab/baseAttackBullet/" + (*it)[1].str()))
+                    << entry.path() << " spawns " << (*it)[1];
+        }
+    EXPECT_GT(files, 100);
 }
