@@ -2,6 +2,7 @@
 // hands over to the windowed or the headless frame loop.
 
 #include "engine/ContentStore.h"
+#include "engine/Input.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -9,13 +10,16 @@
 #include "engine/Session.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
-#include "engine/replay/ReplaySession.h"
+#include "engine/replay/FrameDriver.h"
+#include "engine/replay/ReplayFile.h"
 #include "game/autoplay/AttractMode.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/logic/SceneChangeLogic.h"
 #include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
+#include "game/save/GameFileManager.h"
+#include "game/save/KeptRun.h"
 #include "game/save/Preferences.h"
 #include "game/save/RunRecords.h"
 #include "game/scenario/RunSummary.h"
@@ -106,20 +110,21 @@ int main(int argc, char** argv) {
     }
     // A replay brings its own start: seed, save, settings and scene, whatever the command line says.
     platform::CommandLine launch = options;
-    std::optional<engine::ReplayPlayer> replay;
+    std::optional<engine::ReplayReadResult> replay;
     std::filesystem::path replayFolder;
     if (!options.replay.empty()) {
-        if (!options.record.empty()) {
-            std::fprintf(stderr, "breathroad: --record and --replay cannot go together; see --help\n");
+        if (!options.record.empty() || options.continueRun) {
+            std::fprintf(stderr,
+                         "breathroad: --replay goes with neither --record nor --continue; see --help\n");
             return 2;
         }
         std::string error;
-        auto recording = platform::LoadRecording(options.replay, contentRoot.string(), error);
-        if (!recording) {
+        replay = platform::LoadRecording(options.replay, contentRoot.string(), error);
+        if (!replay) {
             std::fprintf(stderr, "breathroad: cannot replay %s: %s\n", options.replay.c_str(), error.c_str());
             return 2;
         }
-        const engine::ReplayHeader& h = recording->header;
+        const engine::ReplayHeader& h = replay->header;
         launch.seed = h.seed;
         launch.scene = h.scene;
         launch.debugSwitches = h.debugSwitches;
@@ -127,8 +132,14 @@ int main(int argc, char** argv) {
         launch.autoChoose = h.autoChoose.empty() ? "off" : h.autoChoose;
         replayFolder = platform::ReplayDataFolder();
         launch.dataDir = replayFolder.string();
-        if (!h.saveText.empty()) engine::PrefStore(replayFolder).SetString("gameFile", h.saveText);
-        replay.emplace(std::move(recording->frames));
+        engine::PrefStore scratch(replayFolder);
+        if (!h.saveText.empty()) scratch.SetString(game::GameFileManager::kPrefKey, h.saveText);
+        // A run's recording keeps the player's settings too: they decide what a frame shows.
+        if (!h.preferencesText.empty()) scratch.SetString(game::Preferences::kPrefKey, h.preferencesText);
+    }
+    if (options.continueRun && (!options.sample.empty() || !options.scene.empty())) {
+        std::fprintf(stderr, "breathroad: --continue goes with neither --sample nor --scene; see --help\n");
+        return 2;
     }
     struct RemoveFolder {
         std::filesystem::path folder;
@@ -138,37 +149,49 @@ int main(int argc, char** argv) {
         }
     } removeReplayFolder{replayFolder};
 
-    engine::LaunchOptions::Current().debugSwitches.insert(launch.debugSwitches.begin(),
-                                                          launch.debugSwitches.end());
     // A recorded run needs its seed written down, so one is drawn here if none was given.
     const uint64_t seed = launch.seed.value_or(ClockSeed());
     engine::Random::Seed(seed);
-    // A run without a player (headless, or the automatic player's) must never stall on a choice panel.
-    const std::string choose = !launch.autoChoose.empty() ? launch.autoChoose
-                               : launch.autoplay          ? "prefer"
-                               : launch.headless          ? "random"
-                                                          : "off";
-    engine::LaunchOptions::Current().autoChoose = choose == "first"    ? engine::AutoChoose::First
-                                                  : choose == "random" ? engine::AutoChoose::Random
-                                                  : choose == "prefer" ? engine::AutoChoose::Prefer
-                                                                       : engine::AutoChoose::Off;
-
     engine::Session session(contentRoot, DataFolder(launch));
     engine::ContentStore& content = session.Content();
-    engine::World& world = session.GetWorld();
-    if (!launch.breaths.empty()) {
-        const std::string error = game::UpgradeManager::ParsePreset(
-            launch.breaths, content, engine::LaunchOptions::Current().breathLevels);
-        if (!error.empty()) {
-            std::fprintf(stderr, "breathroad: --breaths: %s; see --help\n", error.c_str());
-            return 2;
-        }
+    const std::string digest = engine::ContentDigest(contentRoot.string());
+
+    // A headless run with no frame count must still end by itself: it plays one run to its end,
+    // and a title screen that would wait for a person has its Start pressed for it.
+    const bool playOneRun = launch.headless && !launch.frames && !replay;
+    if (playOneRun) launch.untilEnd = true;
+    // The settings that change play, for this launch or for a recorded run being started again.
+    std::string choose;
+    auto applySettings = [&](const std::vector<std::string>& debugSwitches, const std::string& breaths,
+                             const std::string& autoChoose) {
+        auto& current = engine::LaunchOptions::Current();
+        current.debugSwitches = {debugSwitches.begin(), debugSwitches.end()};
+        current.breathLevels.clear();
+        // A run without a player (headless, or the automatic player's) must never stall on a
+        // choice panel.
+        choose = !autoChoose.empty() ? autoChoose
+                 : launch.autoplay   ? "prefer"
+                 : launch.headless   ? "random"
+                                     : "off";
+        current.autoChoose = choose == "first"    ? engine::AutoChoose::First
+                             : choose == "random" ? engine::AutoChoose::Random
+                             : choose == "prefer" ? engine::AutoChoose::Prefer
+                                                  : engine::AutoChoose::Off;
+        if (breaths.empty()) return std::string();
+        return game::UpgradeManager::ParsePreset(breaths, content, current.breathLevels);
+    };
+    if (const std::string error = applySettings(launch.debugSwitches, launch.breaths, launch.autoChoose);
+        !error.empty()) {
+        std::fprintf(stderr, "breathroad: --breaths: %s; see --help\n", error.c_str());
+        return 2;
     }
 
+    // Every frame, in the window or headless, goes through the one driver.
+    engine::FrameDriver driver(session.GetWorld());
     // The window opens before the scene loads, so a missing display is reported at once.
     std::optional<platform::SdlApp> windowed;
     if (!options.headless) {
-        windowed.emplace(world, content, launch);
+        windowed.emplace(driver, content, launch);
         std::string error;
         if (!windowed->Open(error)) {
             std::fprintf(
@@ -180,76 +203,124 @@ int main(int argc, char** argv) {
         }
         // A window is a person's: the first start speaks their system's language.
         game::Preferences::SetSystemLanguage(platform::SystemLanguage());
+        windowed->progressText = [](float share) {
+            const std::string percent = std::to_string(static_cast<int>(share * 100)) + "%";
+            return game::Preferences::Text("正在回到上一局…… ", "Back to your run… ") + percent;
+        };
     }
 
-    std::string scene = launch.scene;
-    // The samples are fights: without a scene named they start in the battle scene.
-    if (scene.empty() && !launch.sample.empty()) scene = "game";
-    if (scene.empty()) scene = content.FindFile("Scenes/title", {"json"}) ? "title" : "game";
-    std::optional<engine::ReplayRecorder> recorder;
-    if (!launch.record.empty()) {
-        engine::ReplayHeader header = platform::RecordingHeader(
-            launch, contentRoot.string(), seed, scene, session.Prefs()->GetString("gameFile").value_or(""));
-        header.autoChoose = choose; // as resolved, so the replay answers the panels the same way
-        recorder.emplace(header);
+    // The run being played is kept beside the save, and continued from there; not a sample fight
+    // (set up outside its recording), and a watched recording keeps nothing.
+    std::optional<game::KeptRun> kept;
+    if (launch.sample.empty()) {
+        game::KeptRun::Settings settings;
+        settings.contentDigest = digest;
+        settings.seed = seed;
+        settings.debugSwitches = launch.debugSwitches;
+        settings.breaths = launch.breaths;
+        settings.autoChoose = choose;
+        settings.recordTo = launch.record;
+        kept.emplace(driver, replay ? nullptr : session.Prefs(), std::move(settings));
+        kept->Attach(session.GetWorld());
+        driver.afterFrame = [&kept](float frameTime) { kept->AfterFrame(frameTime); };
     }
-    if (!world.LoadSceneNow(scene)) {
-        if (!launch.scene.empty()) {
-            std::fprintf(stderr, "breathroad: cannot start in the scene '%s'; see --help\n", scene.c_str());
-            return 2;
-        }
-        // Without its first scene the game still opens, on an empty road-coloured view.
-        world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
-    }
-    if (!launch.sample.empty())
-        if (const std::string why = game::StartSample(launch.sample); !why.empty()) {
-            std::fprintf(stderr, "breathroad: --sample: %s; see --help\n", why.c_str());
-            return 2;
-        }
+    // A kept run (or a run's recording to watch) starts in a world of its own, set up as the run
+    // began; a continued one then goes on live.
+    auto startRecordedRun = [&](const engine::ReplayReadResult& run, engine::FrameDriver::AtEnd atEnd) {
+        engine::World& world = session.NewWorld();
+        kept->Attach(world);
+        driver.SetWorld(world);
+        const engine::ReplayHeader& h = run.header;
+        if (const std::string error =
+                applySettings(h.debugSwitches, h.breaths, h.autoChoose.empty() ? "off" : h.autoChoose);
+            !error.empty())
+            engine::LogError("the kept run's breaths: " + error);
+        if (!kept->Start(world, h)) return false;
+        driver.Replay(run.frames, atEnd);
+        return true;
+    };
+    auto continueKept = [&] {
+        std::string notice;
+        std::optional<engine::ReplayReadResult> run =
+            session.Prefs() ? game::KeptRun::Find(*session.Prefs(), digest, notice) : std::nullopt;
+        if (!notice.empty()) engine::LogError(notice);
+        return run && startRecordedRun(*run, engine::FrameDriver::AtEnd::PlayOn);
+    };
+    // A continued run's controls come back with the game paused, so the player finds their feet;
+    // headless, the run is played on as a headless run is.
+    driver.onHandOver = [&] {
+        if (!options.headless) engine::Input::State().pressed[static_cast<int>(engine::Key::Away)] = true;
+        if (options.headless && engine::LaunchOptions::Current().autoChoose == engine::AutoChoose::Off)
+            engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Random;
+    };
+    driver.beforeFrame = [&] {
+        if (kept && kept->TakeContinueRequest()) continueKept();
+    };
 
-    // A headless run with no frame count must still end by itself: it plays one run to its end,
-    // and a title screen that would wait for a person has its Start pressed for it.
-    const bool playOneRun = launch.headless && !launch.frames && !replay;
-    if (playOneRun) launch.untilEnd = true;
+    bool started = false;
+    if (replay && replay->header.start) {
+        started = startRecordedRun(*replay, engine::FrameDriver::AtEnd::Stop);
+        if (!started) {
+            std::fprintf(stderr, "breathroad: cannot replay %s: the game scene cannot be loaded\n",
+                         options.replay.c_str());
+            return 2;
+        }
+    } else if (options.continueRun) {
+        started = kept && continueKept();
+        if (!started)
+            std::fprintf(stderr, "breathroad: there is no kept run to continue; starting as usual\n");
+    }
+    if (!started) {
+        engine::World& world = session.GetWorld();
+        std::string scene = launch.scene;
+        // The samples are fights: without a scene named they start in the battle scene.
+        if (scene.empty() && !launch.sample.empty()) scene = "game";
+        if (scene.empty()) scene = content.FindFile("Scenes/title", {"json"}) ? "title" : "game";
+        if (!world.LoadSceneNow(scene)) {
+            if (!launch.scene.empty()) {
+                std::fprintf(stderr, "breathroad: cannot start in the scene '%s'; see --help\n",
+                             scene.c_str());
+                return 2;
+            }
+            // Without its first scene the game still opens, on an empty road-coloured view.
+            world.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+        }
+        if (!launch.sample.empty())
+            if (const std::string why = game::StartSample(launch.sample); !why.empty()) {
+                std::fprintf(stderr, "breathroad: --sample: %s; see --help\n", why.c_str());
+                return 2;
+            }
+        if (replay) driver.Replay(std::move(replay->frames), engine::FrameDriver::AtEnd::Stop);
+    }
+
     game::AutoPlayer autoplayer;
     auto autoplay = [&](engine::InputState& state, bool, float) {
         if (launch.untilEnd && !game::GameManager::RunIsIdle() && game::GameManager::instance.Get())
-            world.RequestQuit();
+            driver.GetWorld().RequestQuit();
         if (playOneRun && game::TitleCanvas::instance.Get() && !game::SceneChangeLogic::Changing())
             game::TitleCanvas::instance->StartButtonClick();
         if (launch.autoplay) autoplayer.Fill(state);
     };
-    // A window left alone on the title shows a demo run; not while recording or replaying, where
-    // the run must stay the player's.
+    // A window left alone on the title shows a demo run; not while replaying, and never kept.
     game::AttractMode attract;
-    auto attractFrame = [&attract](engine::InputState& state, bool personActed, float frameTime) {
-        attract.Frame(state, personActed, frameTime);
-    };
+    if (kept) kept->skip = [&attract] { return attract.Playing(); };
+    if (launch.autoplay || launch.untilEnd)
+        driver.AutoInput(autoplay);
+    else if (windowed && !replay)
+        driver.AutoInput([&attract](engine::InputState& state, bool personActed, float frameTime) {
+            attract.Frame(state, personActed, frameTime);
+        });
     int code = 0;
     if (windowed) {
-        if (launch.autoplay || launch.untilEnd)
-            windowed->AutoInput(autoplay);
-        else if (!recorder && !replay)
-            windowed->AutoInput(attractFrame);
-        if (recorder) windowed->Record(&*recorder);
-        if (replay) windowed->Replay(&*replay);
         code = windowed->Run();
     } else {
-        platform::HeadlessApp headless(world, content, launch);
-        if (launch.autoplay || launch.untilEnd) headless.AutoInput(autoplay);
-        if (recorder) headless.Record(&*recorder);
-        if (replay) headless.Replay(&*replay);
+        platform::HeadlessApp headless(driver, content, launch);
         code = headless.Run();
     }
+    // A run still being played when the game closes is kept for the next start.
+    if (kept) kept->Flush();
     // A headless, recorded or replayed run ends with one line that scripts and people can read at a
     // glance; a replay's line is the recorded run's.
-    if (launch.headless || recorder || replay) std::cout << game::RunSummaryLine() << std::endl;
-    if (recorder) {
-        std::string error;
-        if (!platform::WriteRecording(launch.record, recorder->Finish(), error)) {
-            std::fprintf(stderr, "breathroad: the recording was not kept: %s\n", error.c_str());
-            code = 1;
-        }
-    }
+    if (launch.headless || !launch.record.empty() || replay) std::cout << game::RunSummaryLine() << std::endl;
     return code;
 }

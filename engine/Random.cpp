@@ -29,6 +29,16 @@ void Random::Seed(uint64_t seed) {
     s[3] = static_cast<uint32_t>(b >> 32) | 1u;
 }
 
+void Random::GetState(uint32_t (&state)[4]) {
+    for (int i = 0; i < 4; ++i)
+        state[i] = TheContext().random[i];
+}
+
+void Random::SetState(const uint32_t (&state)[4]) {
+    for (int i = 0; i < 4; ++i)
+        TheContext().random[i] = state[i];
+}
+
 uint32_t Random::Next() {
     uint32_t* s = TheContext().random;
     uint32_t result = Rotl(s[1] * 5, 7) * 9;

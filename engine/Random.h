@@ -8,6 +8,9 @@ namespace engine {
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // The whole state, so that a run can be started again from the middle of a process.
+    static void GetState(uint32_t (&state)[4]);
+    static void SetState(const uint32_t (&state)[4]);
     // Uniform in [0, 1], both ends included.
     static float Value();
     // Uniform float in [minInclusive, maxInclusive].

@@ -11,10 +11,16 @@ Session::Session(const std::filesystem::path& contentRoot,
         PrefStore::SetCurrent(prefs_.get());
     }
     ContentStore::SetCurrent(content_.get());
+    NewWorld();
+}
+
+World& Session::NewWorld() {
+    world_.reset();
     world_ = std::make_unique<World>();
     world_->sceneLoader = [store = content_.get()](World& w, const std::string& name) {
         return store->BuildScene(w, name);
     };
+    return *world_;
 }
 
 Session::~Session() {

@@ -24,6 +24,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     World& GetWorld() { return *world_; }
+    // Puts a new, empty world in place of the current one, whose objects all go (a kept run is
+    // continued in a world of its own). Never from inside the world's frame.
+    World& NewWorld();
     ContentStore& Content() { return *content_; }
     // The session's own preference store; nullptr without a data folder.
     PrefStore* Prefs() { return prefs_.get(); }

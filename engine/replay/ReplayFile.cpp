@@ -88,6 +88,7 @@ class Cursor {
 public:
     explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
     bool AtEnd() const { return at_ >= bytes_.size(); }
+    size_t At() const { return at_; }
     bool U8(uint8_t& v) {
         if (at_ + 1 > bytes_.size()) return false;
         v = static_cast<uint8_t>(bytes_[at_++]);
@@ -140,7 +141,74 @@ std::string HeaderText(const ReplayHeader& h) {
     j["breaths"] = h.breaths;
     j["autoChoose"] = h.autoChoose;
     j["save"] = h.saveText;
+    if (!h.preferencesText.empty()) j["preferences"] = h.preferencesText;
+    if (h.start) {
+        // Clocks by their bits, as text: a continued run must find them exactly as they were.
+        const RunStart& st = *h.start;
+        OrderedJson start;
+        start["random"] = {st.random[0], st.random[1], st.random[2], st.random[3]};
+        const TimeState& t = st.time;
+        start["time"] = {Bits(t.timeScale),
+                         Bits(t.deltaTime),
+                         Bits(t.unscaledDeltaTime),
+                         std::to_string(std::bit_cast<uint64_t>(t.time)),
+                         std::to_string(std::bit_cast<uint64_t>(t.unscaledTime)),
+                         std::to_string(std::bit_cast<uint64_t>(t.fixedTime)),
+                         std::to_string(std::bit_cast<uint64_t>(t.accumulator)),
+                         std::to_string(t.frameCount),
+                         std::to_string(t.fixedStepCount),
+                         std::to_string(t.startPasses)};
+        start["sceneChange"] = st.sceneChange;
+        j["start"] = start;
+    }
     return j.dump();
+}
+
+// Reads the run's start; false when any part of it is missing or malformed.
+bool ParseRunStart(const Json& j, RunStart& st) {
+    auto u32 = [](const Json& v, uint32_t& out) {
+        if (!v.is_number_unsigned() || v.get<uint64_t>() > UINT32_MAX) return false;
+        out = static_cast<uint32_t>(v.get<uint64_t>());
+        return true;
+    };
+    auto u64 = [](const Json& v, uint64_t& out) {
+        if (!v.is_string()) return false;
+        const std::string text = v.get<std::string>();
+        if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        try {
+            out = std::stoull(text);
+        } catch (...) {
+            return false;
+        }
+        return true;
+    };
+    if (!j.is_object() || !j.contains("random") || !j.contains("time")) return false;
+    const Json& random = j["random"];
+    const Json& time = j["time"];
+    if (!random.is_array() || random.size() != 4 || !time.is_array() || time.size() != 10) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!u32(random[i], st.random[i])) return false;
+    uint32_t f[3];
+    uint64_t d[7];
+    for (int i = 0; i < 3; ++i)
+        if (!u32(time[i], f[i])) return false;
+    for (int i = 0; i < 7; ++i)
+        if (!u64(time[3 + i], d[i])) return false;
+    TimeState& t = st.time;
+    t.timeScale = std::bit_cast<float>(f[0]);
+    t.deltaTime = std::bit_cast<float>(f[1]);
+    t.unscaledDeltaTime = std::bit_cast<float>(f[2]);
+    t.time = std::bit_cast<double>(d[0]);
+    t.unscaledTime = std::bit_cast<double>(d[1]);
+    t.fixedTime = std::bit_cast<double>(d[2]);
+    t.accumulator = std::bit_cast<double>(d[3]);
+    t.frameCount = d[4];
+    t.fixedStepCount = d[5];
+    t.startPasses = d[6];
+    t.inFixedStep = false;
+    st.sceneChange = j.value("sceneChange", false);
+    return true;
 }
 
 bool ParseHeader(const std::string& text, ReplayHeader& h) {
@@ -161,6 +229,13 @@ bool ParseHeader(const std::string& text, ReplayHeader& h) {
     h.breaths = JsonTextOr(*j, "breaths");
     h.autoChoose = JsonTextOr(*j, "autoChoose");
     h.saveText = JsonTextOr(*j, "save");
+    h.preferencesText = JsonTextOr(*j, "preferences");
+    h.start.reset();
+    if (auto it = j->find("start"); it != j->end()) {
+        RunStart st;
+        if (!ParseRunStart(*it, st)) return false;
+        h.start = st;
+    }
     h.debugSwitches.clear();
     if (auto it = j->find("debugSwitches"); it != j->end()) {
         if (!it->is_array()) return false;
@@ -181,15 +256,19 @@ bool SameJoystick(const InputState& a, const InputState& b) {
 
 } // namespace
 
-ReplayWriter::ReplayWriter(const ReplayHeader& header) {
+ReplayWriter::ReplayWriter(const ReplayHeader& header, uint32_t version) : version_(version) {
     bytes_.append(kMagic, sizeof kMagic);
-    PutU32(bytes_, ReplayHeader::kFormatVersion);
+    PutU32(bytes_, version);
     const std::string text = HeaderText(header);
     PutVarint(bytes_, text.size());
     bytes_ += text;
+    // From version 3 the header has its own checksum, and the frames follow in parts that each
+    // carry theirs, so a file kept while the run is played is whole after every part.
+    if (version_ >= 3) PutU32(bytes_, ReplayChecksum(bytes_));
 }
 
 void ReplayWriter::AddFrame(const ReplayFrame& f) {
+    std::string& out = version_ >= 3 ? part_ : bytes_;
     const InputState& in = f.input;
     const InputState& was = last_.input;
     uint8_t flags = 0;
@@ -201,42 +280,62 @@ void ReplayWriter::AddFrame(const ReplayFrame& f) {
     if (!SameJoystick(in, was)) flags |= kJoystick;
     if (!f.pointers.empty()) flags |= kPointers;
 
-    bytes_.push_back(static_cast<char>(flags));
-    if (flags & kFrameTime) PutFloat(bytes_, f.frameTime);
+    out.push_back(static_cast<char>(flags));
+    if (flags & kFrameTime) PutFloat(out, f.frameTime);
     if (flags & kAxes) {
-        PutFloat(bytes_, in.horizontal);
-        PutFloat(bytes_, in.vertical);
+        PutFloat(out, in.horizontal);
+        PutFloat(out, in.vertical);
     }
-    if (flags & kHeld) PutVarint(bytes_, KeyMask(in.held));
-    if (flags & kPressed) PutVarint(bytes_, KeyMask(in.pressed));
+    if (flags & kHeld) PutVarint(out, KeyMask(in.held));
+    if (flags & kPressed) PutVarint(out, KeyMask(in.pressed));
     if (flags & kJoystick) {
-        bytes_.push_back(static_cast<char>(in.joystickActive ? 1 : 0));
-        PutFloat(bytes_, in.joystickValue.x);
-        PutFloat(bytes_, in.joystickValue.y);
-        PutFloat(bytes_, in.joystickCenter.x);
-        PutFloat(bytes_, in.joystickCenter.y);
+        out.push_back(static_cast<char>(in.joystickActive ? 1 : 0));
+        PutFloat(out, in.joystickValue.x);
+        PutFloat(out, in.joystickValue.y);
+        PutFloat(out, in.joystickCenter.x);
+        PutFloat(out, in.joystickCenter.y);
     }
     if (flags & kPointers) {
-        PutVarint(bytes_, f.pointers.size());
+        PutVarint(out, f.pointers.size());
         for (const ReplayPointer& p : f.pointers) {
-            bytes_.push_back(static_cast<char>(p.kind));
+            out.push_back(static_cast<char>(p.kind));
             // Pointer ids are small and may be negative: zig-zag keeps them one byte.
-            PutVarint(bytes_,
-                      (static_cast<uint64_t>(p.pointer) << 1) ^ static_cast<uint64_t>(p.pointer >> 31));
-            PutFloat(bytes_, p.position.x);
-            PutFloat(bytes_, p.position.y);
+            PutVarint(out, (static_cast<uint64_t>(p.pointer) << 1) ^ static_cast<uint64_t>(p.pointer >> 31));
+            PutFloat(out, p.position.x);
+            PutFloat(out, p.position.y);
             if (p.kind == ReplayPointer::Scroll) {
-                PutFloat(bytes_, p.notches.x);
-                PutFloat(bytes_, p.notches.y);
+                PutFloat(out, p.notches.x);
+                PutFloat(out, p.notches.y);
             }
         }
     }
     last_ = f;
     ++frames_;
+    ++partFrames_;
+}
+
+void ReplayWriter::ClosePart() {
+    if (version_ < 3 || partFrames_ == 0) return;
+    const size_t start = bytes_.size();
+    PutVarint(bytes_, partFrames_);
+    PutVarint(bytes_, part_.size());
+    bytes_ += part_;
+    PutU32(bytes_, ReplayChecksum(std::string_view(bytes_).substr(start)));
+    part_.clear();
+    partFrames_ = 0;
+}
+
+const std::string& ReplayWriter::Bytes() {
+    ClosePart();
+    return bytes_;
 }
 
 std::string ReplayWriter::Finish() {
-    PutU32(bytes_, ReplayChecksum(bytes_));
+    if (version_ >= 3) {
+        ClosePart();
+    } else {
+        PutU32(bytes_, ReplayChecksum(bytes_));
+    }
     return std::move(bytes_);
 }
 
@@ -275,42 +374,31 @@ constexpr size_t kPreludeBytes = sizeof kMagic + 4 + 10;
 
 } // namespace
 
-ReplayReadResult ReadReplay(std::string_view bytes) {
-    ReplayReadResult r;
-    r.error = CheckPrelude(bytes.substr(0, kPreludeBytes), bytes.size());
-    if (!r.error.empty()) return r;
-    if (bytes.size() < sizeof kMagic + 4) {
-        r.error = "damaged: the file ends before its header";
-        return r;
-    }
-    uint32_t version = 0;
-    Cursor(bytes.substr(sizeof kMagic)).U32(version);
-    // The checksum covers the whole file, so any flipped byte past the version is caught here.
-    if (bytes.size() < sizeof kMagic + 8) {
-        r.error = "damaged: the file is cut short";
-        return r;
-    }
-    const std::string_view body = bytes.substr(0, bytes.size() - 4);
-    Cursor tail(bytes.substr(bytes.size() - 4));
-    uint32_t stored = 0;
-    tail.U32(stored);
-    if (stored != ReplayChecksum(body)) {
-        r.error = "damaged: its checksum does not match (cut short or altered)";
-        return r;
+namespace {
+
+// Decodes frames one after another; each frame says only what changed since the one before.
+class FrameDecoder {
+public:
+    explicit FrameDecoder(uint32_t version)
+        : lastKind_(version >= 2 ? ReplayPointer::Scroll : ReplayPointer::Up) {}
+    // Reads every frame of `in` into `frames`; the error, or "".
+    std::string ReadAll(Cursor& in, std::vector<ReplayFrame>& frames) {
+        while (!in.AtEnd()) {
+            const bool ok = Next(in, frames.empty());
+            if (ok && frames.size() >= ReplayLimits::kMaxFrames)
+                return "too long to be a replay: more than " + std::to_string(ReplayLimits::kMaxFrames) +
+                       " frames";
+            if (!ok) return "damaged: frame " + std::to_string(frames.size() + 1) + " cannot be read";
+            frames.push_back(f_);
+        }
+        return "";
     }
 
-    Cursor in(body.substr(sizeof kMagic + 4));
-    uint64_t headerSize = 0;
-    std::string headerText;
-    if (!in.Varint(headerSize) || !in.Text(headerSize, headerText) || !ParseHeader(headerText, r.header)) {
-        r.error = "damaged: its header cannot be read";
-        return r;
-    }
-    const uint8_t lastKind = version >= 2 ? ReplayPointer::Scroll : ReplayPointer::Up;
-    ReplayFrame f;
-    while (!in.AtEnd()) {
+private:
+    bool Next(Cursor& in, bool first) {
+        ReplayFrame& f = f_;
         uint8_t flags = 0;
-        bool ok = in.U8(flags) && !(flags & ~0x3F) && (r.frames.size() > 0 || (flags & kFrameTime));
+        bool ok = in.U8(flags) && !(flags & ~0x3F) && (!first || (flags & kFrameTime));
         if (ok && (flags & kFrameTime)) ok = in.Float(f.frameTime);
         if (ok && (flags & kAxes)) ok = in.Float(f.input.horizontal) && in.Float(f.input.vertical);
         uint64_t mask = 0;
@@ -335,7 +423,7 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
                 ReplayPointer p;
                 uint8_t kind = 0;
                 uint64_t zig = 0;
-                ok = in.U8(kind) && kind <= lastKind && in.Varint(zig) && in.Float(p.position.x) &&
+                ok = in.U8(kind) && kind <= lastKind_ && in.Varint(zig) && in.Float(p.position.x) &&
                      in.Float(p.position.y);
                 p.kind = static_cast<ReplayPointer::Kind>(kind);
                 if (ok && p.kind == ReplayPointer::Scroll)
@@ -344,19 +432,95 @@ ReplayReadResult ReadReplay(std::string_view bytes) {
                 f.pointers.push_back(p);
             }
         }
-        if (ok && r.frames.size() >= ReplayLimits::kMaxFrames) {
-            r.error =
-                "too long to be a replay: more than " + std::to_string(ReplayLimits::kMaxFrames) + " frames";
-            r.frames.clear();
-            return r;
-        }
-        if (!ok) {
-            r.error = "damaged: frame " + std::to_string(r.frames.size() + 1) + " cannot be read";
-            r.frames.clear();
-            return r;
-        }
-        r.frames.push_back(f);
+        return ok;
     }
+
+    uint8_t lastKind_;
+    ReplayFrame f_;
+};
+
+bool ReadHeader(Cursor& in, ReplayHeader& header) {
+    uint64_t headerSize = 0;
+    std::string headerText;
+    return in.Varint(headerSize) && headerSize <= ReplayLimits::kMaxHeaderBytes &&
+           in.Text(headerSize, headerText) && ParseHeader(headerText, header);
+}
+
+// Version 3: the header with its checksum, then parts of frames, each with its own.
+void ReadParts(std::string_view bytes, ReplayReadResult& r) {
+    constexpr size_t kBase = sizeof kMagic + 4; // the cursor's positions count from here
+    Cursor in(bytes.substr(kBase));
+    if (!ReadHeader(in, r.header)) {
+        r.error = "damaged: its header cannot be read";
+        return;
+    }
+    uint32_t stored = 0;
+    if (!in.U32(stored) || stored != ReplayChecksum(bytes.substr(0, kBase + in.At() - 4))) {
+        r.error = "damaged: its header's checksum does not match (cut short or altered)";
+        return;
+    }
+    FrameDecoder decoder(3);
+    for (int part = 1; !in.AtEnd(); ++part) {
+        const size_t start = in.At();
+        uint64_t frames = 0, size = 0;
+        std::string body;
+        const bool whole = in.Varint(frames) && in.Varint(size) && frames > 0 && in.Text(size, body) &&
+                           in.U32(stored) &&
+                           stored == ReplayChecksum(bytes.substr(kBase + start, in.At() - 4 - start));
+        if (!whole) {
+            r.error = "damaged: the checksum of part " + std::to_string(part) +
+                      " of its frames does not match (cut short or altered)";
+            break;
+        }
+        const size_t before = r.frames.size();
+        Cursor frameBytes(body);
+        r.error = decoder.ReadAll(frameBytes, r.frames);
+        if (r.error.empty() && r.frames.size() - before != frames)
+            r.error =
+                "damaged: part " + std::to_string(part) + " holds another number of frames than it says";
+        if (!r.error.empty()) break;
+    }
+    if (!r.error.empty()) r.frames.clear();
+}
+
+} // namespace
+
+ReplayReadResult ReadReplay(std::string_view bytes) {
+    ReplayReadResult r;
+    r.error = CheckPrelude(bytes.substr(0, kPreludeBytes), bytes.size());
+    if (!r.error.empty()) return r;
+    if (bytes.size() < sizeof kMagic + 4) {
+        r.error = "damaged: the file ends before its header";
+        return r;
+    }
+    uint32_t version = 0;
+    Cursor(bytes.substr(sizeof kMagic)).U32(version);
+    r.version = version;
+    if (version >= 3) {
+        ReadParts(bytes, r);
+        return r;
+    }
+    // The checksum covers the whole file, so any flipped byte past the version is caught here.
+    if (bytes.size() < sizeof kMagic + 8) {
+        r.error = "damaged: the file is cut short";
+        return r;
+    }
+    const std::string_view body = bytes.substr(0, bytes.size() - 4);
+    Cursor tail(bytes.substr(bytes.size() - 4));
+    uint32_t stored = 0;
+    tail.U32(stored);
+    if (stored != ReplayChecksum(body)) {
+        r.error = "damaged: its checksum does not match (cut short or altered)";
+        return r;
+    }
+    Cursor in(body.substr(sizeof kMagic + 4));
+    if (!ReadHeader(in, r.header)) {
+        r.error = "damaged: its header cannot be read";
+        return r;
+    }
+    FrameDecoder decoder(version);
+    r.error = decoder.ReadAll(in, r.frames);
+    if (!r.error.empty()) r.frames.clear();
     return r;
 }
 

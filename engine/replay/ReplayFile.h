@@ -9,9 +9,15 @@
 //
 // The file is binary, because a ten-minute run is 36,000 frames and most frames repeat the last
 // one: "BRRP", a format version, a JSON header (small, readable with any tool, and extensible
-// without a format change), then one flag byte per frame naming what changed since the frame
-// before, followed by only those values, and a CRC-32 of everything before it, so a damaged file
-// is refused instead of silently playing another run.
+// without a format change) closed by a CRC-32 of everything before it, then the frames in parts,
+// each part its frame count, its size, one flag byte per frame naming what changed since the
+// frame before followed by only those values, and a CRC-32 of the part. A damaged file is refused
+// instead of silently playing another run; a run kept while it is played is a whole file after
+// every part. Versions 1 and 2 (the frames in one piece, one CRC-32 at the end) still play.
+//
+// A run's recording starts where the run starts, as the game scene loads: its header holds the
+// world's clocks and the random source as they were then (RunStart), so it plays again from that
+// point in a new world. A recording without one starts with the process.
 //
 //   ReplayHeader header{...};
 //   ReplayWriter w(header);
@@ -21,19 +27,28 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/Time.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+// The world as a run began: what a new world takes on to play the run again exactly.
+struct RunStart {
+    uint32_t random[4] = {};  // the random source's state
+    TimeState time;           // the world's clocks
+    bool sceneChange = false; // the run opened from behind the scene change's mask (from the title)
+};
+
 struct ReplayHeader {
-    // 2: pointers include mouse-wheel turns. Version 1 files are the same without them, and
-    // still play.
-    static constexpr uint32_t kFormatVersion = 2;
+    // 3: the header and the frames in parts, each with its checksum; a run's start. 2: pointers
+    // include mouse-wheel turns. Version 1 files are the same without them, and still play.
+    static constexpr uint32_t kFormatVersion = 3;
     static constexpr uint32_t kOldestReadVersion = 1;
 
     std::string contentDigest;              // ContentDigest() of the content it was made with
@@ -45,6 +60,8 @@ struct ReplayHeader {
     std::vector<std::string> debugSwitches; // designer switches in force
     std::string breaths;                    // the breath preset, as on the command line
     std::string autoChoose;                 // how choice panels are answered without a player
+    std::string preferencesText;            // the player's settings at the start ("" when not kept)
+    std::optional<RunStart> start;          // a run's recording: the world as the run began
 };
 
 // One pointer event sent to the interface before a frame's tick.
@@ -64,14 +81,22 @@ struct ReplayFrame {
 
 class ReplayWriter {
 public:
-    explicit ReplayWriter(const ReplayHeader& header);
+    // `version` other than the current one only to make files of the older formats (tests).
+    explicit ReplayWriter(const ReplayHeader& header, uint32_t version = ReplayHeader::kFormatVersion);
     void AddFrame(const ReplayFrame& frame);
     size_t FrameCount() const { return frames_; }
+    // The file as it stands: the frames added so far close a part. More frames may follow.
+    const std::string& Bytes();
     // The whole file; the writer is spent afterwards.
     std::string Finish();
 
 private:
-    std::string bytes_;
+    void ClosePart();
+
+    uint32_t version_;
+    std::string bytes_; // the header and the closed parts
+    std::string part_;  // the frames of the part not yet closed
+    size_t partFrames_ = 0;
     ReplayFrame last_;
     size_t frames_ = 0;
 };
@@ -80,6 +105,7 @@ struct ReplayReadResult {
     ReplayHeader header;
     std::vector<ReplayFrame> frames;
     std::string error; // one line saying why the file cannot be played; empty when it can
+    uint32_t version = 0;
 };
 
 // What a replay may be, so that a hostile or mistaken file cannot take the machine's memory: a

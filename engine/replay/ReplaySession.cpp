@@ -16,9 +16,10 @@ void ReplayRecorder::Frame(float frameTime) {
     pending_.pointers.clear();
 }
 
-bool ReplayPlayer::Step(World& world) {
+bool ReplayPlayer::Step(World& world, const ReplayFrame** played) {
     if (Done()) return false;
     const ReplayFrame& f = frames_[next_++];
+    if (played) *played = &f;
     // Pointers go first, as the platform sends them while it reads the frame's events.
     for (const ReplayPointer& p : f.pointers) {
         switch (p.kind) {

@@ -18,15 +18,21 @@ class World;
 
 class ReplayRecorder {
 public:
-    explicit ReplayRecorder(const ReplayHeader& header) : writer_(header) {}
+    explicit ReplayRecorder(const ReplayHeader& header) : header_(header), writer_(header) {}
     void Pointer(ReplayPointer::Kind kind, int pointer, Vector2 position, Vector2 notches = {});
     // Closes the frame about to be ticked: its time, the current input state and the pointers sent
     // since the last frame.
     void Frame(float frameTime);
+    // A frame played from a recording, kept as it was (a continued run records what it replays).
+    void Add(const ReplayFrame& frame) { writer_.AddFrame(frame); }
     size_t FrameCount() const { return writer_.FrameCount(); }
+    const ReplayHeader& Header() const { return header_; }
+    // The file so far; recording goes on.
+    const std::string& Bytes() { return writer_.Bytes(); }
     std::string Finish() { return writer_.Finish(); }
 
 private:
+    ReplayHeader header_;
     ReplayWriter writer_;
     ReplayFrame pending_;
 };
@@ -34,8 +40,9 @@ private:
 class ReplayPlayer {
 public:
     explicit ReplayPlayer(std::vector<ReplayFrame> frames) : frames_(std::move(frames)) {}
-    // Plays the next frame into the world; false once every frame has been played.
-    bool Step(World& world);
+    // Plays the next frame into the world; false once every frame has been played. The frame
+    // played, for a recorder that keeps it.
+    bool Step(World& world, const ReplayFrame** played = nullptr);
     bool Done() const { return next_ >= frames_.size(); }
     size_t Played() const { return next_; }
     size_t FrameCount() const { return frames_.size(); }

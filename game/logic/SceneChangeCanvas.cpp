@@ -58,6 +58,14 @@ void SceneChangeCanvas::FastIn() {
     }
 }
 
+void SceneChangeCanvas::Cover() {
+    engine::ui::Image* mask = maskImage.Get();
+    if (auto* rt = mask ? mask->GetComponent<engine::ui::RectTransform>() : nullptr) {
+        engine::World::Current().tweens.KillTarget(rt->Id());
+        rt->sizeDelta = kCovered;
+    }
+}
+
 bool SceneChangeCanvas::Covering() const {
     const engine::ui::Image* mask = maskImage.Get();
     const auto* rt = mask ? mask->GetComponent<engine::ui::RectTransform>() : nullptr;

@@ -25,6 +25,8 @@ public:
     void MaskIn();
     void MaskOut();
     void FastIn();
+    // Closed at once, as at the end of MaskIn.
+    void Cover();
     // True while any part of the mask is on screen; the mask then takes every press.
     bool Covering() const;
 

@@ -31,7 +31,18 @@ bool SceneChangeLogic::Changing() {
     return static_cast<bool>(running);
 }
 
+SceneChangeLogic* SceneChangeLogic::NewAfterLoad() {
+    if (SceneChangeCanvas* mask = SceneChangeCanvas::EnsureInstance()) mask->Cover();
+    SceneChangeLogic* logic = NewSceneChangeLogic();
+    // Started now rather than at its Start: its wait counts from the load, on the clocks as they
+    // stand, as the wait of a change that made the load itself.
+    logic->afterLoad_ = true;
+    logic->StartCoroutine(logic->OpenIE());
+    return logic;
+}
+
 void SceneChangeLogic::Start() {
+    if (afterLoad_) return;
     StartCoroutine(SceneChangeIE());
 }
 
@@ -43,6 +54,13 @@ engine::Co SceneChangeLogic::SceneChangeIE() {
     engine::Time::SetTimeScale(1);
     RememberRunSummary(); // the run's counters go with the scene
     engine::World::Current().LoadScene(targetSceneName);
+    co_await engine::WaitRealSeconds(kStepSeconds);
+    if (SceneChangeCanvas* mask = SceneChangeCanvas::instance.Get()) mask->MaskOut();
+    co_await engine::WaitRealSeconds(kStepSeconds);
+    engine::World::Current().Destroy(gameObject());
+}
+
+engine::Co SceneChangeLogic::OpenIE() {
     co_await engine::WaitRealSeconds(kStepSeconds);
     if (SceneChangeCanvas* mask = SceneChangeCanvas::instance.Get()) mask->MaskOut();
     co_await engine::WaitRealSeconds(kStepSeconds);

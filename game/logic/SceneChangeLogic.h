@@ -22,6 +22,10 @@ public:
     static SceneChangeLogic* NewSceneChangeLogic();
     // True from a change's request until its mask has opened again.
     static bool Changing();
+    // A change whose scene has just loaded, behind a mask already closed: what a run continued in a
+    // new world finds as it starts, as a run started from the title did. The caller loads the
+    // scene right after; the mask opens 0.5 s later as ever.
+    static SceneChangeLogic* NewAfterLoad();
 
     void SetTargetScene(const std::string& name) { targetSceneName = name; }
 
@@ -30,6 +34,9 @@ public:
 
 private:
     engine::Co SceneChangeIE();
+    // The second half of SceneChangeIE, for NewAfterLoad.
+    engine::Co OpenIE();
+    bool afterLoad_ = false;
 };
 
 } // namespace game

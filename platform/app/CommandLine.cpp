@@ -71,11 +71,15 @@ const std::vector<CommandLineFlag> flags = {
      "set up a sample on the game scene: crowd (demons close in, demon marks on), burst (the demon king's "
      "death burst over a crowd), upgrades, relics or overall (that choice panel, two seconds in)",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--sample", v, o.sample); }},
-    {"--record", "FILE", "record the run (seed, start save, every frame's input) into FILE when it ends",
+    {"--record", "FILE", "write each run's recording (its start, every frame's input) into FILE as it ends",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--record", v, o.record); }},
     {"--replay", "FILE",
      "play a recorded run again, exactly; in the window Space pauses, 1/2/4 set the speed",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--replay", v, o.replay); }},
+    {"--continue", nullptr,
+     "continue the run kept in the save folder (caught up as fast as the machine goes); headless, play it "
+     "to its end",
+     TurnOn<&CommandLine::continueRun>},
     {"--autoplay", nullptr, "the automatic player walks the road, dodges strikes and takes pickups",
      TurnOn<&CommandLine::autoplay>},
     {"--until-end", nullptr, "stop as soon as the run is won or lost (for tables of many runs)",

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string sample;                     // a sample fight set up on the first scene; the game judges it
     std::string record;                     // write the run's recording here; empty: none
     std::string replay;                     // play this recording instead of the player's input
+    bool continueRun = false;               // continue the run kept in the save folder
     bool autoplay = false;                  // the automatic player plays the run
     bool untilEnd = false;                  // stop once the run is won or lost
     std::string autoChoose;                 // "first", "random" or "off"; empty: random when headless

@@ -1,10 +1,9 @@
 #include "platform/app/HeadlessApp.h"
 
-#include "engine/HeadlessRunner.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/replay/ReplaySession.h"
+#include "engine/replay/FrameDriver.h"
 #include "platform/app/UiFrame.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -13,18 +12,19 @@
 
 namespace platform {
 
+HeadlessApp::HeadlessApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
+    : ownDriver_(std::make_unique<engine::FrameDriver>(world)), driver_(*ownDriver_), content_(content),
+      options_(options) {}
+
 int HeadlessApp::Run() {
-    engine::HeadlessRunner runner(world_);
     for (uint64_t frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
-        if (world_.QuitRequested()) break;
-        if (player_) {
-            if (!player_->Step(world_)) break;
+        if (driver_.GetWorld().QuitRequested()) break;
+        if (driver_.Replaying()) {
+            if (!driver_.StepReplay()) break;
         } else {
-            if (autoInput_) autoInput_(engine::Input::State(), false, runner.FrameTime());
-            if (recorder_) recorder_->Frame(runner.FrameTime());
-            runner.RunFrames(1);
+            driver_.LiveFrame(kFrameTime, false);
         }
-        LayoutUi(world_);
+        LayoutUi(driver_.GetWorld());
         engine::Input::EndFrame();
     }
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
@@ -40,9 +40,9 @@ bool HeadlessApp::SaveScreenshot(const std::string& file) {
         {
             FrameRenderer frame(renderer, content_);
             engine::ui::UiDrawList ui;
-            LayoutUi(world_);
-            CollectUi(world_, ui);
-            frame.Draw(world_, &ui);
+            LayoutUi(driver_.GetWorld());
+            CollectUi(driver_.GetWorld(), ui);
+            frame.Draw(driver_.GetWorld(), &ui);
             SDL_RenderPresent(renderer);
         }
         ok = IMG_SavePNG(surface, file.c_str()) == 0;

@@ -5,13 +5,12 @@
 #include "engine/Input.h"
 #include "platform/app/CommandLine.h"
 
-#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class ContentStore;
-class ReplayPlayer;
-class ReplayRecorder;
+class FrameDriver;
 class World;
 } // namespace engine
 
@@ -22,29 +21,26 @@ public:
     static constexpr int kShotWidth = 540;
     static constexpr int kShotHeight = 960;
 
-    HeadlessApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
-        : world_(world), content_(content), options_(options) {}
+    static constexpr float kFrameTime = 1.0f / 60;
 
-    // Runs the frames asked for (or until the game quits); the exit code.
+    // The driver plays every frame (a recording's, or live ones of kFrameTime).
+    HeadlessApp(engine::FrameDriver& driver, engine::ContentStore& content, const CommandLine& options)
+        : driver_(driver), content_(content), options_(options) {}
+    // With a driver of its own over `world` (tests).
+    HeadlessApp(engine::World& world, engine::ContentStore& content, const CommandLine& options);
+    engine::FrameDriver& Driver() { return driver_; }
+
+    // Runs the frames asked for (or until the game quits, or a watched recording ends); the exit
+    // code.
     int Run();
-    // Before Run: record every frame's input, or play a recorded run to its end instead.
-    void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
-    void Replay(engine::ReplayPlayer* player) { player_ = player; }
-    // Before Run: something that plays instead of a person writes into the input state each frame,
-    // after the devices were read and before the recording and the tick see it. It is told whether
-    // a person pressed anything this frame, and the frame's real length.
-    using AutoInputFill = std::function<void(engine::InputState&, bool personActed, float frameTime)>;
-    void AutoInput(AutoInputFill fill) { autoInput_ = std::move(fill); }
     // Draws the world as it stands into a PNG; false with a message when it cannot.
     bool SaveScreenshot(const std::string& file);
 
 private:
-    engine::World& world_;
+    std::unique_ptr<engine::FrameDriver> ownDriver_;
+    engine::FrameDriver& driver_;
     engine::ContentStore& content_;
     const CommandLine& options_;
-    engine::ReplayRecorder* recorder_ = nullptr;
-    engine::ReplayPlayer* player_ = nullptr;
-    AutoInputFill autoInput_;
 };
 
 } // namespace platform

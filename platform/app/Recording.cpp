@@ -1,30 +1,10 @@
 #include "platform/app/Recording.h"
 
-#include "engine/Json.h"
-#include "platform/app/CommandLine.h"
-
 #include <fstream>
 #include <random>
 #include <unistd.h>
 
 namespace platform {
-
-engine::ReplayHeader RecordingHeader(const platform::CommandLine& options, const std::string& contentRoot,
-                                     uint64_t seed, const std::string& scene, const std::string& saveText) {
-    engine::ReplayHeader h;
-    h.contentDigest = engine::ContentDigest(contentRoot);
-    h.seed = seed;
-    h.scene = scene;
-    h.saveText = saveText;
-    std::string ignored;
-    if (auto save = engine::ParseJson(saveText, "save", ignored)) {
-        h.character = engine::JsonTextOr(*save, "currentCharacter");
-        h.level = engine::JsonTextOr(*save, "currentLevel");
-    }
-    h.debugSwitches = options.debugSwitches;
-    h.breaths = options.breaths;
-    return h;
-}
 
 std::optional<engine::ReplayReadResult> LoadRecording(const std::filesystem::path& file,
                                                       const std::string& contentRoot, std::string& error) {
@@ -41,28 +21,6 @@ std::optional<engine::ReplayReadResult> LoadRecording(const std::filesystem::pat
         return std::nullopt;
     }
     return r;
-}
-
-bool WriteRecording(const std::filesystem::path& file, const std::string& bytes, std::string& error) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot move the recording into " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 std::filesystem::path ReplayDataFolder() {

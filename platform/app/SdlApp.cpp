@@ -6,7 +6,7 @@
 #include "engine/PrefStore.h"
 #include "engine/World.h"
 #include "engine/render/WorldDrawList.h"
-#include "engine/replay/ReplaySession.h"
+#include "engine/replay/FrameDriver.h"
 #include "platform/app/QuietStderr.h"
 #include "platform/app/UiFrame.h"
 #include "platform/audio/MixerAudio.h"
@@ -67,9 +67,17 @@ bool StartVideo(std::string& error) {
 
 } // namespace
 
-SdlApp::SdlApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
-    : world_(world), content_(content), options_(options), clock_(options.runUnfocused),
+SdlApp::SdlApp(engine::FrameDriver& driver, engine::ContentStore& content, const CommandLine& options)
+    : driver_(driver), content_(content), options_(options), clock_(options.runUnfocused),
       input_(RecordingPointerHandlers()) {}
+
+SdlApp::SdlApp(engine::World& world, engine::ContentStore& content, const CommandLine& options)
+    : ownDriver_(std::make_unique<engine::FrameDriver>(world)), driver_(*ownDriver_), content_(content),
+      options_(options), clock_(options.runUnfocused), input_(RecordingPointerHandlers()) {}
+
+engine::World& SdlApp::World() const {
+    return driver_.GetWorld();
+}
 
 PointerHandlers SdlApp::RecordingPointerHandlers() {
     // Every pointer event the interface gets is also written into the recording, if one runs.
@@ -77,7 +85,7 @@ PointerHandlers SdlApp::RecordingPointerHandlers() {
     PointerHandlers h = ui;
     auto recorded = [this](engine::ReplayPointer::Kind kind, std::function<void(int, engine::Vector2)> send) {
         return [this, kind, send](int pointer, engine::Vector2 at) {
-            if (recorder_) recorder_->Pointer(kind, pointer, at);
+            driver_.Pointer(kind, pointer, at);
             send(pointer, at);
         };
     };
@@ -86,7 +94,7 @@ PointerHandlers SdlApp::RecordingPointerHandlers() {
     h.up = recorded(engine::ReplayPointer::Up, ui.up);
     // A wheel turn moves a list under the pointer, and so what a later tap lands on.
     h.scroll = [this, send = ui.scroll](int pointer, engine::Vector2 at, engine::Vector2 notches) {
-        if (recorder_) recorder_->Pointer(engine::ReplayPointer::Scroll, pointer, at, notches);
+        driver_.Pointer(engine::ReplayPointer::Scroll, pointer, at, notches);
         if (send) send(pointer, at, notches);
     };
     return h;
@@ -192,7 +200,8 @@ bool SdlApp::Turn() {
     // come from input. A replay keeps its recorded pace.
     if (held_ && SDL_WaitEventTimeout(&e, 100))
         HandleEvent(e, quit);
-    else if (!held_ && !player_ && world_.PausedAndStill() && SDL_WaitEventTimeout(&e, kStillRedrawMs))
+    else if (!held_ && !driver_.Replaying() && World().PausedAndStill() &&
+             SDL_WaitEventTimeout(&e, kStillRedrawMs))
         HandleEvent(e, quit);
 #endif
     while (SDL_PollEvent(&e))
@@ -201,16 +210,20 @@ bool SdlApp::Turn() {
 
     std::optional<float> frameTime = clock_.Frame(Now());
     if (!frameTime) return true;
-    if (player_) {
+    if (driver_.Continuing()) {
+        // A continued run catches up as fast as the machine goes, showing a frame now and then.
+        const uint64_t until = frameStart + SDL_GetPerformanceFrequency() / 30;
+        while (driver_.Continuing() && SDL_GetPerformanceCounter() < until)
+            driver_.StepReplay();
+        personActed_ = false;
+    } else if (driver_.Replaying()) {
         // The recording's own frame times drive the world; the display only paces the showing.
         for (int i = 0; i < replaySpeed_ && !replayPaused_; ++i)
-            if (!player_->Step(world_)) quit = true;
+            if (!driver_.StepReplay()) quit = true;
     } else {
         input_.Update(engine::Input::State());
-        if (autoInput_) autoInput_(engine::Input::State(), personActed_, *frameTime);
+        driver_.LiveFrame(*frameTime, personActed_);
         personActed_ = false;
-        if (recorder_) recorder_->Frame(*frameTime);
-        world_.Tick(*frameTime);
     }
     ++frames_;
     DrawFrame();
@@ -221,7 +234,7 @@ bool SdlApp::Turn() {
         clock_.SetFocused(false);
         UpdateHold();
     }
-    if (quit || (options_.frames && frames_ >= *options_.frames) || world_.QuitRequested()) return false;
+    if (quit || (options_.frames && frames_ >= *options_.frames) || World().QuitRequested()) return false;
 #ifndef __EMSCRIPTEN__
     Pace(frameStart); // a browser paces its callbacks to the display itself
 #endif
@@ -287,9 +300,10 @@ void SdlApp::HandleEvent(const SDL_Event& e, bool& quit) {
     default:
         break;
     }
-    // While a recording plays, the player's own input only steers the viewer.
-    if (player_) {
-        HandleReplayKey(e);
+    // While a recording plays, the player's own input only steers the viewer; a continued run
+    // takes none until it has caught up.
+    if (driver_.Replaying()) {
+        if (!driver_.Continuing()) HandleReplayKey(e);
         return;
     }
     input_.HandleEvent(e);
@@ -303,7 +317,7 @@ void SdlApp::HandleWindowEvent(const SDL_WindowEvent& e) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         input_.ReleaseAll(); // keys let go while away would otherwise stay down
-        if (options_.runUnfocused || player_) {
+        if (options_.runUnfocused || driver_.Replaying()) {
             clock_.SetFocused(false);
         } else {
             input_.Press(engine::Key::Away);
@@ -353,10 +367,26 @@ void SdlApp::ToggleFullscreen() {
 }
 
 void SdlApp::DrawFrame() {
-    LayoutUi(world_);
-    CollectUi(world_, ui_);
+    LayoutUi(World());
+    CollectUi(World(), ui_);
     input_.Joystick().AppendDrawItems(ui_);
-    frame_->Draw(world_, &ui_);
+    if (driver_.Continuing() && progressText) {
+        // Over the catching-up run: a dark band with how far it has got.
+        const float share =
+            driver_.ReplayLength() ? static_cast<float>(driver_.ReplayPlayed()) / driver_.ReplayLength() : 1;
+        engine::ui::UiDrawItem band;
+        band.image.rect = {0, kCanvasHeight * 0.45f, static_cast<float>(kCanvasWidth), kCanvasHeight * 0.1f};
+        band.image.color = engine::Color(0, 0, 0, 0.7f);
+        ui_.push_back(band);
+        engine::ui::UiDrawItem line;
+        line.kind = engine::ui::UiDrawItem::Kind::Text;
+        line.text.rect = band.image.rect;
+        line.text.text = progressText(share);
+        line.text.fontSize = 56;
+        line.text.color = engine::Color(1, 1, 1, 1);
+        ui_.push_back(std::move(line));
+    }
+    frame_->Draw(World(), &ui_);
 }
 
 bool SdlApp::SaveScreenshot(const std::string& file) {

@@ -17,8 +17,7 @@
 
 namespace engine {
 class ContentStore;
-class ReplayPlayer;
-class ReplayRecorder;
+class FrameDriver;
 class World;
 } // namespace engine
 
@@ -29,6 +28,9 @@ class MixerAudio;
 
 class SdlApp {
 public:
+    // The driver plays every frame; its world is the one shown (a continued run swaps it).
+    SdlApp(engine::FrameDriver& driver, engine::ContentStore& content, const CommandLine& options);
+    // With a driver of its own over `world` (tests).
     SdlApp(engine::World& world, engine::ContentStore& content, const CommandLine& options);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -37,17 +39,13 @@ public:
     // Opens the window, the renderer and the sound device. False with SDL's reason when there is
     // no display; a missing sound device only makes the game silent.
     bool Open(std::string& error);
+    engine::FrameDriver& Driver() { return driver_; }
     // Runs until the window closes, the game quits or the frame count is reached; the exit code.
     int Run();
-    // Before Run: record every ticked frame's input, or instead of the player's input play a
-    // recorded run (Space pauses, 1, 2 and 4 set the speed; it ends with the recording).
-    void Record(engine::ReplayRecorder* recorder) { recorder_ = recorder; }
-    void Replay(engine::ReplayPlayer* player) { player_ = player; }
-    // Before Run: something that plays instead of a person writes into the input state each frame,
-    // after the devices were read and before the recording and the tick see it. It is told whether
-    // a person pressed anything this frame, and the frame's real length.
-    using AutoInputFill = std::function<void(engine::InputState&, bool personActed, float frameTime)>;
-    void AutoInput(AutoInputFill fill) { autoInput_ = std::move(fill); }
+    // While a recording is watched, Space pauses and 1, 2 and 4 set the speed; it ends with the
+    // recording. A continued run's recording plays as fast as the machine goes, under a line
+    // that `progressText(share played)` writes, then the player has the controls.
+    std::function<std::string(float share)> progressText;
 
 private:
     // One turn of the frame loop: the events, then a frame unless held; false once it should end.
@@ -65,7 +63,10 @@ private:
     void Pace(uint64_t frameStart);
     double Now() const;
 
-    engine::World& world_;
+    engine::World& World() const;
+
+    std::unique_ptr<engine::FrameDriver> ownDriver_;
+    engine::FrameDriver& driver_;
     engine::ContentStore& content_;
     const CommandLine& options_;
     WindowPrefs prefs_;
@@ -82,10 +83,7 @@ private:
     // pauses under its panel and the window shows it while in the background.
     bool awayFrame_ = false;
     bool vsync_ = false;
-    int fastFrames_ = 0; // frames in a row that a claimed vsync did not wait for
-    engine::ReplayRecorder* recorder_ = nullptr;
-    engine::ReplayPlayer* player_ = nullptr;
-    AutoInputFill autoInput_;
+    int fastFrames_ = 0;       // frames in a row that a claimed vsync did not wait for
     bool personActed_ = false; // a key, button or touch went down since the last ticked frame
     bool replayPaused_ = false;
     int replaySpeed_ = 1; // recorded frames played per shown frame

@@ -78,8 +78,10 @@ void ExpectSameFrame(const ReplayFrame& a, const ReplayFrame& b, size_t i) {
     }
 }
 
-std::string Write(const ReplayHeader& h, const std::vector<ReplayFrame>& frames) {
-    ReplayWriter w(h);
+// `version` 2 writes the format before the parts, to make files of the older formats.
+std::string Write(const ReplayHeader& h, const std::vector<ReplayFrame>& frames,
+                  uint32_t version = ReplayHeader::kFormatVersion) {
+    ReplayWriter w(h, version);
     for (const ReplayFrame& f : frames)
         w.AddFrame(f);
     return w.Finish();
@@ -115,11 +117,11 @@ TEST(ReplayFileTest, FirstFormatFilesStillPlay) {
         return bytes;
     };
     std::vector<ReplayFrame> frames = SampleFrames(600);
-    const std::string withWheel = asVersionOne(Write(SampleHeader(), frames));
+    const std::string withWheel = asVersionOne(Write(SampleHeader(), frames, 2));
     for (ReplayFrame& f : frames)
         std::erase_if(f.pointers, [](const ReplayPointer& p) { return p.kind == ReplayPointer::Scroll; });
 
-    ReplayReadResult r = ReadReplay(asVersionOne(Write(SampleHeader(), frames)));
+    ReplayReadResult r = ReadReplay(asVersionOne(Write(SampleHeader(), frames, 2)));
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.frames.size(), frames.size());
     for (size_t i = 0; i < frames.size(); ++i)
@@ -223,7 +225,7 @@ TEST(ReplayFileTest, PathsThatAreNotReplaysAreRefusedBeforeTheirBodyIsRead) {
 // The frames are counted as they are read: a file of nothing but unchanged frames (a byte each)
 // cannot make the reader hold a hundred times its size.
 TEST(ReplayFileTest, TooManyFramesAreRefused) {
-    std::string bytes = Write(SampleHeader(), SampleFrames(1));
+    std::string bytes = Write(SampleHeader(), SampleFrames(1), 2);
     bytes.resize(bytes.size() - 4);
     bytes.append(ReplayLimits::kMaxFrames, '\0');
     const uint32_t crc = ReplayChecksum(bytes);

@@ -8,7 +8,7 @@
 #include "engine/Input.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
-#include "engine/replay/ReplaySession.h"
+#include "engine/replay/FrameDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/player/Player.h"
@@ -83,7 +83,7 @@ struct ReplayTest : ::testing::Test {
         engine::ReplayHeader header;
         header.contentDigest = "test";
         engine::ReplayRecorder recorder(header);
-        app.Record(&recorder);
+        app.Driver().Record(&recorder);
         script(app, s);
         read(s, prefs, recorder);
         file = recorder.Finish();
@@ -100,10 +100,11 @@ struct ReplayTest : ::testing::Test {
         ASSERT_TRUE(s.Load(scene));
         platform::CommandLine options;
         platform::HeadlessApp app(s.World(), s.Content(), options);
-        engine::ReplayPlayer player(std::move(recording.frames));
-        app.Replay(&player);
+        const size_t frames = recording.frames.size();
+        app.Driver().Replay(std::move(recording.frames), engine::FrameDriver::AtEnd::Stop);
         ASSERT_EQ(app.Run(), 0);
-        EXPECT_TRUE(player.Done());
+        EXPECT_FALSE(app.Driver().Replaying()); // every frame was played
+        EXPECT_GT(frames, 0u);
         read(s, prefs);
     }
 
