@@ -37,6 +37,8 @@
 #include "game/ui/title/library/LibraryPanel.h"
 #include "game/ui/title/training/TrainingCharacterChooseContainer.h"
 #include "game/ui/title/training/TrainingPanel.h"
+#include "game/ui/title/upgradeTree/UpgradeTreeContainer.h"
+#include "game/ui/title/upgradeTree/UpgradeTreePanel.h"
 #include "game/ui/unlockNewStuff/UnlockNewStuffPanel.h"
 #include "game/util/Prefabs.h"
 
@@ -172,6 +174,13 @@ const PanelCase kPanels[] = {
     {"TitleLate", SceneName::Title, Late, [](Scenario&) {}},
     {"UpgradeTreeFresh", SceneName::Title, Fresh, [](Scenario&) { Title().UpgradeButtonClick(); }},
     {"UpgradeTreeLate", SceneName::Title, Late, [](Scenario&) { Title().UpgradeButtonClick(); }},
+    {"UpgradeTreeTooFewFeathers", SceneName::Title, Fresh,
+     [](Scenario& s) {
+         Title().UpgradeButtonClick();
+         s.RunSeconds(0.5);
+         UpgradeTreePanel::instance.Get()->upgradeTreeContainerList.front()->OnPointerDown();
+     },
+     0.3},
     {"TrainingHouse", SceneName::Title, Fresh, [](Scenario&) { Title().TrainingButtonClick(); }},
     {"TrainingChooser", SceneName::Title, AllCharacters, [](Scenario& s) { OpenTrainingChooser(s); }},
     {"TrainingHouseBusy", SceneName::Title, AllCharacters, [](Scenario& s) { SendToTraining(s); }},

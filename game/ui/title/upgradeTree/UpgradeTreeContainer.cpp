@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/data/LevelDataSO.h"
@@ -26,6 +27,8 @@ constexpr engine::Color kPaleText{0.62f, 0.6f, 0.56f, 1};
 constexpr engine::Vector3 kPointsPosition{0, -150, 0};
 constexpr engine::Color kHintRed{0.92f, 0.3f, 0.22f, 1};
 constexpr float kHintSeconds = 1.2f;
+constexpr engine::Color kHintPlate{0.1f, 0.09f, 0.08f, 0.96f};
+constexpr float kHintInset = 90; // the pulsing words' room inside the plate, both ways
 } // namespace
 
 void UpgradeTreeContainer::VisitFields(engine::FieldVisitor& v) {
@@ -153,19 +156,39 @@ void UpgradeTreeContainer::OnPointerDown() {
 }
 
 void UpgradeTreeContainer::SayTooFewFeathers() {
-    if (TextSingle* old = hint_.Get()) engine::World::Current().Destroy(old->gameObject());
+    if (TextSingle* old = hint_.Get()) engine::World::Current().Destroy(PlateOf(*old));
     UpgradeTreePanel* panel = UpgradeTreePanel::instance.Get();
     TextSingle* hint = TextSingle::NewTextSingle();
     if (!hint || !panel) return;
     hint_ = hint;
-    // On the panel itself, so it is drawn above the neighbouring nodes.
-    hint->gameObject()->SetParent(panel->gameObject(), false);
-    if (auto* rt = hint->GetComponent<engine::ui::RectTransform>())
-        rt->SetCanvasPosition(engine::ui::RectTransform::PlacementOf(*gameObject()).CenterPoint());
+    // On a dark plate over the node, on the panel itself so it is drawn above the neighbouring
+    // nodes: the words stay on the node and are read against the plate, not across the node's own.
+    engine::World& world = engine::World::Current();
+    engine::GameObject* plate = world.CreateGameObject("tooFewFeathers", panel->gameObject());
+    auto* plateRect = plate->AddComponent<engine::ui::RectTransform>();
+    const engine::ui::UiPlacement node = engine::ui::RectTransform::PlacementOf(*gameObject());
+    plateRect->sizeDelta = {node.size.x * node.scale.x, node.size.y * node.scale.y};
+    plateRect->SetCanvasPosition(node.CenterPoint());
+    auto* backing = plate->AddComponent<engine::ui::Image>();
+    backing->sprite = "Sprites/UI/white";
+    backing->color = kHintPlate;
+    backing->raycastTarget = false;
+    hint->gameObject()->SetParent(plate, false);
+    if (auto* rt = hint->GetComponent<engine::ui::RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+        rt->anchoredPosition = {};
+        rt->sizeDelta = {plateRect->sizeDelta.x - kHintInset, plateRect->sizeDelta.y - kHintInset};
+    }
+    if (hint->text) hint->text->wrap = true;
     hint->ShowText(TitleCells::Say(kTooFewFeathers, "Not enough feathers"));
     hint->SetColor(kHintRed);
     hint->SetSize(46);
-    engine::World::Current().Destroy(hint->gameObject(), kHintSeconds);
+    world.Destroy(plate, kHintSeconds);
+}
+
+engine::GameObject* UpgradeTreeContainer::PlateOf(TextSingle& hint) {
+    engine::GameObject* go = hint.gameObject();
+    return go->Parent() && go->Parent()->name == "tooFewFeathers" ? go->Parent() : go;
 }
 
 void UpgradeTreeContainer::Upgrade() {

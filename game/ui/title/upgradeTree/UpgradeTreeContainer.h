@@ -76,6 +76,8 @@ private:
     bool nothingLeftToBuy_ = false; // an unlock node whose targets are owned and that opens nothing
     // Says so over the node for a moment: a tap that buys nothing must not look ignored.
     void SayTooFewFeathers();
+    // The hint's plate, or the hint itself when it has none.
+    static engine::GameObject* PlateOf(TextSingle& hint);
     engine::Ref<TextSingle> hint_;
 };
 
