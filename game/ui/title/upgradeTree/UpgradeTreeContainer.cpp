@@ -170,7 +170,6 @@ void UpgradeTreeContainer::SayTooFewFeathers() {
     plateRect->sizeDelta = {node.size.x * node.scale.x, node.size.y * node.scale.y};
     plateRect->SetCanvasPosition(node.CenterPoint());
     auto* backing = plate->AddComponent<engine::ui::Image>();
-    backing->sprite = "Sprites/UI/white";
     backing->color = kHintPlate;
     backing->raycastTarget = false;
     hint->gameObject()->SetParent(plate, false);
