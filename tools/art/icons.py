@@ -585,6 +585,13 @@ def level_picture(n, seed):
     if n == 3:
         for _ in range(14):
             out += circle(rng.uniform(10, 310), rng.uniform(8, 90), rng.uniform(1, 2.2), fill="#e8eefc")
+        # the old temple on the ridge, its roof curling up, and the black pool below it
+        roof = [(44, 80), (70, 66), (96, 80), (88, 82), (52, 82)]
+        out += path(poly_d(grow(roof, 3, rng, 0.2)), fill=INK) + path(poly_d(roof), fill="#2a3450")
+        out += rect(56, 82, 28, 18, fill="#3e4a66", stroke=INK, stroke_width=2.5)
+        out += rect(66, 88, 8, 12, fill="#f6e7a0", fill_opacity=0.8)
+        out += path(smooth_closed(blob_pts(250, 150, 52, 12, rng, 0.08, 10)), fill="#0a0f1c", stroke=INK, stroke_width=3)
+        out += path(brush([(216, 148), (262, 146)], 2.5, rng, steps=2), fill="#f6e7a0", fill_opacity=0.6)
     if n == 1:
         for x in (60, 268):
             out += inked(blob_pts(x, 140, 24, 14, rng, 0.15, 9), MOSS, rng, 3)
