@@ -2,9 +2,11 @@
 
 #include "BattleSceneFixture.h"
 
+#include "engine/ContentStore.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/life/CharacterLife.h"
 #include "game/manager/BackgroundManager.h"
 #include "game/manager/DebugManager.h"
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 using engine::Vector3;
 using namespace game;
@@ -395,4 +399,34 @@ TEST_F(BattleScene, AMonsterStruckInItsSpawnStepHasItsLifeAndDiesProperly) {
     EXPECT_TRUE(mm->monsterList.empty());
     EXPECT_TRUE(mm->bossKilled);
     EXPECT_EQ(TempDataManager::instance->killMonsterCount, 1);
+}
+
+// A crowd of one demon kind wears all of that kind's looks, each a sprite the store holds, at the
+// template's size: the looks change nothing but the picture.
+TEST_F(BattleScene, ACrowdOfOneKindWearsEveryLookOfItsKind) {
+    const char* kinds[] = {"m1 lesser demon", "m2 hound demon", "m3 spider demon",
+                           "m4 mask demon",   "m5 horn demon",  "m6 shadow demon"};
+    for (const char* kind : kinds) {
+        std::vector<Monster*> crowd;
+        for (int i = 0; i < 40; ++i)
+            crowd.push_back(
+                Spawn(kind, {static_cast<float>(i % 8) * 0.6f - 2.1f, 30.0f + static_cast<float>(i / 8), 0}));
+        scenario.RunFrames(1);
+        const std::vector<std::string>& looks = crowd.front()->looks;
+        ASSERT_EQ(looks.size(), 3u) << kind;
+        std::set<std::string> worn;
+        for (Monster* m : crowd) {
+            const engine::SpriteRenderer* body = m->monsterSpriteRenderer.Get();
+            ASSERT_TRUE(body);
+            EXPECT_NE(std::find(looks.begin(), looks.end(), std::string(body->sprite)), looks.end()) << kind;
+            EXPECT_EQ(body->size, crowd.front()->monsterSpriteRenderer->size) << kind;
+            worn.insert(std::string(body->sprite));
+        }
+        EXPECT_EQ(worn.size(), looks.size()) << kind;
+        for (const std::string& look : looks)
+            EXPECT_TRUE(engine::ContentStore::Current()->FindFile(look, {"svg", "png"})) << look;
+        for (Monster* m : crowd)
+            engine::World::Current().Destroy(m->gameObject());
+        scenario.RunFrames(1);
+    }
 }
