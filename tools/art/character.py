@@ -165,8 +165,9 @@ def body_shimang(rng):
     for a in (-2.4, -1.9, -1.2, -0.7):
         out += path(brush([(128 + math.cos(a) * 10, 124 + math.sin(a) * 10), (128 + math.cos(a) * 28, 124 + math.sin(a) * 28)],
                           6, rng, 0.2, 0.5, steps=2), fill="#3e2a1a")
-    out += path(ring_d(128, 124, 26, 32), fill=OCHRE)
-    out += path(ring_d(128, 124, 31, 33), fill=INK, fill_opacity=0.6)
+    # the headband shows as a band across his brow, at the front of his head
+    band = [(100, 108), (112, 98), (128, 94), (144, 98), (156, 108), (150, 114), (128, 104), (106, 114)]
+    out += path(smooth_closed(grow(band, 3, rng, 0.2)), fill=INK) + path(smooth_closed(band), fill=OCHRE)
     return out
 
 
@@ -363,10 +364,11 @@ def mini(n, rng):
         out += circle(60, 52, 30, fill=INK) + circle(60, 52, 27, fill="#d9b36a")
         out += path(ring_d(60, 52, 17, 19), fill="#a8843e") + circle(60, 52, 5, fill="#8a6a2e")
     elif n == 2:
-        out += path(brush([(56, 70), (40, 96), (26, 104)], 12, rng, 0.1, 0.4, steps=3), fill="#f4f1ea", stroke=INK,
+        out += path(brush([(54, 72), (40, 90), (24, 100)], 14, rng, 0.1, 0.4, steps=3), fill="#f4f1ea", stroke=INK,
                     stroke_width=2.5)
+        out += path(smooth_closed(blob_pts(60, 70, 20, 8, rng, 0.05, 9)), fill="#f4f1ea", stroke=INK, stroke_width=2.5)
         out += circle(60, 50, 18, fill="#1a1620", stroke=INK, stroke_width=3)
-        out += path(ring_d(60, 70, 8, 13), fill="#f4f1ea")
+        out += path(blade(68, 44, 82, 30, 3, 0), fill="#d8dce4", stroke=INK, stroke_width=1.5)
     elif n == 3:
         d = ""
         for i in range(7):
