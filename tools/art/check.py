@@ -86,6 +86,31 @@ def danger_problems(p, rel):
     return out[:1]
 
 
+# The templates whose tints may be the danger colour: the demons' strike.
+DANGER_TEMPLATES = {"monsterAttackSlash.json"}
+
+
+def template_problems(content):
+    """Tints of the fight's templates and the battle scene (a sprite drawn white and tinted red is
+    red too). The interface's panels (Prefab/UI) are not the fight and keep their own palette."""
+    out = []
+    for sub in ("Prefab", "Scenes"):
+        for d, _, files in os.walk(os.path.join(content, sub)):
+            if os.path.relpath(d, content).replace(os.sep, "/").startswith("Prefab/UI"):
+                continue
+            for fn in sorted(files):
+                if not fn.endswith(".json") or fn in DANGER_TEMPLATES or (sub == "Scenes" and fn != "game.json"):
+                    continue
+                p = os.path.join(d, fn)
+                text = open(p, encoding="utf-8").read()
+                for m in re.finditer(r'"(\w*[cC]olor)"\s*:\s*"(#[0-9a-fA-F]{6})([0-9a-fA-F]{2})?"', text):
+                    alpha = int(m.group(3), 16) if m.group(3) else 255
+                    if alpha > 0x40 and is_danger_red(m.group(2)):
+                        out.append("%s: %s %s is the danger red: keep it for what hurts the player"
+                                   % (os.path.relpath(p, content), m.group(1), m.group(2)))
+    return out
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content",
                                                              "Sprites")
@@ -103,6 +128,11 @@ def main():
             for pr in problems:
                 bad += 1
                 print("%s: %s" % (os.path.relpath(p, root), pr))
+    content = os.path.dirname(os.path.abspath(root))
+    if os.path.isdir(os.path.join(content, "Prefab")):
+        for pr in template_problems(content):
+            bad += 1
+            print(pr)
     print("%d files, %d problems" % (n, bad))
     return 1 if bad else 0
 
