@@ -1,9 +1,11 @@
 // Frame cost of the SDL renderer in a real window: 2,000 turned sprites with their 2,000 shadows and
 // 200 world numbers that change every frame, through FrameRenderer, against a bare loop that hands
-// the same 4,000 textured quads straight to SDL_RenderCopyExF: turned and filtered as the game
-// draws them, so the two differ by what FrameRenderer adds, not by the pixels. Both time steady
-// frames: the pictures are made and the driver has drawn once before the clock starts. Run it
-// under a display (xvfb-run on CI).
+// the same 4,000 textured quads straight to SDL_RenderCopyExF, one call each: turned and filtered
+// as the game draws them. FrameRenderer draws the same picture from its atlas page in a few
+// batches (drawCalls) and leaves out the sprites that those above them cover wholly (hidden);
+// the bare loop draws every quad and no text. Both time steady frames: the pictures are made and
+// the driver has drawn a few frames before the clock starts. Run it under a display (xvfb-run on
+// CI), pinned to one quiet core (taskset -c N) to compare the two.
 
 #include "CountingAllocator.h"
 
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int kSprites = 2000;
 constexpr int kTexts = 200;
+constexpr int kWarmFrames = 8;
 const char* const kContent = GAME_SOURCE_DIR "/tests/fixtures/content";
 
 struct Window {
@@ -116,10 +119,12 @@ void BM_FrameRenderer(benchmark::State& state) {
         frame.Draw(world, nullptr);
         SDL_RenderPresent(w.renderer);
     };
-    // One frame before the clock starts, as the bare loop loads its pictures before its own: the
-    // first frame rasterises the sprites and every digit and sets the driver up, which a steady
-    // frame never does again.
-    draw();
+    // Frames before the clock starts, as the bare loop loads its pictures before its own: the first
+    // frame rasterises the sprites and every digit into the atlas and sets the driver up, and Mesa's
+    // software GL driver compiles one more shader variant (in its own heap use) on the fifth. A
+    // steady frame does neither again.
+    for (int i = 0; i < kWarmFrames; ++i)
+        draw();
     bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         draw();
@@ -131,6 +136,7 @@ void BM_FrameRenderer(benchmark::State& state) {
     state.counters["texts"] = last.texts;
     state.counters["glyphsRasterisedLastFrame"] = last.glyphsRasterised;
     state.counters["drawCalls"] = last.drawCalls;
+    state.counters["hidden"] = last.hidden;
 }
 BENCHMARK(BM_FrameRenderer)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -179,7 +185,8 @@ void BM_BareSdlLoop(benchmark::State& state) {
         }
         SDL_RenderPresent(w.renderer);
     };
-    draw(); // the driver's first-use work, before the clock starts as for FrameRenderer
+    for (int i = 0; i < kWarmFrames; ++i)
+        draw(); // the driver's first-use work, before the clock starts as for FrameRenderer
     bench::Allocations::PerStep allocations(state);
     for (auto _ : state) {
         draw();

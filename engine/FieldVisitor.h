@@ -9,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/render/SpriteKey.h"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ public:
     virtual void Field(const char*, int&) {}
     virtual void Field(const char*, bool&) {}
     virtual void Field(const char*, std::string&) {}
+    virtual void Field(const char*, SpriteKey&) {} // a sprite's content key, numbered when set
     virtual void Field(const char*, Vector2&) {}
     virtual void Field(const char*, Vector3&) {}
     virtual void Field(const char*, Color&) {}

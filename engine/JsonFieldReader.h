@@ -59,6 +59,14 @@ public:
                 Bad(name, "a text");
         }
     }
+    void Field(const char* name, SpriteKey& v) override {
+        if (auto* j = Take(name)) {
+            if (j->is_string())
+                v = j->get_ref<const std::string&>();
+            else
+                Bad(name, "a text");
+        }
+    }
     void Field(const char* name, Vector2& v) override {
         if (auto* j = Take(name)) {
             Vector2 r;

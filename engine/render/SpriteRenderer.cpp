@@ -21,11 +21,11 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
 }
 
 void SpriteRenderer::AddDrawItems(WorldDrawList& list) const {
-    if (sprite.empty() || color.a <= 0) return;
+    if (sprite.Id() == kNoSprite || color.a <= 0) return;
     const GameObject* go = gameObject();
     const Vector3 scale = go->LossyScale();
     WorldDrawSprite s;
-    s.sprite = sprite;
+    s.sprite = sprite.Id();
     s.position = go->Position();
     s.rotation = go->Rotation();
     s.width = size.x * scale.x;

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteKey.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class SpriteRenderer : public Renderer {
 public:
     GAME_COMPONENT(SpriteRenderer)
 
-    std::string sprite; // content key, e.g. "Sprites/Character/body1"; empty draws nothing
+    SpriteKey sprite; // content key, e.g. "Sprites/Character/body1"; empty draws nothing
     Color color = Color::White();
     Vector2 size{1, 1}; // world units before the object's scale
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;

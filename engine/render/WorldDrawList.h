@@ -3,9 +3,11 @@
 // per frame the engine flattens what the main camera sees into plain structs, back to front (by
 // sorting order, ties in creation order), and the renderer draws them without knowing any
 // component type. A new visual kind is a Renderer that adds these items, not a backend edit.
-// Texts and sprite keys are views into the components: the list is read before the world runs again.
+// Texts are views into the components: the list is read before the world runs again. Sprites are
+// named by number (SpriteKey.h), so the renderer finds their pictures without a key lookup.
 
 #include "engine/Math.h"
+#include "engine/render/SpriteKey.h"
 
 #include <cstdint>
 #include <string_view>
@@ -28,7 +30,7 @@ struct WorldView {
 };
 
 struct WorldDrawSprite {
-    std::string_view sprite; // content key
+    SpriteId sprite = kNoSprite; // see SpriteKey.h
     Vector3 position;
     float rotation = 0;                  // degrees
     float width = 0, height = 0;         // world units; a negative one mirrors the sprite

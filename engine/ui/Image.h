@@ -2,6 +2,7 @@
 // A sprite from the content store (or a plain rectangle without one) filling its rectangle. Filled
 // images draw part of the sprite: bars, and round cooldown masks.
 
+#include "engine/render/SpriteKey.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -15,7 +16,7 @@ class Image : public ComponentT<Image, Graphic> {
 public:
     GAME_COMPONENT(Image)
 
-    std::string sprite; // content key, e.g. "Sprites/UI/panel"; empty draws a plain rectangle
+    SpriteKey sprite; // content key, e.g. "Sprites/UI/panel"; empty draws a plain rectangle
     ImageType imageType = ImageType::Simple; // not `type`: that key names the component in JSON
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1; // 0 to 1, for Filled

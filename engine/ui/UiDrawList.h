@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/SpriteKey.h"
 
 namespace engine::ui {
 
@@ -31,8 +32,8 @@ enum class TextAlign {
 
 struct UiDrawImage {
     UiRect rect;
-    std::string sprite; // content key; empty draws a plain rectangle in `color`
-    Color color;        // multiplied with the sprite, alpha included (canvas-group alpha folded in)
+    SpriteId sprite = kNoSprite; // see SpriteKey.h; kNoSprite draws a plain rectangle in `color`
+    Color color;                 // multiplied with the sprite, alpha included (canvas-group alpha folded in)
     ImageFill fill = ImageFill::Simple;
     float fillAmount = 1; // 0..1 of the fill direction; Radial360 starts at the top, clockwise
     bool preserveAspect = false;

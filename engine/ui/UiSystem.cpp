@@ -204,7 +204,7 @@ private:
             UiDrawItem& item = Next();
             item.kind = UiDrawItem::Kind::Image;
             item.image.rect = bar;
-            item.image.sprite.clear();
+            item.image.sprite = kNoSprite;
             item.image.color = color;
             item.image.fill = ImageFill::Simple;
             item.image.fillAmount = 1;
@@ -235,7 +235,7 @@ private:
             item.kind = UiDrawItem::Kind::Image;
             UiDrawImage& d = item.image;
             d.rect = rect;
-            d.sprite = image->sprite; // assignment reuses the item's string storage
+            d.sprite = image->sprite.Id();
             d.color = color;
             d.fill = ImageFill::Simple;
             d.fillAmount = 1;
@@ -294,7 +294,7 @@ private:
         item.kind = UiDrawItem::Kind::Image;
         // Reaching half a thickness past both ends, so the joints of a polyline close.
         item.image.rect = {start.x - t * 0.5f, start.y - t * 0.5f, length + t, t};
-        item.image.sprite.clear();
+        item.image.sprite = kNoSprite;
         item.image.color = color;
         item.image.fill = ImageFill::Simple;
         item.image.fillAmount = 1;

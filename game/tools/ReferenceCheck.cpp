@@ -57,6 +57,7 @@ bool Resolves(const engine::ContentStore& store, const std::string& key) {
 struct TextVisitor : engine::FieldVisitor {
     std::vector<std::pair<std::string, std::string>> texts; // (field, text)
     void Field(const char* name, std::string& text) override { texts.emplace_back(name, text); }
+    void Field(const char* name, engine::SpriteKey& key) override { texts.emplace_back(name, key.Key()); }
     void Field(const char* name, std::vector<std::string>& list) override {
         for (const std::string& text : list)
             texts.emplace_back(name, text);

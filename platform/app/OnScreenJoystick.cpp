@@ -33,7 +33,9 @@ Vector2 OnScreenJoystick::Value() const {
 
 void OnScreenJoystick::AppendDrawItems(engine::ui::UiDrawList& list) const {
     if (!active_) return;
-    auto add = [&list](const char* sprite, Vector2 at, float size) {
+    static const engine::SpriteId base = engine::SpriteIds::Of("Sprites/UI/joystickBase");
+    static const engine::SpriteId knob = engine::SpriteIds::Of("Sprites/UI/joystickKnob");
+    auto add = [&list](engine::SpriteId sprite, Vector2 at, float size) {
         engine::ui::UiDrawItem item;
         item.kind = engine::ui::UiDrawItem::Kind::Image;
         item.image.rect = {at.x - size / 2, at.y - size / 2, size, size};
@@ -42,8 +44,8 @@ void OnScreenJoystick::AppendDrawItems(engine::ui::UiDrawList& list) const {
         item.image.preserveAspect = true;
         list.push_back(std::move(item));
     };
-    add("Sprites/UI/joystickBase", center_, kBaseSize);
-    add("Sprites/UI/joystickKnob", knob_, kKnobSize);
+    add(base, center_, kBaseSize);
+    add(knob, knob_, kKnobSize);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/FrameRenderer.h"
 
 #include "platform/render/TextDrawer.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
@@ -25,10 +26,22 @@ float Sign(float v) {
 } // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, engine::ContentStore& content)
-    : renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer, content)), batch_(renderer),
-      text_(std::make_unique<TextDrawer>(renderer, batch_)) {}
+    : renderer_(renderer), atlas_(std::make_unique<TextureAtlas>(renderer)),
+      textures_(std::make_unique<TextureCache>(content, *atlas_)), batch_(renderer),
+      text_(std::make_unique<TextDrawer>(batch_, *atlas_)) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 FrameRenderer::~FrameRenderer() = default;
+
+const AtlasRegion& FrameRenderer::Plain() {
+    // The atlas's white block, so plain colour joins the batch of the pictures around it; on the
+    // software renderer (screenshots) plain colour stays untextured, which it fills exactly, while
+    // its textured triangles round the colour by a step.
+    static const AtlasRegion untextured;
+    return software_ ? untextured : atlas_->White();
+}
 
 void FrameRenderer::BeginFrame() {
     int lw = 0, lh = 0;
@@ -50,6 +63,8 @@ void FrameRenderer::BeginFrame() {
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         letterboxed_ = std::abs(float(ow) / sx - float(lw)) > 1 || std::abs(float(oh) / sy - float(lh)) > 1;
         batch_.SetBounds(0, 0, float(lw) - kEdgeInset, float(lh) - kEdgeInset);
+        boundsWidth_ = float(lw);
+        boundsHeight_ = float(lh);
         return;
     }
     int ow = 0, oh = 0;
@@ -67,6 +82,8 @@ void FrameRenderer::BeginFrame() {
                        int(std::lround(kCanvasHeight * s))};
     letterboxed_ = std::abs(tw - kCanvasWidth * s) > 1 || std::abs(th - kCanvasHeight * s) > 1;
     batch_.SetBounds(0, 0, tw - kEdgeInset, th - kEdgeInset);
+    boundsWidth_ = tw;
+    boundsHeight_ = th;
 }
 
 void FrameRenderer::SetClip(const engine::ui::UiRect* clip) {
@@ -138,10 +155,15 @@ void FrameRenderer::DrawWorld(const engine::WorldDrawList& world) {
                            Affine::Scale(worldToCanvasScale_, -worldToCanvasScale_) *
                            Affine::Rotate(-view.rotation) * Affine::Translate(-view.eye.x, -view.eye.y);
     worldToTarget_ = canvasToTarget_ * worldToCanvas;
-    for (const engine::WorldDrawItem& item : world.items) {
+    FindHidden(world);
+    for (size_t i = 0; i < world.items.size(); ++i) {
+        const engine::WorldDrawItem& item = world.items[i];
         switch (item.kind) {
         case engine::WorldDrawItem::Kind::Sprite:
-            DrawSprite(world.sprites[item.index]);
+            if (hidden_[i])
+                ++stats_.hidden;
+            else
+                DrawSprite(world.sprites[item.index], frames_[item.index]);
             break;
         case engine::WorldDrawItem::Kind::Line:
             DrawLine(world, world.lines[item.index]);
@@ -153,13 +175,67 @@ void FrameRenderer::DrawWorld(const engine::WorldDrawList& world) {
     }
 }
 
-void FrameRenderer::DrawSprite(const engine::WorldDrawSprite& s) {
-    if (s.sprite.empty() || s.color.a <= 0) return;
+bool FrameRenderer::Drawn(const engine::WorldDrawSprite& s) {
+    return s.sprite != engine::kNoSprite && s.color.a > 0 && s.width != 0 && s.height != 0 &&
+           std::isfinite(s.width) && std::isfinite(s.height);
+}
+
+Affine FrameRenderer::SpriteFrame(const engine::WorldDrawSprite& s) const {
+    // World units, y up, about the sprite's centre; a negative size mirrors it.
+    return worldToTarget_ * Affine::Translate(s.position.x, s.position.y) * Affine::Rotate(s.rotation) *
+           Affine::Scale(Sign(s.width), Sign(s.height));
+}
+
+void FrameRenderer::FindHidden(const engine::WorldDrawList& world) {
+    const size_t n = world.items.size();
+    hidden_.assign(n, 0); // these keep their capacity from frame to frame
+    frames_.resize(world.sprites.size());
+    occlusion_.Reset(boundsWidth_, boundsHeight_);
+    // Target units of one output pixel, and world units of one at the sprites' scale.
+    const float pixel = std::hypot(canvasToTarget_.a, canvasToTarget_.b) / deviceScale_;
+    const float toDevice = worldToCanvasScale_ * deviceScale_;
+    // Front to back: each sprite is tested against what is drawn after it, then hides its part.
+    for (size_t i = n; i-- > 0;) {
+        const engine::WorldDrawItem& item = world.items[i];
+        if (item.kind != engine::WorldDrawItem::Kind::Sprite) continue;
+        const engine::WorldDrawSprite& s = world.sprites[item.index];
+        if (!Drawn(s)) continue;
+        const Affine local = frames_[item.index] = SpriteFrame(s);
+        const float hw = std::fabs(s.width) / 2, hh = std::fabs(s.height) / 2;
+        const SDL_FPoint corners[4] = {local.Apply(-hw, hh), local.Apply(hw, hh), local.Apply(hw, -hh),
+                                       local.Apply(-hw, -hh)};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const SDL_FPoint& c : corners)
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        // Two pixels of margin: what a sprite touches lies within half a pixel of its box.
+        if (!skipHidden_) continue;
+        if (occlusion_.Hides(x0 - 2 * pixel, y0 - 2 * pixel, x1 + 2 * pixel, y1 + 2 * pixel)) {
+            hidden_[i] = 1;
+            continue;
+        }
+        // Only a sprite at full alpha, drawn once and whole, replaces what lies below it.
+        const bool tiled = s.tileWidth > 0 && s.tileHeight > 0;
+        if (tiled || ToSdlColor(s.color).a != 255) continue;
+        const AtlasRegion* t = textures_->Get(s.sprite, 2 * hw * toDevice, 2 * hh * toDevice, s.flash);
+        if (!t || !(t->opaqueU1 > t->opaqueU0) || !(t->opaqueV1 > t->opaqueV0)) continue;
+        // The opaque middle in the local frame (u right, v down; mirrored with a flip), a pixel and a
+        // half inside it, so a rounding in the rasteriser or a snap to whole pixels stays within.
+        const float inset = 1.5f / toDevice;
+        float u0 = t->opaqueU0, u1 = t->opaqueU1, v0 = t->opaqueV0, v1 = t->opaqueV1;
+        if (s.flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
+        if (s.flipY) std::swap(v0, v1), v0 = 1 - v0, v1 = 1 - v1;
+        const float lx0 = -hw + u0 * 2 * hw + inset, lx1 = -hw + u1 * 2 * hw - inset;
+        const float ly0 = hh - v1 * 2 * hh + inset, ly1 = hh - v0 * 2 * hh - inset;
+        if (!(lx0 < lx1) || !(ly0 < ly1)) continue;
+        const SDL_FPoint middle[4] = {local.Apply(lx0, ly1), local.Apply(lx1, ly1), local.Apply(lx1, ly0),
+                                      local.Apply(lx0, ly0)};
+        occlusion_.Cover(middle);
+    }
+}
+
+void FrameRenderer::DrawSprite(const engine::WorldDrawSprite& s, const Affine& local) {
+    if (!Drawn(s)) return;
     float w = s.width, h = s.height;
-    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h)) return;
-    // Local frame of the sprite in world units, y up; a negative scale mirrors it.
-    Affine local = worldToTarget_ * Affine::Translate(s.position.x, s.position.y) *
-                   Affine::Rotate(s.rotation) * Affine::Scale(Sign(w), Sign(h));
     float aw = std::fabs(w), ah = std::fabs(h);
     float toDevice = worldToCanvasScale_ * deviceScale_;
     bool flash = s.flash;
@@ -168,24 +244,24 @@ void FrameRenderer::DrawSprite(const engine::WorldDrawSprite& s) {
     float tw = s.tileWidth, th = s.tileHeight;
     bool tiled = tw > 0 && th > 0 && std::isfinite(tw) && std::isfinite(th);
 
-    auto quad = [&](SDL_Texture* tex, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                    float v1) {
-        // (x0, y0) bottom-left, (x1, y1) top-right in the local frame; v runs down the texture.
+    // (x0, y0) bottom-left, (x1, y1) top-right in the local frame; (u, v) across the picture, v down.
+    auto quad = [&](const AtlasRegion& r, float x0, float y0, float x1, float y1, float u0, float v0,
+                    float u1, float v1) {
         SDL_FPoint p[4] = {local.Apply(x0, y1), local.Apply(x1, y1), local.Apply(x1, y0),
                            local.Apply(x0, y0)};
-        SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        batch_.Quad(tex, p, uv, color);
+        SDL_FPoint uv[4] = {r.At(u0, v0), r.At(u1, v0), r.At(u1, v1), r.At(u0, v1)};
+        batch_.Quad(r.texture, p, uv, color);
     };
 
     if (!tiled) {
-        const SpriteTexture* t = textures_->Get(s.sprite, aw * toDevice, ah * toDevice, flash);
+        const AtlasRegion* t = textures_->Get(s.sprite, aw * toDevice, ah * toDevice, flash);
         if (!t) return;
         float u0 = s.flipX ? 1.0f : 0.0f, v0 = s.flipY ? 1.0f : 0.0f;
-        quad(t->texture, -aw / 2, -ah / 2, aw / 2, ah / 2, u0, v0, 1 - u0, 1 - v0);
+        quad(*t, -aw / 2, -ah / 2, aw / 2, ah / 2, u0, v0, 1 - u0, 1 - v0);
         ++stats_.sprites;
         return;
     }
-    const SpriteTexture* t = textures_->Get(s.sprite, tw * toDevice, th * toDevice, flash);
+    const AtlasRegion* t = textures_->Get(s.sprite, tw * toDevice, th * toDevice, flash);
     if (!t) return;
     // Tiles start at the bottom-left corner; the last column and row are cut to fit.
     int nx = std::max(1, int(std::ceil(aw / tw - 1e-4f)));
@@ -200,7 +276,7 @@ void FrameRenderer::DrawSprite(const engine::WorldDrawSprite& s) {
             float x0 = -aw / 2 + float(i) * tw, x1 = std::min(x0 + tw, aw / 2);
             float fx = std::min(1.0f, (x1 - x0) / tw);
             float uLeft = s.flipX ? 1.0f : 0.0f, uRight = s.flipX ? 1 - fx : fx;
-            quad(t->texture, x0, y0, x1, y1, uLeft, vTop, uRight, vBottom);
+            quad(*t, x0, y0, x1, y1, uLeft, vTop, uRight, vBottom);
         }
     }
     ++stats_.sprites;
@@ -249,12 +325,14 @@ void FrameRenderer::DrawLine(const engine::WorldDrawList& world, const engine::W
         edge.push_back({pts[i].x - m.x * len, pts[i].y - m.y * len});
     }
     SDL_Color color = ToSdlColor(line.color);
-    const SDL_FPoint uv[4] = {};
+    const AtlasRegion& white = Plain();
+    const SDL_FPoint w = white.At(0.5f, 0.5f);
+    const SDL_FPoint uv[4] = {w, w, w, w};
     size_t segments = closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
         size_t j = (i + 1) % n;
         SDL_FPoint p[4] = {edge[2 * i], edge[2 * j], edge[2 * j + 1], edge[2 * i + 1]};
-        batch_.Quad(nullptr, p, uv, color);
+        batch_.Quad(white.texture, p, uv, color);
     }
     ++stats_.lines;
 }
@@ -318,8 +396,8 @@ void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image, const Affi
     engine::ui::UiRect r = image.rect;
     float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (image.color.a <= 0 || r.width <= 0 || r.height <= 0 || amount <= 0) return;
-    SDL_Texture* tex = nullptr;
-    if (!image.sprite.empty()) {
+    const AtlasRegion* region = &Plain();
+    if (image.sprite != engine::kNoSprite) {
         int nw = 0, nh = 0;
         if (image.preserveAspect && textures_->NaturalSize(image.sprite, nw, nh) && nw > 0 && nh > 0) {
             float aspect = float(nw) / float(nh);
@@ -333,15 +411,14 @@ void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image, const Affi
                 r.height = h;
             }
         }
-        const SpriteTexture* t =
-            textures_->Get(image.sprite, r.width * deviceScale_, r.height * deviceScale_);
-        if (!t) return;
-        tex = t->texture;
+        region = textures_->Get(image.sprite, r.width * deviceScale_, r.height * deviceScale_);
+        if (!region) return;
     }
+    SDL_Texture* tex = region->texture;
     SDL_Color color = ToSdlColor(image.color);
     auto rect = [&](float x, float y, float w, float h, float u0, float v0, float u1, float v1) {
         SDL_FPoint p[4] = {m.Apply(x, y), m.Apply(x + w, y), m.Apply(x + w, y + h), m.Apply(x, y + h)};
-        SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        SDL_FPoint uv[4] = {region->At(u0, v0), region->At(u1, v0), region->At(u1, v1), region->At(u0, v1)};
         batch_.Quad(tex, p, uv, color);
     };
     using engine::ui::ImageFill;
@@ -365,7 +442,7 @@ void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image, const Affi
             float dx = std::sin(a), dy = std::cos(a);
             float k = 1 / std::max(std::fabs(dx), std::fabs(dy));
             float nx = dx * k, ny = dy * k; // on the unit square's border, y up
-            uv = {(nx + 1) / 2, (1 - ny) / 2};
+            uv = region->At((nx + 1) / 2, (1 - ny) / 2);
             return m.Apply(cx + nx * r.width / 2, cy - ny * r.height / 2);
         };
         SDL_FPoint centre = m.Apply(cx, cy);
@@ -373,7 +450,7 @@ void FrameRenderer::DrawUiImage(const engine::ui::UiDrawImage& image, const Affi
         for (float corner : {45.0f, 135.0f, 225.0f, 315.0f, 360.0f}) {
             float to = std::min(corner, end);
             if (to > from) {
-                SDL_FPoint uv[3] = {{0.5f, 0.5f}, {}, {}};
+                SDL_FPoint uv[3] = {region->At(0.5f, 0.5f), {}, {}};
                 SDL_FPoint p[3] = {centre, edgePoint(from, uv[1]), edgePoint(to, uv[2])};
                 batch_.Triangle(tex, p, uv, color);
             }

@@ -17,9 +17,6 @@ namespace {
 constexpr int kBuckets[] = {8,  10, 12, 14, 16, 18,  20,  22,  24,  28,  32,  36,  40,  44,  48, 56,
                             64, 72, 80, 88, 96, 112, 128, 144, 160, 176, 192, 224, 256, 288, 320};
 constexpr int kBucketCount = int(sizeof(kBuckets) / sizeof(kBuckets[0]));
-constexpr int kPageSize = 1024;
-constexpr int kBigPageSize = 2048; // for buckets whose glyphs would fill a normal page too soon
-constexpr int kPadding = 1;        // transparent border so linear filtering never bleeds neighbours
 
 TextDrawer* measurerOwner = nullptr;
 
@@ -57,8 +54,8 @@ std::string TextDrawer::FindFontFile() {
     return {};
 }
 
-TextDrawer::TextDrawer(SDL_Renderer* renderer, QuadBatch& batch, const char* fontFile)
-    : renderer_(renderer), batch_(batch) {
+TextDrawer::TextDrawer(QuadBatch& batch, TextureAtlas& atlas, const char* fontFile)
+    : batch_(batch), atlas_(atlas) {
     std::string file = fontFile ? fontFile : FindFontFile();
     if (FILE* f = file.empty() ? nullptr : std::fopen(file.c_str(), "rb")) {
         std::fseek(f, 0, SEEK_END);
@@ -101,8 +98,6 @@ TextDrawer::~TextDrawer() {
         measurerOwner = nullptr;
         engine::ui::SetTextMeasurer(nullptr);
     }
-    for (Page& p : pages_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
     for (Bucket& b : buckets_) {
         if (b.font) TTF_CloseFont(b.font);
         if (b.outlined) TTF_CloseFont(b.outlined);
@@ -145,44 +140,6 @@ float TextDrawer::Advance(int bucket, char32_t code) {
     return a;
 }
 
-bool TextDrawer::Pack(int w, int h, int& page, SDL_Rect& rect) {
-    w += 2 * kPadding;
-    h += 2 * kPadding;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!pages_.empty()) {
-            Page& p = pages_.back();
-            if (p.shelfX + w > p.size) { // next shelf
-                p.shelfY += p.shelfH;
-                p.shelfX = 0;
-                p.shelfH = 0;
-            }
-            if (p.shelfX + w <= p.size && p.shelfY + h <= p.size) {
-                page = int(pages_.size()) - 1;
-                rect = {p.shelfX + kPadding, p.shelfY + kPadding, w - 2 * kPadding, h - 2 * kPadding};
-                p.shelfX += w;
-                p.shelfH = std::max(p.shelfH, h);
-                return true;
-            }
-        }
-        int size = std::max(w, h) * 16 > kPageSize ? kBigPageSize : kPageSize;
-        if (w > size || h > size) return false;
-        Page p;
-        p.size = size;
-        p.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-        if (!p.texture) {
-            engine::LogError(std::string("glyph atlas cannot be made: ") + SDL_GetError());
-            return false;
-        }
-        std::vector<Uint32> clear(size_t(size) * size, 0);
-        SDL_UpdateTexture(p.texture, nullptr, clear.data(), size * 4);
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-        pages_.push_back(p);
-    }
-    return false;
-}
-
 const TextDrawer::Glyph& TextDrawer::GetGlyph(int bucket, char32_t code, bool outline) {
     uint64_t key = (uint64_t(bucket) << 40) | (uint64_t(outline) << 32) | code;
     auto [it, inserted] = glyphs_.try_emplace(key);
@@ -207,17 +164,15 @@ const TextDrawer::Glyph& TextDrawer::GetGlyph(int bucket, char32_t code, bool ou
                             : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     int minx = 0;
     TTF_GlyphMetrics32(b.font, Uint32(code), &minx, nullptr, nullptr, nullptr, nullptr);
-    if (argb && argb->w > 0 && argb->h > 0 && Pack(argb->w, argb->h, g.page, g.rect)) {
-        SDL_LockSurface(argb);
-        SDL_UpdateTexture(pages_[g.page].texture, &g.rect, argb->pixels, argb->pitch);
-        SDL_UnlockSurface(argb);
+    // A clear border, so linear filtering never reads a neighbour.
+    if (argb && argb->w > 0 && argb->h > 0 && atlas_.Add(argb, TextureAtlas::Border::Clear, g.region)) {
         g.xoff = float(std::min(0, minx));
         g.yoff = float(b.lineSkip - b.height) / 2;
         if (outline) {
             // The outlined glyph is larger on every side; centre it on the plain one.
             const Glyph& plain = GetGlyph(bucket, code, false);
-            int plainW = plain.page >= 0 ? plain.rect.w : argb->w - 2 * b.outline;
-            int plainH = plain.page >= 0 ? plain.rect.h : argb->h - 2 * b.outline;
+            int plainW = plain.region.texture ? plain.region.width : argb->w - 2 * b.outline;
+            int plainH = plain.region.texture ? plain.region.height : argb->h - 2 * b.outline;
             g.xoff -= float(argb->w - plainW) / 2;
             g.yoff -= float(argb->h - plainH) / 2;
         }
@@ -314,19 +269,16 @@ bool TextDrawer::Draw(std::string_view text, const TextStyle& style, const Affin
             for (int i = line.begin; i < line.end; ++i) {
                 const RichChar& ch = chars_[i];
                 const Glyph& g = GetGlyph(bucket, ch.code, outlinePass);
-                if (g.page >= 0) {
-                    const Page& page = pages_[g.page];
+                if (g.region.texture) {
+                    const AtlasRegion& r = g.region;
                     float gx = x + g.xoff * k, gy = y + g.yoff * k;
-                    float gw = float(g.rect.w) * k, gh = float(g.rect.h) * k;
+                    float gw = float(r.width) * k, gh = float(r.height) * k;
                     SDL_FPoint p[4] = {toTarget.Apply(gx, gy), toTarget.Apply(gx + gw, gy),
                                        toTarget.Apply(gx + gw, gy + gh), toTarget.Apply(gx, gy + gh)};
-                    float inv = 1.0f / float(page.size);
-                    float u0 = float(g.rect.x) * inv, v0 = float(g.rect.y) * inv;
-                    float u1 = float(g.rect.x + g.rect.w) * inv, v1 = float(g.rect.y + g.rect.h) * inv;
-                    SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+                    SDL_FPoint uv[4] = {{r.u0, r.v0}, {r.u1, r.v0}, {r.u1, r.v1}, {r.u0, r.v1}};
                     SDL_Color c = outlinePass ? outlineColor : ToSdlColor(ch.color);
                     if (outlinePass) c.a = Uint8(c.a * std::clamp(ch.color.a, 0.0f, 1.0f));
-                    batch_.Quad(page.texture, p, uv, c);
+                    batch_.Quad(r.texture, p, uv, c);
                 }
                 x += Advance(bucket, ch.code) * k;
             }

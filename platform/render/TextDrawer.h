@@ -1,6 +1,7 @@
 #pragma once
-// Text with SDL_ttf: glyphs are rasterised once per font size bucket into atlas textures and drawn
-// as quads through the shared QuadBatch, so a number that changes every frame only lays out quads.
+// Text with SDL_ttf: glyphs are rasterised once per font size bucket into the texture atlases that
+// the sprites share and drawn as quads through the shared QuadBatch, so a number that changes every
+// frame only lays out quads, in the same batches as the sprites around it.
 // Sizes are rounded up to a short list of buckets (and scaled down when drawn) so that texts of
 // hundreds of different sizes share a few dozen glyph sets.
 
@@ -17,6 +18,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/RichTextParser.h"
+#include "platform/render/TextureAtlas.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -37,7 +39,7 @@ struct TextStyle {
 class TextDrawer {
 public:
     // fontFile nullptr: the system's CJK font. Without a font it says so once and draws nothing.
-    TextDrawer(SDL_Renderer* renderer, QuadBatch& batch, const char* fontFile = nullptr);
+    TextDrawer(QuadBatch& batch, TextureAtlas& atlas, const char* fontFile = nullptr);
     ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
@@ -67,14 +69,8 @@ private:
         std::array<float, 128> asciiAdvance{}; // < 0: not yet known
     };
     struct Glyph {
-        int page = -1; // -1: nothing to draw (a space)
-        SDL_Rect rect{};
+        AtlasRegion region;       // texture nullptr: nothing to draw (a space)
         float xoff = 0, yoff = 0; // from the pen position and line top, bucket pixels
-    };
-    struct Page {
-        SDL_Texture* texture = nullptr;
-        int size = 0;
-        int shelfY = 0, shelfX = 0, shelfH = 0;
     };
     struct Line {
         int begin = 0, end = 0;
@@ -85,19 +81,17 @@ private:
     bool OpenBucket(int index);
     float Advance(int bucket, char32_t code);
     const Glyph& GetGlyph(int bucket, char32_t code, bool outline);
-    bool Pack(int w, int h, int& page, SDL_Rect& rect);
     // Lines of chars_ at k layout units per bucket pixel.
     void LayOut(int bucket, float k, float wrapWidth);
     float LineWidth(int bucket, float k, int begin, int end);
     float EmFor(const TextStyle& style, float devicePixelsPerUnit, int& bucket);
 
-    SDL_Renderer* renderer_;
     QuadBatch& batch_;
+    TextureAtlas& atlas_;
     std::vector<unsigned char> fontData_;
     std::vector<Bucket> buckets_; // one per entry of the bucket list, opened lazily
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, float> advances_;
-    std::vector<Page> pages_;
     RichTextParser parser_;
     std::vector<RichChar> chars_;
     std::vector<Line> lines_;

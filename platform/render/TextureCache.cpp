@@ -12,31 +12,18 @@
 
 namespace platform {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, engine::ContentStore& content)
-    : renderer_(renderer), content_(content) {
+TextureCache::TextureCache(engine::ContentStore& content, TextureAtlas& atlas)
+    : content_(content), atlas_(atlas) {
     IMG_Init(IMG_INIT_PNG);
 }
 
-TextureCache::~TextureCache() {
-    for (auto& [key, e] : entries_)
-        for (auto& [bucket, level] : e.levels) {
-            if (level.normal.texture) SDL_DestroyTexture(level.normal.texture);
-            if (level.white.texture) SDL_DestroyTexture(level.white.texture);
-        }
-}
-
-TextureCache::Entry& TextureCache::Find(std::string_view key) {
-    // Sprites come sorted, so runs of the same key are common: skip the hash for those.
-    if (lastKey_ && *lastKey_ == key) return *lastEntry_;
-    auto it = entries_.find(key);
-    const bool inserted = it == entries_.end();
-    if (inserted) it = entries_.emplace(std::string(key), Entry{}).first;
-    lastKey_ = &it->first;
-    lastEntry_ = &it->second;
-    Entry& e = it->second;
-    if (!inserted) return e;
-    const std::string name(key);
-    auto file = content_.FindFile(key, {"svg", "png"});
+TextureCache::Entry& TextureCache::Find(engine::SpriteId id) {
+    if (id >= entries_.size()) entries_.resize(std::max<size_t>(engine::SpriteIds::Count(), id + 1));
+    Entry& e = entries_[id];
+    if (e.looked) return e;
+    e.looked = true;
+    const std::string& name = engine::SpriteIds::Key(id);
+    auto file = content_.FindFile(name, {"svg", "png"});
     if (!file) {
         e.missing = true;
         engine::LogError("sprite not found: " + name);
@@ -66,10 +53,14 @@ TextureCache::Entry& TextureCache::Find(std::string_view key) {
     }
     e.naturalWidth = s->w;
     e.naturalHeight = s->h;
-    // PNGs have one size; keep the texture made from this first load.
-    e.levels[0].normal = MakeTexture(s, false);
+    // PNGs have one size; keep the picture made from this first load.
+    e.levels[0].hasNormal = Store(s, false, e.levels[0].normal);
     ++loads_;
     SDL_FreeSurface(s);
+    if (!e.levels[0].hasNormal) {
+        e.missing = true;
+        engine::LogError("sprite " + name + " cannot become a texture: " + SDL_GetError());
+    }
     return e;
 }
 
@@ -87,9 +78,50 @@ SDL_Surface* TextureCache::Rasterise(const Entry& e, int bucket) {
     return s;
 }
 
-SpriteTexture TextureCache::MakeTexture(SDL_Surface* surface, bool silhouette) {
+namespace {
+// The largest rectangle of the picture's proportions, centred on it, whose texels are all fully
+// opaque, less one texel on each side, so that linear filtering there reads opaque texels only.
+void FindOpaqueMiddle(SDL_Surface* argb, AtlasRegion& out) {
+    const int w = argb->w, h = argb->h;
+    // Texels that are not fully opaque, summed over every rectangle from the top-left corner.
+    std::vector<int> sum(size_t(w + 1) * size_t(h + 1), 0);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        int line = 0;
+        for (int x = 0; x < w; ++x) {
+            line += (row[x] >> 24) != 0xFF;
+            sum[size_t(y + 1) * size_t(w + 1) + size_t(x + 1)] =
+                sum[size_t(y) * size_t(w + 1) + size_t(x + 1)] + line;
+        }
+    }
+    SDL_UnlockSurface(argb);
+    auto clearIn = [&](int x0, int y0, int x1, int y1) {
+        auto at = [&](int x, int y) { return sum[size_t(y) * size_t(w + 1) + size_t(x)]; };
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+    };
+    const int longest = std::max(w, h);
+    auto inset = [&](int k, int side) { return (k * side + longest - 1) / longest; };
+    // The insets grow together until only opaque texels are left.
+    int k = 0;
+    for (;; ++k) {
+        const int ix = inset(k, w), iy = inset(k, h);
+        if (ix * 2 >= w || iy * 2 >= h) return;
+        if (clearIn(ix, iy, w - ix, h - iy)) break;
+    }
+    const int ix = inset(k, w) + 1, iy = inset(k, h) + 1;
+    if (ix * 2 >= w || iy * 2 >= h) return;
+    out.opaqueU0 = float(ix) / float(w);
+    out.opaqueV0 = float(iy) / float(h);
+    out.opaqueU1 = float(w - ix) / float(w);
+    out.opaqueV1 = float(h - iy) / float(h);
+}
+} // namespace
+
+bool TextureCache::Store(SDL_Surface* surface, bool silhouette, AtlasRegion& out) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return {};
+    if (!argb) return false;
     if (silhouette) {
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
@@ -99,22 +131,16 @@ SpriteTexture TextureCache::MakeTexture(SDL_Surface* surface, bool silhouette) {
         }
         SDL_UnlockSurface(argb);
     }
-    SpriteTexture t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, argb);
-    t.width = argb->w;
-    t.height = argb->h;
+    const bool ok = atlas_.Add(argb, TextureAtlas::Border::Repeat, out);
+    if (ok) FindOpaqueMiddle(argb, out);
     SDL_FreeSurface(argb);
-    if (t.texture) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    }
-    return t;
+    return ok;
 }
 
-const SpriteTexture* TextureCache::Get(std::string_view key, float pixelWidth, float pixelHeight,
-                                       bool silhouette) {
-    if (key.empty()) return nullptr;
-    Entry& e = Find(key);
+const AtlasRegion* TextureCache::Get(engine::SpriteId id, float pixelWidth, float pixelHeight,
+                                     bool silhouette) {
+    if (id == engine::kNoSprite) return nullptr;
+    Entry& e = Find(id);
     if (e.missing) return nullptr;
     int bucket = 0;
     if (e.svg) {
@@ -123,30 +149,32 @@ const SpriteTexture* TextureCache::Get(std::string_view key, float pixelWidth, f
         if (!std::isfinite(longest)) longest = float(1 << kMaxBucket);
         bucket = std::clamp(int(std::ceil(std::log2(longest))), kMinBucket, kMaxBucket);
     }
-    Level& level = e.levels[bucket];
-    SpriteTexture& t = silhouette ? level.white : level.normal;
-    if (!t.texture) {
+    Level& level = e.levels[size_t(bucket)];
+    bool& has = silhouette ? level.hasWhite : level.hasNormal;
+    AtlasRegion& region = silhouette ? level.white : level.normal;
+    if (!has) {
         SDL_Surface* s = Rasterise(e, e.svg ? bucket : -1);
+        const std::string& name = engine::SpriteIds::Key(id);
         if (!s) {
-            engine::LogError("sprite " + std::string(key) + " cannot be rasterised: " + IMG_GetError());
+            engine::LogError("sprite " + name + " cannot be rasterised: " + IMG_GetError());
             e.missing = true;
             return nullptr;
         }
-        t = MakeTexture(s, silhouette);
+        has = Store(s, silhouette, region);
         SDL_FreeSurface(s);
         ++loads_;
-        if (!t.texture) {
-            engine::LogError("sprite " + std::string(key) + " cannot become a texture: " + SDL_GetError());
+        if (!has) {
+            engine::LogError("sprite " + name + " cannot become a texture: " + SDL_GetError());
             e.missing = true;
             return nullptr;
         }
     }
-    return &t;
+    return &region;
 }
 
-bool TextureCache::NaturalSize(const std::string& key, int& width, int& height) {
-    if (key.empty()) return false;
-    Entry& e = Find(key);
+bool TextureCache::NaturalSize(engine::SpriteId id, int& width, int& height) {
+    if (id == engine::kNoSprite) return false;
+    Entry& e = Find(id);
     if (e.missing) return false;
     width = e.naturalWidth;
     height = e.naturalHeight;

@@ -1,15 +1,18 @@
 #pragma once
-// Sprite textures by content key. SVGs are rasterised at the size they are drawn at, rounded up to
-// a power of two, so they stay crisp at any zoom without being rasterised again every frame; PNGs
-// load once. A missing or broken sprite is reported once and then draws nothing.
+// Sprite pictures by sprite number, in the texture atlases. SVGs are rasterised at the size they
+// are drawn at, rounded up to a power of two, so they stay crisp at any zoom without being
+// rasterised again every frame; PNGs load once. Any sprite the content names is taken when it is
+// first drawn at a size: there is no list of sprites to keep. A missing or broken sprite is
+// reported once and then draws nothing. This is the one table from sprite numbers to places in
+// the atlases.
 
-#include <map>
+#include "engine/render/SpriteKey.h"
+#include "platform/render/TextureAtlas.h"
+
+#include <array>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
@@ -18,25 +21,17 @@ class ContentStore;
 
 namespace platform {
 
-struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
-    int width = 0; // texture pixels
-    int height = 0;
-};
-
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, engine::ContentStore& content);
-    ~TextureCache();
+    TextureCache(engine::ContentStore& content, TextureAtlas& atlas);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The sprite's texture for drawing at about pixelWidth x pixelHeight device pixels, or its white
+    // The sprite's picture for drawing at about pixelWidth x pixelHeight device pixels, or its white
     // silhouette (same shape, every pixel white); nullptr when the sprite is missing.
-    const SpriteTexture* Get(std::string_view key, float pixelWidth, float pixelHeight,
-                             bool silhouette = false);
+    const AtlasRegion* Get(engine::SpriteId id, float pixelWidth, float pixelHeight, bool silhouette = false);
     // The sprite's own size in pixels (an SVG's document size); false when missing.
-    bool NaturalSize(const std::string& key, int& width, int& height);
+    bool NaturalSize(engine::SpriteId id, int& width, int& height);
     // Rasterisations done so far (each size bucket of an SVG counts once).
     int LoadCount() const { return loads_; }
 
@@ -45,32 +40,26 @@ public:
 
 private:
     struct Level {
-        SpriteTexture normal;
-        SpriteTexture white;
+        AtlasRegion normal, white;
+        bool hasNormal = false, hasWhite = false;
     };
     struct Entry {
+        bool looked = false; // the file has been looked for
         bool missing = false;
         bool svg = false;
         std::string file;
         int naturalWidth = 0;
         int naturalHeight = 0;
-        std::map<int, Level> levels; // by size bucket; PNGs use bucket 0 only
+        std::array<Level, kMaxBucket + 1> levels; // by size bucket; PNGs use bucket 0 only
     };
 
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
-    };
-    Entry& Find(std::string_view key);
+    Entry& Find(engine::SpriteId id);
     SDL_Surface* Rasterise(const Entry& e, int bucket);
-    SpriteTexture MakeTexture(SDL_Surface* surface, bool silhouette);
+    bool Store(SDL_Surface* surface, bool silhouette, AtlasRegion& out);
 
-    SDL_Renderer* renderer_;
     engine::ContentStore& content_;
-    // Nodes stay put, so the memo below stays valid.
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
-    const std::string* lastKey_ = nullptr;
-    Entry* lastEntry_ = nullptr;
+    TextureAtlas& atlas_;
+    std::vector<Entry> entries_; // by sprite number
     int loads_ = 0;
 };
 

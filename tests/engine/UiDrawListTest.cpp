@@ -25,7 +25,8 @@ struct UiDrawListTest : ::testing::Test {
         UiSystem::CollectDrawList(world, list);
         std::vector<std::string> out;
         for (auto& item : list)
-            out.push_back(item.kind == UiDrawItem::Kind::Image ? item.image.sprite : item.text.text);
+            out.push_back(item.kind == UiDrawItem::Kind::Image ? SpriteIds::Key(item.image.sprite)
+                                                               : item.text.text);
         return out;
     }
 };

@@ -168,7 +168,7 @@ TEST_F(UiFocusTest, TheFocusFrameIsDrawnOnTopAndTurnsWithItsObject) {
     UiSystem::CollectDrawList(world, list);
     ASSERT_EQ(list.size(), plain + 8); // two frames of four bars
     EXPECT_FLOAT_EQ(list.back().rotation, 10);
-    EXPECT_TRUE(list.back().image.sprite.empty());
+    EXPECT_EQ(list.back().image.sprite, kNoSprite);
 }
 
 } // namespace

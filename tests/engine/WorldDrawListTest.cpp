@@ -19,7 +19,7 @@ public:
     void AddDrawItems(WorldDrawList& list) const override {
         for (float dx : {-1.0f, 1.0f}) {
             WorldDrawSprite s;
-            s.sprite = "Sprites/mark";
+            s.sprite = SpriteIds::Of("Sprites/mark");
             s.position = gameObject()->Position() + Vector3(dx, 0, 0);
             s.width = s.height = 1;
             list.AddSprite(s);
@@ -32,7 +32,7 @@ std::string Order(const WorldDrawList& list) {
     for (const WorldDrawItem& item : list.items) {
         switch (item.kind) {
         case WorldDrawItem::Kind::Sprite:
-            out += std::string(list.sprites[item.index].sprite) + " ";
+            out += SpriteIds::Key(list.sprites[item.index].sprite) + " ";
             break;
         case WorldDrawItem::Kind::Line:
             out += "line ";

@@ -180,7 +180,7 @@ TEST(TextEffectTest, NumbersDrawTheirTextsColoursAndSizesOldestFirstAtTheirOrder
         order += item.kind == engine::WorldDrawItem::Kind::Text
                      ? std::string(list.texts[item.index].text) + " "
                  : item.kind == engine::WorldDrawItem::Kind::Sprite
-                     ? std::string(list.sprites[item.index].sprite) + " "
+                     ? engine::SpriteIds::Key(list.sprites[item.index].sprite) + " "
                      : std::string("line ");
     EXPECT_EQ(order, "below 7 35 受伤 3 above ");
 

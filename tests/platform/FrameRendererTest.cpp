@@ -5,6 +5,7 @@
 
 #include "engine/ContentStore.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -14,6 +15,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -233,7 +237,7 @@ TEST_F(FrameRendererTest, AWidePanelAtAFractionalPlaceHasNoSeamWhereItsPiecesMee
 TEST_F(FrameRendererTest, UiPreserveAspectAndClip) {
     ui::UiDrawList list(2);
     list[0].image.rect = {100, 100, 400, 400};
-    list[0].image.sprite = "Sprites/Test/wide"; // 2:1, so it fills the middle half in height
+    list[0].image.sprite = SpriteIds::Of("Sprites/Test/wide"); // 2:1, so it fills the middle half in height
     list[0].image.preserveAspect = true;
     list[1].image.rect = {600, 100, 400, 400};
     list[1].image.color = {0, 0, 1, 1};
@@ -332,4 +336,46 @@ TEST_F(FrameRendererTest, ATurnedViewOfAHugeSpriteDrawsWholeAndSafely) {
     Render();
     for (auto [x, y] : {std::pair{2, 2}, {537, 2}, {270, 480}, {2, 957}, {537, 957}})
         EXPECT_EQ(At(x, y), kRed) << x << "," << y;
+}
+
+// A crowd of turned, mirrored, tinted and flashing sprites of several pictures over faint shadows
+// and texts goes to the renderer in a couple of batches (one atlas page), and leaving out what the
+// crowd hides changes no pixel.
+TEST_F(FrameRendererTest, ACrowdDrawsInAFewBatchesAndWhatItHidesIsLeftOutExactly) {
+    const char* kinds[] = {"Sprites/Test/red", "Sprites/Test/blue", "Sprites/Test/halves",
+                           "Sprites/Test/dot"};
+    Random::Seed(3);
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 at(Random::Range(-2.0f, 2.0f), Random::Range(-3.0f, 3.0f), 0);
+        SpriteRenderer* shadow = Sprite("Sprites/Test/dot", at - Vector3(0, 0.3f, 0), 0, {0.6f, 0.3f});
+        shadow->color = {0, 0, 0, 0.4f};
+        SpriteRenderer* body = Sprite(kinds[i % 4], at, 10, {0.7f, 0.7f});
+        body->gameObject()->SetLocalRotation(Random::Range(-30.0f, 30.0f));
+        body->flipX = i % 3 == 0;
+        body->flipY = i % 5 == 0;
+        if (i % 7 == 0) body->color = {0.5f, 1, 0.5f, 1};
+        if (i % 11 == 0) body->material = SpriteMaterial::HitFlash;
+        if (i % 13 == 0) body->color.a = 0.5f; // seen through: hides nothing
+    }
+    for (int i = 0; i < 20; ++i) {
+        GameObject* go = world.CreateGameObject("number");
+        go->SetLocalPosition({Random::Range(-2.0f, 2.0f), Random::Range(-3.0f, 3.0f), 0});
+        go->AddComponent<TextMesh>()->text = std::to_string(i * 37);
+    }
+    frame->SetSkipHidden(false);
+    Render();
+    const platform::FrameRenderer::Stats all = frame->LastStats();
+    std::vector<Uint32> everything(static_cast<const Uint32*>(surface->pixels),
+                                   static_cast<const Uint32*>(surface->pixels) + 540 * 960);
+    frame->SetSkipHidden(true);
+    Render();
+    const platform::FrameRenderer::Stats some = frame->LastStats();
+    EXPECT_EQ(all.hidden, 0);
+    EXPECT_GT(some.hidden, 100) << "a crowd six deep hides many";
+    EXPECT_EQ(some.sprites + some.hidden, all.sprites);
+    EXPECT_LE(some.drawCalls, 3);
+    int differ = 0;
+    for (size_t i = 0; i < everything.size(); ++i)
+        differ += static_cast<const Uint32*>(surface->pixels)[i] != everything[i];
+    EXPECT_EQ(differ, 0);
 }
