@@ -183,9 +183,10 @@ def body_oldcen(rng):
     out += path(smooth_closed(shape), fill="none", stroke=INK, stroke_width=4.5)
     # wide sleeves hanging open
     for side, hand in zip((-1, 1), hp):
-        sl = [(128 + side * 84, 206), (128 + side * 80, 128), (128 + side * 54, 110), (hand[0] + side * 8, hand[1] - 2),
-              (hand[0] + side * 14, hand[1] + 26), (128 + side * 58, 190)]
-        out += lit(sl, "#9a8a72", rng, 4, 6)
+        sl = [(128 + side * 74, 200), (128 + side * 72, 128), (128 + side * 54, 110), (hand[0] + side * 8, hand[1] - 2),
+              (hand[0] + side * 14, hand[1] + 26), (128 + side * 56, 186)]
+        out += inked(sl, "#9a8a72", rng, 4)
+        out += path(brush([(128 + side * 62, 136), (128 + side * 64, 190)], 3, rng, steps=2), fill=INK, fill_opacity=0.4)
     out += hands(hp)
     # the beard shows ahead of his head; white hair with a topknot
     out += path(brush([(128, 112), (127, 100), (129, 86)], 22, rng, 0.1, 0.7, steps=3), fill=INK)
