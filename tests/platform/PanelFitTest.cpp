@@ -2,9 +2,10 @@
 // the default 540 x 960 window with the game's own font and walked (PanelWalk.h): its texts must fit
 // their frames, and its controls and texts must keep the phone's thumb and eye sizes.
 //
-// A new panel joins by one line in kPanels: a name, its scene, and how to open it. Set PANEL_SHOTS
-// to a folder to keep a PNG of every panel walked (PANEL_SHOTS=/tmp/p ctest -R PanelFit), and
-// PANEL_WALK_DUMP=1 to print every text walked with its box and frame.
+// A new panel joins by one line in kPanels: a name, its scene, and how to open it; a new template
+// that shows a text also names that case in kTemplateCases. Set PANEL_SHOTS to a folder to keep a
+// PNG of every panel walked (PANEL_SHOTS=/tmp/p ctest -R PanelFit), and PANEL_WALK_DUMP=1 to print
+// every text walked with its box and frame.
 
 #include "../game/SaveTestSupport.h"
 #include "PanelWalk.h"
@@ -48,7 +49,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -260,6 +264,29 @@ const PanelCase kPanels[] = {
      }},
 };
 
+// Each interface template that shows a text, and a case above that opens it: a new template
+// joins the walk with its own case (the test below fails until it has one).
+const std::map<std::string, std::string> kTemplateCases = {
+    {"attractCaption", "AttractCaption"},
+    {"breathContainer", "HudFull"},
+    {"breathLibraryContainer", "LibraryBreaths"},
+    {"breathOverallUpgradePanel", "OfferOverall"},
+    {"eventTextEffectContainer", "DemonMarks"},
+    {"gameLosePanel", "Lose"},
+    {"gameSettlePanel", "Win"},
+    {"gameWinPanel", "Win"},
+    {"libraryPanel", "LibraryBreaths"},
+    {"optionsPanel", "Options"},
+    {"pausePanel", "Pause"},
+    {"recordsPanel", "Records"},
+    {"recordsRow", "Records"},
+    {"relicChoosePanel", "OfferRelics"},
+    {"relicLibraryContainer", "LibraryRelics"},
+    {"saveProblemPanel", "SaveProblem"},
+    {"textSingle", "TitleTraining"},
+    {"unlockNewStuffPanel", "AnnounceCharacter"},
+    {"upgradeChoosePanel", "OfferUpgrades"},
+};
 // Panels whose known problems are still being fixed: "Panel/lang/rule". Such a case reports what it
 // finds without failing, and fails once it is clean, so that its line is taken out.
 const std::set<std::string> kKnownFailures = {
@@ -373,5 +400,28 @@ TEST_P(PanelFit, TextsFitAndControlsKeepThePhoneSizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelFit, ::testing::ValuesIn(AllParams()), ParamName);
+
+TEST(PanelFitCoverage, EveryTemplateThatShowsATextIsWalked) {
+    std::set<std::string> cases;
+    for (const PanelCase& p : kPanels)
+        cases.insert(p.name);
+    const std::filesystem::path folder = std::filesystem::path(GAME_SOURCE_DIR) / "content/Prefab/UI";
+    int withText = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (json.find("\"type\": \"Text\"") == std::string::npos) continue;
+        ++withText;
+        const std::string name = entry.path().stem().string();
+        const auto it = kTemplateCases.find(name);
+        if (it == kTemplateCases.end())
+            ADD_FAILURE() << "Prefab/UI/" << name << " shows a text but no case of kPanels walks it";
+        else
+            EXPECT_TRUE(cases.count(it->second))
+                << name << " names the case " << it->second << ", which is gone";
+    }
+    EXPECT_GT(withText, 10);
+}
 
 } // namespace
