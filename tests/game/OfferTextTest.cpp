@@ -3,6 +3,9 @@
 
 #include "BreathTestSupport.h"
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "game/breath/BreathFamily.h"
 #include "game/breath/lightning/LightningBreathTwo.h"
 #include "game/breath/water/WaterBreathOne.h"
 #include "game/data/BreathOverallUpgradeDataSO.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -147,4 +151,30 @@ TEST(OfferText, AnOverallCellShowsItsTypesBonusBeforeAndAfter) {
     OfferText::ForOverall(text, *damage);
     EXPECT_NE(Plain(text).find("伤害 +10%→+40%"), std::string::npos) << Plain(text);
     EXPECT_EQ(Plain(text).find("速度"), std::string::npos) << Plain(text); // unchanged, not named
+}
+
+TEST(OfferText, EveryBreathOfEveryFamilySaysItsNextLevelAndWhatChanges) {
+    // Whatever the family: the numbers come from the breath itself, so a new family's offers speak
+    // without a line of their own here.
+    for (const BreathFamily* f : BreathFamilies())
+        for (const BreathEntry& e : f->breaths) {
+            BreathTestWorld w;
+            engine::GameObject* go = w.world.CreateGameObject(std::string(e.key), w.controller->gameObject());
+            go->SetActive(false);
+            auto* b = dynamic_cast<BreathBase*>(
+                go->AddComponentInternal(engine::ComponentTypes::Create(std::string(e.typeName))));
+            ASSERT_TRUE(b) << e.typeName;
+            w.upgrades->Preset({{std::string(e.key), 3}});
+            go->SetActive(true);
+            w.controller->breathBaseList.push_back(b);
+            b->Refresh();
+            std::string text;
+            OfferText::ForUpgrade(text, *w.Record(std::string(e.key)));
+            EXPECT_NE(Plain(text).find("等级 3→4"), std::string::npos) << e.key << "\n" << Plain(text);
+            // and at least one number that the level changes
+            const std::string plain = Plain(text);
+            EXPECT_NE(plain.find("→", plain.find("等级 3→4") + std::strlen("等级 3→4")), std::string::npos)
+                << e.key << "\n"
+                << plain;
+        }
 }
