@@ -1,0 +1,2 @@
+# answers for libsdl2-mixer-2.6.2+dfsg-2 with emcc (Emscripten gcc/clang-like replacement + linker emulating GNU ld) 3.1.6 ()
+# Written by scripts/web from a configure that ran every check; a new source or emscripten writes it anew.
