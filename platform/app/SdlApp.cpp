@@ -9,6 +9,7 @@
 #include "engine/replay/FrameDriver.h"
 #include "platform/app/QuietStderr.h"
 #include "platform/app/UiFrame.h"
+#include "platform/app/WebPage.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -226,6 +227,7 @@ bool SdlApp::Turn() {
         personActed_ = false;
     }
     ++frames_;
+    TellPageScene(world_.SceneName());
     DrawFrame();
     SDL_RenderPresent(renderer_);
     engine::Input::EndFrame();

@@ -9,8 +9,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace platform {
+
+namespace {
+MixerAudio* lateListener = nullptr; // the open device, told when the page's late files arrive
+}
+
+#ifdef __EMSCRIPTEN__
+// Called by the page once the music pack is unpacked into the late folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void breathroad_late_content_arrived() {
+    if (lateListener) lateListener->LateContentArrived();
+}
+#endif
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(engine::ContentStore& content, std::string& error) {
     {
@@ -36,6 +53,8 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(engine::ContentStore& content, std:
     // The limiter works on 16-bit samples, the format asked for; another format is mixed as it is.
     if (format == AUDIO_S16SYS) Mix_SetPostMix(&MixerAudio::PostMix, nullptr);
     audio->headroom_ = format == AUDIO_S16SYS ? kMixHeadroom : 1.0f;
+    if (const char* late = SDL_getenv("GAME_LATE_CONTENT_DIR"); late && *late) audio->lateFolder_ = late;
+    lateListener = audio.get();
     return audio;
 }
 
@@ -59,6 +78,7 @@ void MixerAudio::PostMix(void*, Uint8* stream, int len) {
 }
 
 MixerAudio::~MixerAudio() {
+    if (lateListener == this) lateListener = nullptr;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -95,7 +115,14 @@ Mix_Music* MixerAudio::FindMusic(std::string_view key) {
     auto owned = ownedMusic_.find(normal);
     if (owned == ownedMusic_.end()) {
         Mix_Music* music = nullptr;
-        if (auto file = content_.FindFile(key, {"ogg", "wav"})) {
+        std::optional<std::filesystem::path> file = content_.FindFile(key, {"ogg", "wav"});
+        if (!file && !lateFolder_.empty()) {
+            std::filesystem::path late = std::filesystem::path(lateFolder_) / (std::string(key) + ".ogg");
+            std::error_code ec;
+            if (!std::filesystem::exists(late, ec)) return nullptr; // not here yet: asked again later
+            file = late;
+        }
+        if (file) {
             music = Mix_LoadMUS(file->string().c_str());
             if (!music) engine::LogError("audio: cannot read " + file->string() + ": " + Mix_GetError());
         } else {
@@ -127,15 +154,27 @@ float MixerAudio::ClipLength(std::string_view key) {
 
 void MixerAudio::PlayMusic(std::string_view key, bool loop) {
     Mix_Music* music = FindMusic(key);
+    waitingMusic_.clear();
     if (!music) {
         Mix_HaltMusic();
+        if (!lateFolder_.empty() && !music_.count(key)) {
+            waitingMusic_.assign(key);
+            waitingLoop_ = loop;
+        }
         return;
     }
     Mix_PlayMusic(music, loop ? -1 : 1);
 }
 
 void MixerAudio::StopMusic() {
+    waitingMusic_.clear();
     Mix_HaltMusic();
+}
+
+void MixerAudio::LateContentArrived() {
+    if (waitingMusic_.empty()) return;
+    const std::string key = waitingMusic_;
+    PlayMusic(key, waitingLoop_);
 }
 
 void MixerAudio::SetMusicVolume(float volume) {

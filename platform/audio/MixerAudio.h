@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL_mixer: clips are loaded once by content key and cached; one music stream.
 // A clip or piece of music that cannot be found or read is reported once and then plays nothing.
+// Music may also come from a folder filled after the start ($GAME_LATE_CONTENT_DIR: the page loads
+// the music after the title is drawn); music asked for before it arrived starts when it does.
 
 #include "engine/Audio.h"
 
@@ -45,6 +47,9 @@ public:
     // The limiter's curve for one sample in -1..1 of full scale (after the make-up gain).
     static float Limit(float x);
 
+    // The late folder got new files: music that was waiting for them starts now.
+    void LateContentArrived();
+
 private:
     explicit MixerAudio(engine::ContentStore& content) : content_(content) {}
     Mix_Chunk* FindClip(std::string_view key);
@@ -58,6 +63,10 @@ private:
     std::map<std::string, Mix_Chunk*> ownedClips_;
     std::map<std::string, Mix_Music*> ownedMusic_;
     static void PostMix(void* unused, Uint8* stream, int len);
+
+    std::string lateFolder_;  // where late music arrives; empty: none comes
+    std::string waitingMusic_; // asked for before its file arrived; plays when it does
+    bool waitingLoop_ = false;
 
     float headroom_ = 1; // kMixHeadroom while the limiter runs
     int frequency_ = 0;

@@ -39,17 +39,23 @@ function(game_web_program target)
     target_link_options(${target} PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
         -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
-        "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/prerun.js")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/prerun.js)
+        "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/prerun.js"
+        "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/drawscale.js")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/prerun.js
+                                                              ${CMAKE_SOURCE_DIR}/platform/web/drawscale.js)
 endfunction()
 
 # One pack: FILE.data with its loader FILE.js, rebuilt when any of the files in it changes.
 function(game_web_pack name)
-    cmake_parse_arguments(PACK "" "" "FILES;MAP" ${ARGN})
+    cmake_parse_arguments(PACK "" "" "FILES;MAP;EXCLUDE" ${ARGN})
+    set(exclude)
+    if(PACK_EXCLUDE)
+        set(exclude --exclude ${PACK_EXCLUDE})
+    endif()
     add_custom_command(
         OUTPUT ${GAME_WEB_DIR}/${name}.data ${GAME_WEB_DIR}/${name}.js
         COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_WEB_DIR}
-        COMMAND python3 ${GAME_WEB_PACKAGER} ${GAME_WEB_DIR}/${name}.data --preload ${PACK_MAP}
+        COMMAND python3 ${GAME_WEB_PACKAGER} ${GAME_WEB_DIR}/${name}.data --preload ${PACK_MAP} ${exclude}
                 --js-output=${GAME_WEB_DIR}/${name}.js --no-node
         DEPENDS ${PACK_FILES}
         COMMENT "Packing ${name} for the browser"
@@ -57,14 +63,21 @@ function(game_web_pack name)
     add_custom_target(${name}_pack ALL DEPENDS ${GAME_WEB_DIR}/${name}.data ${GAME_WEB_DIR}/${name}.js)
 endfunction()
 
+# The music is most of the content's bytes and nothing needs it before the title shows: it comes
+# in its own pack after the first frame, into a folder of its own (GAME_LATE_CONTENT_DIR), so the
+# content folder (and its digest, which recordings carry) is the same whenever the music arrives.
 file(GLOB_RECURSE game_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-game_web_pack(content FILES ${game_content_files} MAP ${CMAKE_SOURCE_DIR}/content@/content)
+file(GLOB_RECURSE game_music_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Audio/Music/*)
+list(REMOVE_ITEM game_content_files ${game_music_files})
+game_web_pack(content FILES ${game_content_files} MAP ${CMAKE_SOURCE_DIR}/content@/content
+              EXCLUDE */content/Audio/Music */content/Audio/Music/*)
+game_web_pack(music FILES ${game_music_files} MAP ${CMAKE_SOURCE_DIR}/content/Audio/Music@/late/Audio/Music)
 # The font cut down to the game's characters (tools/web/FontSubset.cmake): a tenth of a megabyte
 # instead of five.
 game_web_pack(font FILES ${GAME_FONT_SUBSET} MAP ${GAME_FONT_SUBSET}@/fonts/breathroad-font.ttf)
 
 # The page and what it loads, copied as they are; with the benchmarks, the page that runs them.
-set(page_files index.html page.js)
+set(page_files index.html manifest.webmanifest)
 if(GAME_BUILD_BENCH)
     list(APPEND page_files bench.html)
 else()
@@ -76,3 +89,21 @@ endif()
 foreach(page_file ${page_files})
     configure_file(${CMAKE_SOURCE_DIR}/platform/web/${page_file} ${GAME_WEB_DIR}/${page_file} COPYONLY)
 endforeach()
+# The loading screen shows the game's own banner and first road while the files arrive.
+foreach(art UI/banner.svg "Level/01 level one.svg")
+    get_filename_component(art_name "${art}" NAME)
+    string(REPLACE " " "-" art_name "${art_name}")
+    configure_file("${CMAKE_SOURCE_DIR}/content/Sprites/${art}" ${GAME_WEB_DIR}/art/${art_name} COPYONLY)
+endforeach()
+
+# Last: the page script with the sizes and version of what it loads, the service worker with the
+# files it keeps, the icons, and the precompressed copies (tools/web/finish_site.py).
+find_program(GAME_WEB_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+add_custom_target(
+    web_site ALL
+    COMMAND ${GAME_WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${GAME_WEB_DIR}
+            --page ${CMAKE_SOURCE_DIR}/platform/web/page.js --worker ${CMAKE_SOURCE_DIR}/platform/web/sw.js
+            "--icon-art=${CMAKE_SOURCE_DIR}/content/Sprites/Level/01 level one.svg"
+    COMMENT "Finishing the page (versions, service worker, icons, compressed copies)"
+    VERBATIM)
+add_dependencies(web_site breathroad content_pack font_pack music_pack)

@@ -6,6 +6,7 @@ Module['preRun'].push(function () {
     ENV['GAME_DATA_DIR'] = '/save';
     ENV['GAME_CONTENT_DIR'] = '/content';
     ENV['GAME_FONT_FILE'] = '/fonts/breathroad-font.ttf';
+    ENV['GAME_LATE_CONTENT_DIR'] = '/late'; // the music, unpacked after the title is drawn
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('save');
@@ -20,10 +21,9 @@ Module['preRun'].push(function () {
 // frame is over, one store at a time; a write during a store is stored right after it. Each store
 // is one IndexedDB transaction, so the stored folder is always a whole earlier state of the folder.
 var saveStore = { busy: false, again: false, queued: false };
-Module['storeSave'] = function () {
-    if (saveStore.queued) return;
-    saveStore.queued = true;
-    setTimeout(function run() {
+// `now`: store at once, not after the frame (the page is being hidden and may not run again).
+Module['storeSave'] = function (now) {
+    function run() {
         saveStore.queued = false;
         if (saveStore.busy) {
             saveStore.again = true;
@@ -41,7 +41,11 @@ Module['storeSave'] = function () {
                 Module['storeSave']();
             }
         });
-    }, 0);
+    }
+    if (now) return run();
+    if (saveStore.queued) return;
+    saveStore.queued = true;
+    setTimeout(run, 0);
 };
 // True while a write has not reached IndexedDB yet.
 Module['saveStorePending'] = function () {

@@ -1,44 +1,47 @@
-// What the browser checks share: a static file server on the loopback address, Debian's Chromium
+// What the browser checks share: the static file server on the loopback address, Debian's Chromium
 // started headless through puppeteer-core, and a page laid out like a phone held upright.
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
+import net from 'node:net';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require(process.env.PUPPETEER_CORE ? path.resolve(process.env.PUPPETEER_CORE) : 'puppeteer-core');
 
-const types = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.data': 'application/octet-stream',
-};
-
-// Serves `dir` on 127.0.0.1 at a free port, as any static file server would.
+// Serves `dir` on 127.0.0.1 at a free port with the same static file server as `scripts/web
+// --serve` (http-server, sending the precompressed copies); `close` stops it, and with it the
+// network of the page.
 export async function serve(dir) {
-    const root = path.resolve(dir);
-    const server = http.createServer((request, response) => {
-        let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        if (name.endsWith('/')) name += 'index.html';
-        const file = path.join(root, name);
-        if (!file.startsWith(root + path.sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        fs.readFile(file, (error, body) => {
-            if (error) {
-                response.writeHead(404).end();
-                return;
-            }
-            response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-            response.end(body);
+    const port = await new Promise((resolve, reject) => {
+        const probe = net.createServer();
+        probe.on('error', reject);
+        probe.listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
         });
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const bin = process.env.HTTP_SERVER || require.resolve('http-server/bin/http-server');
+    const server = spawn(process.execPath, ['--no-deprecation', bin, path.resolve(dir), '-a', '127.0.0.1', '-p', String(port), '-b', '-g', '-c3600', '-s'], {
+        stdio: ['ignore', 'ignore', 'inherit'],
+    });
+    const url = `http://127.0.0.1:${port}/`;
+    for (let tries = 0; ; ++tries) {
+        try {
+            const response = await fetch(url + 'manifest.webmanifest');
+            if (response.ok) break;
+        } catch {}
+        if (tries > 100 || server.exitCode !== null) throw new Error('the file server did not start');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
     return {
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        url,
+        close: () =>
+            new Promise((resolve) => {
+                if (server.exitCode !== null) return resolve();
+                server.once('exit', resolve);
+                server.kill();
+            }),
     };
 }
 
