@@ -37,6 +37,7 @@ var loadingScreen = document.getElementById('loading');
 var statusLine = document.getElementById('status');
 var barFill = document.getElementById('bar-fill');
 function showStatus(text, share) {
+    if (loadingScreen.classList.contains('problem')) return; // a problem stays until a reload
     statusLine.textContent = text;
     if (share !== undefined) barFill.style.width = Math.round(Math.min(1, share) * 100) + '%';
 }
@@ -44,8 +45,8 @@ function showStatus(text, share) {
 function showProblem(text) {
     console.error('Breath Road: ' + text);
     loadingScreen.hidden = false;
+    statusLine.textContent = text;
     loadingScreen.classList.add('problem');
-    showStatus(text);
     var buttons = document.getElementById('buttons');
     buttons.hidden = false;
     document.getElementById('reload').textContent = words.reload;
@@ -84,7 +85,9 @@ function argumentsFromAddress() {
 // and cost less than half. When frames still run long (a slow phone in a crowded fight), the scale
 // steps down by itself, to 1 at the least, and stays down for the visit.
 var drawScale = (function () {
+    // ?scale=N (or full) fixes the limit, for measuring: the scale then never steps down.
     var asked = params.get('scale');
+    var fixed = asked === 'full' || Number(asked) > 0;
     var limit = asked === 'full' ? Infinity : Number(asked) > 0 ? Number(asked) : 2;
     var frames = [];
     var last = 0;
@@ -94,6 +97,7 @@ var drawScale = (function () {
     }
     // One call per frame the game drew.
     function frame(now) {
+        if (fixed) return;
         if (document.hidden || last === 0 || now - last > 500) {
             last = now;
             frames.length = 0;

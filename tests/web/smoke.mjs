@@ -1,6 +1,8 @@
-// The browser build, checked in headless Chromium as a phone user would meet it: the page loads
-// with no error, draws a frame soon, a touch drag steers the swordsman, and progress survives a
-// reload. Usage: node smoke.mjs WEB_DIR [SHOT_DIR]; prints one line per check, then a summary.
+// The browser build, checked in headless Chromium as a phone user would meet it: the first visit
+// is light and draws soon, a whole run plays by taps (the title, a run, an offer, the pause, the
+// end, the title again), a touch drag steers the swordsman, progress survives a reload, errors show
+// on the page, and a second start needs no network. Usage: node smoke.mjs WEB_DIR [SHOT_DIR];
+// prints one line per check, then a summary.
 import fs from 'node:fs';
 import path from 'node:path';
 import { decodePng } from './png.mjs';
@@ -59,28 +61,78 @@ function swordsman(image, pixelRatio = phone.viewport.deviceScaleFactor) {
     return { x: sumX / count / pixelRatio, y: sumY / count / pixelRatio };
 }
 
+// Where a point of the 1080 x 1920 canvas shows on the letterboxed page, in CSS pixels.
+function onPage(viewport, x, y) {
+    const scale = Math.min(viewport.width / 1080, viewport.height / 1920);
+    return { x: (viewport.width - 1080 * scale) / 2 + x * scale, y: (viewport.height - 1920 * scale) / 2 + y * scale };
+}
+async function tapCanvas(page, x, y) {
+    const at = onPage(page.viewport(), x, y);
+    await page.touchscreen.tap(at.x, at.y);
+}
+// The share of a square of the canvas (centre and half side in canvas units) whose pixels pass `test`.
+function share(image, viewport, x, y, half, test) {
+    const dpr = image.width / viewport.width;
+    const from = onPage(viewport, x - half, y - half), to = onPage(viewport, x + half, y + half);
+    let hits = 0, all = 0;
+    for (let py = Math.round(from.y * dpr); py < Math.round(to.y * dpr); py += 3)
+        for (let px = Math.round(from.x * dpr); px < Math.round(to.x * dpr); px += 3) {
+            const i = (py * image.width + px) * 4;
+            ++all;
+            if (test(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2])) ++hits;
+        }
+    return all ? hits / all : 0;
+}
+// The parchment of the game's panels, and the red of their seals and close buttons.
+const parchment = (r, g, b) => r > 225 && g > 215 && b > 190;
+const red = (r, g, b) => r > 110 && g < 70 && b < 60;
+// An offer: three cells on parchment, and its red close button low on the right.
+const isOffer = (image, viewport) =>
+    share(image, viewport, 540, 890, 60, parchment) > 0.6 && share(image, viewport, 870, 1650, 40, red) > 0.2;
+async function waitForPanel(page, what, seen, seconds, file) {
+    for (let tries = 0; tries < seconds * 2; ++tries) {
+        if (seen(await screenshot(page, file), page.viewport())) return;
+        await sleep(500);
+    }
+    throw new Error(`${what} did not show within ${seconds} s`);
+}
+
 const server = await serve(webDir);
 const browser = await launch();
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// The most a first visit may fetch before the title draws, on the wire.
+const firstVisitBudget = 2.5e6;
 try {
     const { page, problems } = await openPage(browser, phone);
 
-    await check('the title page loads and draws a frame', async () => {
+    await check('the title page loads light and draws a frame', async () => {
+        const client = await page.createCDPSession();
+        await client.send('Network.enable');
+        let wire = 0;
+        let counting = true;
+        client.on('Network.loadingFinished', (e) => {
+            if (counting) wire += e.encodedDataLength;
+        });
         await page.goto(server.url, { waitUntil: 'load' });
         const ms = await waitFor(page, 'the first frame', () => Module.firstFrameMs, 20);
+        counting = false;
+        await client.detach();
+        if (wire > firstVisitBudget) throw new Error(`${wire} bytes came before the first frame, more than ${firstVisitBudget}`);
         await sleep(1500); // past any fade-in
         const frame = drawnShare(await screenshot(page, 'start.png'));
         if (frame.lit < 0.5 || frame.colours < 20)
             throw new Error(`the screen looks blank (${(frame.lit * 100).toFixed(0)}% lit, ${frame.colours} colours)`);
-        return `first frame after ${Math.round(ms)} ms; ${frame.colours} colours`;
+        return `${(wire / 1e6).toFixed(2)} MB on the wire, first frame after ${Math.round(ms)} ms; ${frame.colours} colours`;
+    });
+
+    await check('a phone at device scale 3 is drawn at scale 2', async () => {
+        const width = await page.evaluate(() => document.getElementById('canvas').width);
+        if (width > phone.viewport.width * 2) throw new Error(`the canvas is ${width} pixels wide`);
+        return `${width} pixels wide`;
     });
 
     await check("a tap on the title's start button starts a run", async () => {
-        // The button sits low in the middle of the 1080 x 1920 canvas, letterboxed into the screen.
-        const { width, height } = phone.viewport;
-        const scale = Math.min(width / 1080, height / 1920);
-        const at = { x: width / 2, y: (height - 1920 * scale) / 2 + 1500 * scale };
-        await page.touchscreen.tap(at.x, at.y);
+        await tapCanvas(page, 540, 1500); // the button sits low in the middle of the canvas
         await sleep(2500); // the scene change
         if (!swordsman(await screenshot(page, 'run-start.png'))) throw new Error('no run started: the swordsman is not on the screen');
     });
@@ -203,6 +255,110 @@ try {
         } finally {
             await desktop.page.close();
         }
+    });
+
+    await check('a whole run plays by taps: the title, a run, an offer, the pause, the end, the title', async () => {
+        // A fresh player with everything unlocked (no unlock notice over the end), a short level,
+        // demons that fall to one cut: an offer comes within seconds, the run is won within a minute.
+        const context = await browser.createBrowserContext();
+        const fresh = await context.newPage();
+        try {
+            await fresh.emulate(phone);
+            fresh.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+            await fresh.goto(server.url + '?debug=shortLevel,monsterOntHitDead,allUnlocked&seed=7', { waitUntil: 'load' });
+            await waitFor(fresh, 'the title', () => Module.scene === 'title', 20);
+            await sleep(1000);
+            await tapCanvas(fresh, 540, 1500); // 开始 / Start
+            await waitFor(fresh, 'the run', () => Module.scene === 'game', 10);
+            const held = await waitFor(fresh, 'the screen kept on in the fight', () => !navigator.wakeLock || Module.screenHeld(), 5);
+            await waitForPanel(fresh, 'the level-up offer', isOffer, 30, 'flow-offer.png');
+            await sleep(1000); // the panel's entrance
+            await tapCanvas(fresh, 540, 890); // the middle cell
+            await sleep(1000);
+            if (isOffer(await screenshot(fresh), fresh.viewport())) throw new Error('the offer stayed open after a tap on a cell');
+            await tapCanvas(fresh, 1000, 80); // the pause button
+            await waitForPanel(fresh, 'the pause panel', (image, viewport) => share(image, viewport, 540, 920, 60, parchment) > 0.6, 5, 'flow-pause.png');
+            await sleep(1000);
+            await tapCanvas(fresh, 540, 800); // 继续 / Resume
+            await sleep(800);
+            // Offers keep coming as he levels up: each is answered with its middle cell until the end.
+            let offers = 1;
+            for (let tries = 0; ; ++tries) {
+                if (tries > 120) throw new Error('the run did not end within a minute');
+                const image = await screenshot(fresh, 'flow-end.png');
+                if (isOffer(image, fresh.viewport())) {
+                    ++offers;
+                    await sleep(1000);
+                    await tapCanvas(fresh, 540, 890);
+                } else if (share(image, fresh.viewport(), 540, 700, 60, parchment) > 0.6) {
+                    break; // the end panel
+                }
+                await sleep(500);
+            }
+            // A first win names what it unlocked (a character, a level) over the end panel, one
+            // notice after another: each one's 确认 / Confirm button is the one framed in red.
+            for (let notices = 0; notices < 4; ++notices) {
+                await sleep(2500);
+                if (share(await screenshot(fresh, 'flow-unlock.png'), fresh.viewport(), 540, 1151, 110, red) < 0.03) break;
+                await tapCanvas(fresh, 540, 1151);
+            }
+            // 返回标题 / Back to title on the end panel (a notice still fading out takes a tap).
+            for (let taps = 0; taps < 3 && (await fresh.evaluate(() => Module.scene)) !== 'title'; ++taps) {
+                await tapCanvas(fresh, 540, 1410);
+                await sleep(2000);
+            }
+            await screenshot(fresh, 'flow-back.png');
+            await waitFor(fresh, 'the title again', () => Module.scene === 'title', 10);
+            await sleep(1000);
+            await screenshot(fresh, 'flow-title.png');
+            return `${offers} offers answered${held === true ? ', the screen kept on' : ''}`;
+        } finally {
+            await context.close();
+        }
+    });
+
+    await check('a bad flag in the address says what is wrong on the page', async () => {
+        const context = await browser.createBrowserContext(); // no service worker of an earlier visit
+        const bad = await context.newPage();
+        try {
+            await bad.emulate(phone);
+            await bad.goto(server.url + '?seed=abc', { waitUntil: 'load' });
+            const said = await waitFor(bad, 'a message', () => document.querySelector('.problem #status')?.textContent, 15);
+            if (!/seed/.test(said)) throw new Error(`the page says "${said}"`);
+            await screenshot(bad, 'bad-flag.png');
+            return said;
+        } finally {
+            await context.close();
+        }
+    });
+
+    await check('a file that cannot be loaded is named on the page', async () => {
+        const context = await browser.createBrowserContext(); // no service worker of an earlier visit
+        const failing = await context.newPage();
+        try {
+            await failing.emulate(phone);
+            await failing.setRequestInterception(true);
+            failing.on('request', (request) => (request.url().endsWith('/font.data') ? request.respond({ status: 404, body: '' }) : request.continue()));
+            await failing.goto(server.url, { waitUntil: 'load' });
+            const said = await waitFor(failing, 'a message', () => document.querySelector('.problem #status')?.textContent, 15);
+            if (!/font\.data/.test(said) || !/404/.test(said)) throw new Error(`the page says "${said}"`);
+            return said;
+        } finally {
+            await context.close();
+        }
+    });
+
+    await check('after a first visit the game starts with no network', async () => {
+        await waitFor(page, 'the offline copy', async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated', 60);
+        await server.close(); // no server, no network for this page
+        await page.reload({ waitUntil: 'load' });
+        const ms = await waitFor(page, 'the first frame with no network', () => Module.firstFrameMs, 20);
+        await sleep(1000);
+        const frame = drawnShare(await screenshot(page, 'offline.png'));
+        if (frame.lit < 0.5 || frame.colours < 20) throw new Error('the screen looks blank');
+        // Requests that failed while the server was gone are this check's own doing.
+        for (let i = problems.length - 1; i >= 0; --i) if (/request failed/.test(problems[i])) problems.splice(i, 1);
+        return `first frame after ${Math.round(ms)} ms`;
     });
 
     await check('no console error, uncaught exception or failed request', async () => {
