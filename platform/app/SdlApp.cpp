@@ -227,7 +227,7 @@ bool SdlApp::Turn() {
         personActed_ = false;
     }
     ++frames_;
-    TellPageScene(world_.SceneName());
+    TellPageScene(World().SceneName());
     DrawFrame();
     SDL_RenderPresent(renderer_);
     engine::Input::EndFrame();
