@@ -20,7 +20,11 @@ void TellPageScene([[maybe_unused]] const std::string& scene) {
     static std::string told;
     if (scene == told) return;
     told = scene;
-    EM_ASM({ if (Module['onScene']) Module['onScene'](UTF8ToString($0)); }, scene.c_str());
+    EM_ASM(
+        {
+            if (Module['onScene']) Module['onScene'](UTF8ToString($0));
+        },
+        scene.c_str());
 #endif
 }
 

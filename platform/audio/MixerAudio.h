@@ -64,7 +64,7 @@ private:
     std::map<std::string, Mix_Music*> ownedMusic_;
     static void PostMix(void* unused, Uint8* stream, int len);
 
-    std::string lateFolder_;  // where late music arrives; empty: none comes
+    std::string lateFolder_;   // where late music arrives; empty: none comes
     std::string waitingMusic_; // asked for before its file arrived; plays when it does
     bool waitingLoop_ = false;
 
