@@ -2,8 +2,11 @@
 
 #include "game/breath/beast/BeastFamily.h"
 #include "game/breath/blood/BloodFamily.h"
+#include "game/breath/fire/FireFamily.h"
+#include "game/breath/flower/FlowerFamily.h"
 #include "game/breath/lightning/LightningFamily.h"
 #include "game/breath/water/WaterFamily.h"
+#include "game/breath/wind/WindFamily.h"
 
 #include <array>
 
@@ -11,8 +14,9 @@ namespace game {
 
 std::span<const BreathFamily* const> BreathFamilies() {
     // A new family adds its line here.
-    static const std::array<const BreathFamily*, 4> families{&WaterFamily(), &LightningFamily(),
-                                                             &BeastFamily(), &BloodFamily()};
+    static const std::array<const BreathFamily*, 7> families{
+        &WaterFamily(), &LightningFamily(), &BeastFamily(), &BloodFamily(),
+        &FireFamily(),  &WindFamily(),      &FlowerFamily()};
     return families;
 }
 

@@ -11,6 +11,7 @@
 #include "game/monster/Monster.h"
 #include "game/player/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -35,6 +36,11 @@ void Bullet::VisitFields(engine::FieldVisitor& v) {
     v.Field("thisBreathType", thisBreathType);
     v.Field("childBulletPrefab", childBulletPrefab);
     v.Field("rotateSpeed", rotateSpeed);
+    v.Field("dealBurn", hitEffects.burn);
+    v.Field("dealBleed", hitEffects.bleed);
+    v.Field("dealPollen", hitEffects.pollen);
+    v.Field("knockBack", hitEffects.knockBack);
+    v.Field("bleedDmgBonus", hitEffects.bleedDmgBonus);
 }
 
 void Bullet::Awake() {
@@ -114,8 +120,42 @@ private:
 } // namespace
 
 void Bullet::HitAll(const std::vector<Monster*>& monsters) const {
-    for (Monster* m : monsters)
-        if (m && m->IsAlive()) m->Hitted(dmg, statSource);
+    const bool effects = hitEffects.Any();
+    for (Monster* m : monsters) {
+        if (!m || !m->IsAlive()) continue;
+        if (effects)
+            HitWithEffects(*m);
+        else
+            m->Hitted(dmg, statSource);
+    }
+}
+
+void HitEffects::ApplyTo(Bullet* bullet) const {
+    if (bullet) bullet->hitEffects = *this;
+}
+
+void Bullet::HitWithEffects(Monster& m) const {
+    const HitEffects& e = hitEffects;
+    CharacterLife* life = m.characterLife.Get();
+    int32_t hit = dmg;
+    // The bleeding the monster carried before this hit, so a hit never feeds on its own stacks.
+    if (e.bleedDmgBonus > 0 && life && life->bleedCount > 0) {
+        const int32_t stacks = std::min(life->bleedCount, HitEffects::kBleedStacksCounted);
+        hit += static_cast<int32_t>(
+            std::floor(static_cast<float>(dmg) * e.bleedDmgBonus * static_cast<float>(stacks)));
+    }
+    m.Hitted(hit, statSource);
+    if (!life || life->IsDead()) return;
+    if (e.burn > 0) life->Burn(e.burn);
+    if (e.bleed > 0) life->Bleed(e.bleed);
+    if (e.pollen > 0) life->Pollen(e.pollen);
+    if (e.knockBack > 0) {
+        const Player* player = Player::instance.Get();
+        const engine::Vector3 away = m.gameObject()->Position() -
+                                     (player ? player->gameObject()->Position() : gameObject()->Position());
+        // The later push of the same hit wins, so the shove replaces the short one Hitted gave.
+        if (away.Magnitude() > 0.00001f) m.Pushed(away.Normalized(), 0.2f, e.knockBack);
+    }
 }
 
 void Bullet::CircleAttack() {
@@ -185,6 +225,8 @@ Bullet* Bullet::SpawnCopy(const Bullet* tpl, engine::Vector3 pos, engine::Vector
     if (!child) return nullptr;
     child->dmg = dmg;
     child->statSource = statSource;
+    // What the breath set on this bullet's hits passes to the children that do its hitting.
+    if (hitEffects.Any()) child->hitEffects = hitEffects;
     go->SetActive(true);
     return child;
 }

@@ -15,6 +15,25 @@
 namespace game {
 
 class Monster;
+class Bullet;
+
+// What a hit does beyond its damage, for the families that trade on it: stacks of the three lasting
+// kinds, a shove, and damage that grows with the bleeding the monster already carries. A breath sets
+// its own by level and hands them to each bullet it fires; a bullet passes them to its children.
+struct HitEffects {
+    int32_t burn = 0;        // burn stacks put on every monster hit
+    int32_t bleed = 0;       // bleed stacks put on every monster hit
+    int32_t pollen = 0;      // pollen stacks put on every monster hit
+    float knockBack = 0;     // world units a hit shoves the monster away from the player (in place of
+                             // the usual short push)
+    float bleedDmgBonus = 0; // damage fraction added per bleed stack the monster carries when hit,
+                             // counting at most kBleedStacksCounted of them
+    static constexpr int32_t kBleedStacksCounted = 20;
+
+    bool Any() const { return burn > 0 || bleed > 0 || pollen > 0 || knockBack > 0 || bleedDmgBonus > 0; }
+    // Hands these to a bullet just fired (nothing without one).
+    void ApplyTo(Bullet* bullet) const;
+};
 
 class Bullet : public engine::ComponentT<Bullet> {
 public:
@@ -35,6 +54,7 @@ public:
     BreathType thisBreathType = BreathType::Water; // whose damage bonus applies
     engine::Ref<Bullet> childBulletPrefab;         // hidden child, cloned per dot or target
     float rotateSpeed = 0;                         // degrees per fixed step
+    HitEffects hitEffects;                         // what a hit does beyond its damage; none for most bullets
     // The run's damage row this bullet's hits count for (RunStats): the breath or attack that
     // cloned it, inherited by its children. Runtime only.
     int16_t statSource = RunStats::kUnknown;
@@ -68,6 +88,8 @@ public:
 
 protected:
     void HitAll(const std::vector<Monster*>& monsters) const;
+    // One hit with its hitEffects.
+    void HitWithEffects(Monster& m) const;
     // A shown clone of the hidden child template at `pos`, carrying this bullet's damage.
     Bullet* SpawnChild(engine::Vector3 pos, engine::Vector3 up) const;
     // A shown clone of `tpl` at `pos` (turned to `up` unless that is zero) with damage `dmg`,

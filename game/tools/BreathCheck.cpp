@@ -217,7 +217,8 @@ void BreathCheck::CheckBreathUses(engine::ContentStore& store, const Records& re
 }
 
 void BreathCheck::CheckUnlockPaths(const Records& records, const Report& report) const {
-    // A breath is learned from the first save's list, a character's starting list or its training.
+    // A breath is learned from the first save's list, a character's starting list or its training,
+    // or from a tree node that teaches it.
     std::set<std::string> reachable;
     for (const std::string& key : GameFile{}.unlockedBreathList)
         reachable.insert(key);
@@ -225,11 +226,13 @@ void BreathCheck::CheckUnlockPaths(const Records& records, const Report& report)
         reachable.insert(c->baseUnlockBreathList.begin(), c->baseUnlockBreathList.end());
         reachable.insert(c->trainingUnlockBreathList.begin(), c->trainingUnlockBreathList.end());
     }
+    for (const auto& n : records.tree)
+        reachable.insert(n->unlockBreathList.begin(), n->unlockBreathList.end());
     for (const auto& r : records.upgrades)
         if (IsBreathRecord(r.get()) && !r->ban && !reachable.count(r->name))
             report("rule", r->key + ".json",
                    "no path unlocks this breath: not in the first save, nor in any character's starting or "
-                   "training list");
+                   "training list, nor taught by a tree node");
 }
 
 void BreathCheck::CheckCalls(const Report& report) const {

@@ -130,6 +130,13 @@ std::vector<T*> LiveObjects(engine::World& world) {
     return out;
 }
 
+// A breath class as a value, for tables of breaths: {"water 1", &AddBreathOf<WaterBreathOne>}.
+using AddBreathFn = BreathBase* (*)(BreathTestWorld&, int level);
+template <class B>
+BreathBase* AddBreathOf(BreathTestWorld& w, int level) {
+    return w.AddBreath<B>(level);
+}
+
 // A breath's numbers after a refresh, for tables of numbers by level.
 struct BreathNumbers {
     int dmg = 0;

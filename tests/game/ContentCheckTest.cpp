@@ -73,10 +73,12 @@ TEST(ContentCheckTest, BreathsThatDisagreeWithTheirClassFamilyOrHolderAreRefused
              // a bullet of another family than its breath's
              "[rule] Prefab/Bullet/waterOneBullet.json: bullet 'spark' is of breath type 1 but its breath "
              "'water 1' is of type 0",
-             // a breath record that nothing fires, nothing unlocks and no family frames
-             "[rule] UpgradeDataSOs/fire 9.json: no breath in the breath holder answers to this record",
-             "[rule] UpgradeDataSOs/fire 9.json: no path unlocks this breath",
-             "[rule] UpgradeDataSOs/fire 9.json: breath type 3 has no family table",
+             // a breath record that nothing fires, nothing unlocks and no family frames (every type from
+             // water to
+             // blood has its family, so one beyond them)
+             "[rule] UpgradeDataSOs/mist 9.json: no breath in the breath holder answers to this record",
+             "[rule] UpgradeDataSOs/mist 9.json: no path unlocks this breath",
+             "[rule] UpgradeDataSOs/mist 9.json: breath type 7 has no family table",
              "[sprite] the water family's table: no frame sprite 'Sprites/UI/cellFrame water'",
              // an overall upgrade copied from another type's that kept its type
              "[rule] BreathOverallUpgradeDataSOs/water 01 damage.json: must be of breath type 0, as its key "

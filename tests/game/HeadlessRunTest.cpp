@@ -169,6 +169,28 @@ TEST(HeadlessRun, AllTenWaterBreathsKillClearlyMoreThanTheBaseAttackAndReplayThe
     EXPECT_EQ(run(true).second, line);
 }
 
+TEST(HeadlessRun, EachFamilyFromFireToBloodAtLevelThreeKillsMoreThanTheBaseAttackAndReplaysTheSame) {
+    auto run = [](const std::string& family) {
+        auto& preset = engine::LaunchOptions::Current().breathLevels;
+        if (!family.empty())
+            for (int i = 1; i <= 5; ++i)
+                preset.emplace_back(family + " " + std::to_string(i), 3);
+        engine::Random::Seed(1);
+        Scenario scenario;
+        EXPECT_TRUE(scenario.Load("game"));
+        preset.clear();
+        scenario.RunFrames(900); // a quarter of a minute, before the base run learns a breath
+        return std::make_pair(TempDataManager::instance->killMonsterCount, RunSummaryLine());
+    };
+    const auto [baseKills, baseLine] = run("");
+    for (const char* family : {"fire", "wind", "flower", "blood"}) {
+        const auto [kills, line] = run(family);
+        EXPECT_GT(kills, baseKills) << line << " against " << baseLine;
+        EXPECT_NE(line.find(std::string("breaths={") + family + " 1:"), std::string::npos) << line;
+        EXPECT_EQ(run(family).second, line);
+    }
+}
+
 TEST(HeadlessRun, AShortLevelIsWonWithLightningAndBeastBreathsTheSameWayTwice) {
     auto& options = engine::LaunchOptions::Current();
     // Put back for the tests that follow, however this one ends.

@@ -17,7 +17,8 @@ TEST_F(TitleChecksTest, FinishedTrainingYieldsTheFirstBreathNotYetKnown) {
     auto& f = m->currentGameFile;
     f.unlockedCharacterList = {"01 tan", "02 qi"};
     f.unlockedBreathList.push_back("water 6"); // tan's first training breath is known already
-    f.unlockedBreathList.insert(f.unlockedBreathList.end(), {"lightning 3", "lightning 4", "lightning 5"});
+    f.unlockedBreathList.insert(f.unlockedBreathList.end(),
+                                {"lightning 3", "lightning 4", "lightning 5", "wind 3", "wind 4", "wind 5"});
     f.trainingCharacterList = {"01 tan", "02 qi"};
     TitleChecks::CheckTrainingResult(*m, store);
     EXPECT_EQ(f.trainingResultList, std::vector<std::string>{"water 7"}); // qi has nothing left to learn

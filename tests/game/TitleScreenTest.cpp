@@ -573,3 +573,56 @@ TEST_F(TitleScreenTest, AFirstWinFromAFreshSaveIsAnnouncedConfirmedAndShownBackO
     EXPECT_EQ(Feathers(), std::to_string(catchOfTheRun));
     EXPECT_EQ(Save().roundIndex, 1);
 }
+
+namespace {
+// Confirms every announcement of the open panel, one after the other.
+void ConfirmEveryBreath(TitleScreenTest& t) {
+    for (int guard = 0; UnlockNewStuffPanel::instance && guard < 8; ++guard) {
+        ASSERT_TRUE(UnlockNewStuffPanel::instance->CurrentContainer());
+        EXPECT_EQ(UnlockNewStuffPanel::instance->titleText->text, UnlockNewStuffPanel::kBreathTitle);
+        t.Tap(UnlockNewStuffPanel::instance->CurrentContainer()->confirmButton.Get());
+        t.Run(0.5);
+    }
+    EXPECT_FALSE(UnlockNewStuffPanel::instance);
+}
+} // namespace
+
+TEST_F(TitleScreenTest, EachNewFamilysTreeNodeTeachesItsFirstTwoBreathsAnnouncedAtOnce) {
+    OpenTitleWith([](GameFile& f) { f.featherCount = 160; });
+    Open("upgradeButton");
+    ScrollTree(0); // the families' nodes are the tree's last rows
+    const std::pair<const char*, const char*> nodes[] = {
+        {"e1", "fire"}, {"e2", "wind"}, {"e3", "flower"}, {"e4", "blood"}};
+    for (const auto& [node, family] : nodes) {
+        SCOPED_TRACE(family);
+        UpgradeTreeContainer* n = Node(node);
+        ASSERT_TRUE(n);
+        EXPECT_TRUE(n->unlocked); // no root: open from the first visit
+        Tap(n->gameObject());
+        EXPECT_EQ(n->level, 1);
+        const std::vector<std::string> taught{std::string(family) + " 1", std::string(family) + " 2"};
+        EXPECT_EQ(Save().trainingResultList, taught); // pending until confirmed
+        EXPECT_FALSE(game::Contains(Save().unlockedBreathList, taught[0]));
+        ConfirmEveryBreath(*this);
+        for (const std::string& key : taught)
+            EXPECT_TRUE(game::Contains(Save().unlockedBreathList, key)) << key;
+        EXPECT_TRUE(Save().trainingResultList.empty());
+    }
+    EXPECT_EQ(Save().featherCount, 0);
+}
+
+TEST_F(TitleScreenTest, TrainingGoesOnToTheNewFamiliesOnceACharactersOldListIsSpent) {
+    OpenTitleWith([](GameFile& f) {
+        f.unlockedCharacterList = {"01 tan", "02 qi", "03 zhu", "04 dou"};
+        f.unlockedBreathList.insert(f.unlockedBreathList.end(),
+                                    {"water 6", "water 7", "water 8", "lightning 3", "lightning 4",
+                                     "lightning 5", "beast 2", "water 9", "lightning 7", "water 10"});
+        f.trainingCharacterList = f.unlockedCharacterList; // a hand-made save: all four train at once
+    });
+    const std::vector<std::string> learned{"flower 3", "wind 3", "blood 3", "fire 3"}; // in character order
+    EXPECT_EQ(Save().trainingResultList, learned);
+    Open("trainingButton");
+    ConfirmEveryBreath(*this);
+    for (const std::string& key : learned)
+        EXPECT_TRUE(game::Contains(Save().unlockedBreathList, key)) << key;
+}

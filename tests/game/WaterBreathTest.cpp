@@ -33,28 +33,22 @@ using namespace game;
 
 namespace {
 
-using AddFn = BreathBase* (*)(BreathTestWorld&, int level);
-template <class B>
-BreathBase* Add(BreathTestWorld& w, int level) {
-    return w.AddBreath<B>(level);
-}
-
 struct Kind {
     const char* key;
-    AddFn add;
+    AddBreathFn add;
 };
 
 const std::array<Kind, 10> kKinds{{
-    {"water 1", &Add<WaterBreathOne>},
-    {"water 2", &Add<WaterBreathTwo>},
-    {"water 3", &Add<WaterBreathThree>},
-    {"water 4", &Add<WaterBreathFour>},
-    {"water 5", &Add<WaterBreathFive>},
-    {"water 6", &Add<WaterBreathSix>},
-    {"water 7", &Add<WaterBreathSeven>},
-    {"water 8", &Add<WaterBreathEight>},
-    {"water 9", &Add<WaterBreathNine>},
-    {"water 10", &Add<WaterBreathTen>},
+    {"water 1", &AddBreathOf<WaterBreathOne>},
+    {"water 2", &AddBreathOf<WaterBreathTwo>},
+    {"water 3", &AddBreathOf<WaterBreathThree>},
+    {"water 4", &AddBreathOf<WaterBreathFour>},
+    {"water 5", &AddBreathOf<WaterBreathFive>},
+    {"water 6", &AddBreathOf<WaterBreathSix>},
+    {"water 7", &AddBreathOf<WaterBreathSeven>},
+    {"water 8", &AddBreathOf<WaterBreathEight>},
+    {"water 9", &AddBreathOf<WaterBreathNine>},
+    {"water 10", &AddBreathOf<WaterBreathTen>},
 }};
 
 } // namespace

@@ -1,18 +1,17 @@
-"""Blood bullets: glossy crimson splashes, drips and thorns over a near-black wash, ink rims.
+"""Blood bullets: glossy wine-dark splashes, drips and thorns over a near-black wash, ink rims.
 
-Drawn at a third of their opacity like every bullet. The beast breaths already wear dried blood
-and bone; these are wet and bright instead (crimson with pale highlights, no bone), so the two
-families stay apart in a crowd."""
+Drawn at a third of their opacity like every bullet. Red in the fight means a blow about to land on
+the swordsman, so the blood breaths wear wine-violet, wet and glossy with pale highlights, and no
+bone: apart from the beast breaths' dried blood and from the demons' red in a crowd."""
 import math
 import random
 
 from ink import *
 
-NIGHT = "#1a0508"
-# Wine, not the danger red: red in the fight is kept for what hurts the player.
-CRIMSON = "#a8125e"
-DARK = "#6a0614"
-SHINE = "#ffc2c8"
+NIGHT = "#14050f"
+CRIMSON = "#7a1d5c"  # wine-violet: red in the fight is kept for the blows that hurt the swordsman
+DARK = "#3e0a2c"
+SHINE = "#f4c6e4"
 
 
 def splat_pts(cx, cy, r, rng, n=14, spike=0.35):

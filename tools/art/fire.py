@@ -2,17 +2,16 @@
 
 Bullets are drawn at a third of their opacity over the road, so every shape lays its flames over a
 dark ember wash of its own: the flames keep their contrast whatever lies beneath, and the warm
-orange keeps them apart from the blood breaths' crimson and the demon marks' red."""
+amber keeps them apart from the red that marks a blow about to land on the swordsman."""
 import math
 import random
 
 from ink import *
 
 CHAR = "#2a0d06"
-EMBER = "#7a200c"
-# Orange, kept apart from the danger red of what hurts the player.
-FLAME = "#ec7424"
-FLAME2 = "#f08a2a"
+EMBER = "#6a3a12"
+FLAME = "#f07a22"
+FLAME2 = "#f6a83a"
 HEART = "#ffd35a"
 HOT = "#fff4d0"
 
