@@ -83,6 +83,13 @@ def card():
     return framed_paper(1000, 600, p, [(26, 26), (974, 26), (974, 574), (26, 574)], 60, 5)
 
 
+def card_tall():
+    """The same panel at a full-screen card's own shape, for the end panels: a thin inner margin at
+    the top leaves the seal and its word room above the figures."""
+    p = [(10, 12), (500, 6), (990, 12), (994, 950), (990, 1888), (500, 1894), (10, 1888), (6, 950)]
+    return framed_paper(1000, 1900, p, [(26, 26), (974, 26), (974, 1874), (26, 1874)], 61, 5)
+
+
 def button():
     rng = random.Random(51)
     p = [(8, 10), (128, 6), (248, 10), (252, 48), (248, 86), (128, 90), (8, 86), (4, 48)]
@@ -224,6 +231,7 @@ def build(out):
     out("Pickup/relic", relic())
     out("UI/panel", panel())
     out("UI/card", card())
+    out("UI/cardTall", card_tall())
     out("UI/button", button())
     for k, c in FRAMES.items():
         out("UI/cellFrame " + k, cell_frame(c, k))
