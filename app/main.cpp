@@ -26,6 +26,8 @@
 #include "game/scenario/SampleFight.h"
 #include "game/tools/ContentCheck.h"
 #include "game/ui/title/TitleCanvas.h"
+#include "game/ui/title/records/RecordsPanel.h"
+#include "game/util/Prefabs.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/Recording.h"
@@ -246,6 +248,65 @@ int main(int argc, char** argv) {
         if (!notice.empty()) engine::LogError(notice);
         return run && startRecordedRun(*run, engine::FrameDriver::AtEnd::PlayOn);
     };
+    // A best run's recording watched from the title's Records screen plays on a scratch copy of the
+    // save (the recording brings the save it began with) and keeps nothing; at its end, or when the
+    // player leaves it, the title comes back as the player left it.
+    struct Watch {
+        bool on = false;
+        bool leave = false;
+        bool left = false; // left this frame: the stopped replay is not the game's end
+        engine::PrefStore* playerStore = nullptr;
+        std::unique_ptr<engine::PrefStore> scratch;
+        std::filesystem::path folder;
+    } watch;
+    auto endWatch = [&] {
+        watch.on = false;
+        watch.leave = false;
+        watch.left = true;
+        driver.StopReplay();
+        // The watched world goes while the scratch store is still the current one: nothing of it
+        // reaches the player's save.
+        engine::World& world = session.NewWorld();
+        engine::PrefStore::SetCurrent(watch.playerStore);
+        watch.scratch.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(watch.folder, ec);
+        applySettings(launch.debugSwitches, launch.breaths, launch.autoChoose);
+        if (kept) kept->Attach(world);
+        driver.SetWorld(world);
+        // Back where the player asked for it: the Records screen.
+        if (world.LoadSceneNow("title"))
+            if (game::TitleCanvas* title = game::TitleCanvas::instance.Get()) title->RecordsButtonClick();
+    };
+    auto startWatch = [&](const std::filesystem::path& file) {
+        std::string error;
+        std::optional<engine::ReplayReadResult> run =
+            platform::LoadRecording(file.string(), contentRoot.string(), error);
+        if (!run || !run->header.start) {
+            engine::LogError("cannot watch " + file.string() + ": " +
+                             (run ? "not a run's recording" : error));
+            return;
+        }
+        watch.playerStore = engine::PrefStore::Current();
+        watch.folder = platform::ReplayDataFolder();
+        watch.scratch = std::make_unique<engine::PrefStore>(watch.folder);
+        engine::PrefStore::SetCurrent(watch.scratch.get());
+        watch.on = true;
+        if (!kept || !startRecordedRun(*run, engine::FrameDriver::AtEnd::Stop)) {
+            endWatch();
+            return;
+        }
+        game::Prefabs::Clone("Prefab/UI/replayCaption"); // how to steer the viewer, and to leave
+    };
+    if (windowed) {
+        windowed->onReplayLeave = [&watch] {
+            if (watch.on) watch.leave = true;
+        };
+        windowed->onReplayEnd = [&] {
+            if (watch.on) endWatch();
+            return std::exchange(watch.left, false);
+        };
+    }
     // A continued run's controls come back with the game paused, so the player finds their feet;
     // headless, the run is played on as a headless run is.
     driver.onHandOver = [&] {
@@ -255,6 +316,10 @@ int main(int argc, char** argv) {
     };
     driver.beforeFrame = [&] {
         if (kept && kept->TakeContinueRequest()) continueKept();
+        if (watch.on && watch.leave) endWatch();
+        if (std::optional<std::filesystem::path> file = game::RecordsPanel::TakeWatchRequest();
+            file && !watch.on)
+            startWatch(*file);
     };
 
     bool started = false;
@@ -303,7 +368,7 @@ int main(int argc, char** argv) {
     };
     // A window left alone on the title shows a demo run; not while replaying, and never kept.
     game::AttractMode attract;
-    if (kept) kept->skip = [&attract] { return attract.Playing(); };
+    if (kept) kept->skip = [&attract, &watch] { return attract.Playing() || watch.on; };
     if (launch.autoplay || launch.untilEnd)
         driver.AutoInput(autoplay);
     else if (windowed && !replay)

@@ -40,6 +40,8 @@ public:
     ReplayRecorder* Recorder() const { return recorder_; }
     // Plays these frames before anything live; at their end the replay stops or hands over.
     void Replay(std::vector<ReplayFrame> frames, AtEnd atEnd);
+    // Stops a replay where it stands (a watched recording left before its end).
+    void StopReplay() { player_.reset(); }
     bool Replaying() const { return player_.has_value(); }
     // A replay that hands over to live play (a continued run), rather than a recording watched.
     bool Continuing() const { return player_ && atEnd_ == AtEnd::PlayOn; }

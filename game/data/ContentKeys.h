@@ -139,6 +139,7 @@ inline constexpr const char* kTemplates[] = {
     "Prefab/UI/playerHittedEffectPanel",
     "Prefab/UI/relicChoosePanel",
     "Prefab/UI/remindMark",
+    "Prefab/UI/replayCaption",
     "Prefab/UI/saveProblemPanel",
     "Prefab/UI/sceneChangeCanvas",
     "Prefab/UI/textSingle",

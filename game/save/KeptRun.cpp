@@ -57,17 +57,14 @@ KeptRun::KeptRun(engine::FrameDriver& driver, engine::PrefStore* store, Settings
     : driver_(driver), store_(store), settings_(std::move(settings)) {
     active = this;
     // A best run is kept with the recording of the player's run, up to the frame that ended it.
-    RunRecords::recordingSoFar = [this]() -> std::optional<std::string> {
-        if (!recorder_ || !store_) return std::nullopt;
-        return recorder_->Bytes();
-    };
+    RunRecords::playersRun = [this]() { return recorder_ && store_; };
 }
 
 KeptRun::~KeptRun() {
     if (driver_.Recorder() == recorder_.get()) driver_.Record(nullptr);
     if (active == this) {
         active = nullptr;
-        RunRecords::recordingSoFar = nullptr;
+        RunRecords::playersRun = nullptr;
     }
 }
 
@@ -112,7 +109,10 @@ engine::ReplayHeader KeptRun::Capture(const engine::World& world) const {
 }
 
 void KeptRun::Begin(engine::World& world) {
-    if (skip && skip()) return;
+    if (skip && skip()) {
+        startWith_.reset(); // a watched recording's start is not the next run's
+        return;
+    }
     engine::ReplayHeader header = Capture(world);
     if (startWith_) {
         // A recorded run starts again: it goes on under its own header. What the world holds now
@@ -135,7 +135,11 @@ void KeptRun::AfterFrame(float frameTime) {
     // The frame after the one that won or lost ends the recording: a headless run stops there
     // too, so its recording plays back to its summary line.
     if (!GameManager::RunIsIdle()) {
-        if (overSeen_) End();
+        if (overSeen_) {
+            // The recording ends here, and a new best keeps it: it plays back to this run's line.
+            if (store_) RunRecords::RunRecorded(recorder_->Bytes());
+            End();
+        }
         overSeen_ = true;
         return;
     }

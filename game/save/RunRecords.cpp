@@ -21,11 +21,14 @@
 
 namespace game {
 
-std::function<std::optional<std::string>()> RunRecords::recordingSoFar;
+std::function<bool()> RunRecords::playersRun;
 
 namespace {
 
 RunRecords::EndResult lastEnd = RunRecords::EndResult::None;
+// The new best whose recording is still to come, and the store it went to.
+std::optional<BestRun> pending;
+engine::PrefStore* pendingStore = nullptr;
 
 } // namespace
 
@@ -193,14 +196,11 @@ std::string RunRecords::Today() {
 
 void RunRecords::RunEnded(bool won) {
     lastEnd = EndResult::None;
+    pending.reset();
     engine::PrefStore* store = engine::PrefStore::Current();
     const GameFileManager* files = GameFileManager::Live();
     const GameManager* gm = GameManager::instance.Get();
-    // The title's demo and a watched replay play in a store of their own, or keep no recording:
-    // neither is the player's run.
-    if (!store || !files || !gm || !recordingSoFar) return;
-    std::optional<std::string> recording = recordingSoFar();
-    if (!recording) return;
+    if (!store || !files || !gm || !playersRun || !playersRun()) return;
 
     BestRun run;
     run.character = files->currentGameFile.currentCharacter;
@@ -218,15 +218,27 @@ void RunRecords::RunEnded(bool won) {
     const BestRun* old = records.Find(run.character, run.level);
     if (old && !Better(run, *old)) return;
     const bool hadRecord = old != nullptr;
-    // The recording first, so the records never name one that is not there.
-    if (recording->size() <= kMaxReplayBytes) {
-        const std::string key = ReplayKeyFor(run.character, run.level);
-        if (store->SetString(key, *recording, engine::PrefStore::Replaced::BecomesBackup))
-            run.replayKey = key;
-    }
+    // The record at once, without a recording until the run's recording has ended: the records
+    // never name a recording that is not the run's.
     records.Offer(run);
     store->SetString(kKey, records.ToJsonText());
     lastEnd = hadRecord ? EndResult::Beaten : EndResult::First;
+    pending = run;
+    pendingStore = store;
+}
+
+void RunRecords::RunRecorded(const std::string& bytes) {
+    if (!pending || !pendingStore) return;
+    BestRun run = *std::exchange(pending, std::nullopt);
+    engine::PrefStore& store = *pendingStore;
+    if (bytes.size() > kMaxReplayBytes) return;
+    const std::string key = ReplayKeyFor(run.character, run.level);
+    if (!store.SetString(key, bytes, engine::PrefStore::Replaced::BecomesBackup)) return;
+    std::string notice;
+    RunRecords records = Load(store, notice);
+    for (BestRun& r : records.entries_)
+        if (r == run) r.replayKey = key;
+    store.SetString(kKey, records.ToJsonText());
 }
 
 RunRecords::EndResult RunRecords::LastEnd() {

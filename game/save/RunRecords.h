@@ -9,6 +9,7 @@
 // new one started, and nothing here ever blocks the title.
 //
 //   RunRecords::RunEnded(won);              // the game, as a run is won or lost (before its panel)
+//   RunRecords::RunRecorded(bytes);         // the keeper of the run, once its recording has ended
 //   RunRecords::LastEnd();                  // the settlement: "new best"
 //   RunRecords::Load(store, notice).Entries();  // the Records screen, --records
 
@@ -70,11 +71,13 @@ public:
     static std::string Table(engine::PrefStore& store, engine::ContentStore& content,
                              const std::string& contentDigest);
 
-    // The bytes of the run's recording up to this frame, when a run is being kept (not the demo, not
-    // a replay); set by whoever keeps the run.
-    static std::function<std::optional<std::string>()> recordingSoFar;
-    // The run of the game scene has just been won or lost: keeps it when it is a new best.
+    // Whether the run being played is the player's own (not the demo, a watched replay or a
+    // sample); set by whoever keeps the player's runs. Unset: no run is the player's.
+    static std::function<bool()> playersRun;
+    // The run of the game scene has just been won or lost: a new best takes its record now.
     static void RunEnded(bool won);
+    // The recording of the run that just ended, which plays to its end: kept with a new best.
+    static void RunRecorded(const std::string& bytes);
     // What the run that ended last did to its record.
     enum class EndResult { None, First, Beaten };
     static EndResult LastEnd();

@@ -220,7 +220,10 @@ bool SdlApp::Turn() {
     } else if (driver_.Replaying()) {
         // The recording's own frame times drive the world; the display only paces the showing.
         for (int i = 0; i < replaySpeed_ && !replayPaused_; ++i)
-            if (!driver_.StepReplay()) quit = true;
+            if (!driver_.StepReplay()) {
+                if (!onReplayEnd || !onReplayEnd()) quit = true;
+                break;
+            }
     } else {
         input_.Update(engine::Input::State());
         driver_.LiveFrame(*frameTime, personActed_);
@@ -255,6 +258,19 @@ int SdlApp::Finish() {
 }
 
 bool SdlApp::HandleReplayKey(const SDL_Event& e) {
+    if (onReplayLeave) {
+        const bool leave =
+            (e.type == SDL_KEYDOWN && !e.key.repeat &&
+             (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+              e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)) ||
+            (e.type == SDL_CONTROLLERBUTTONDOWN && (e.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
+                                                    e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)) ||
+            e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+        if (leave) {
+            onReplayLeave();
+            return true;
+        }
+    }
     if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
     switch (e.key.keysym.scancode) {
     case SDL_SCANCODE_SPACE:

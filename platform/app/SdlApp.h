@@ -46,6 +46,11 @@ public:
     // recording. A continued run's recording plays as fast as the machine goes, under a line
     // that `progressText(share played)` writes, then the player has the controls.
     std::function<std::string(float share)> progressText;
+    // A watched recording (not a continued run): the player asks to leave it (Escape, Back, B, a
+    // click or a touch), and it has played its last frame. onReplayEnd returning true keeps the
+    // window open (the game went back to its title); without them the window closes at the end.
+    std::function<void()> onReplayLeave;
+    std::function<bool()> onReplayEnd;
 
 private:
     // One turn of the frame loop: the events, then a frame unless held; false once it should end.

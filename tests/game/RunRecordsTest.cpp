@@ -99,16 +99,16 @@ TEST_F(RunRecordsStore, ARunThatEndsKeepsItsRecordAndRecordingOnlyWhenItIsBetter
     Scenario scenario;
     ASSERT_TRUE(scenario.Load("game"));
     scenario.RunSeconds(2);
-    std::string recording = "first run's frames";
-    RunRecords::recordingSoFar = [&recording]() { return std::optional<std::string>(recording); };
+    RunRecords::playersRun = [] { return true; };
     struct Unhook {
-        ~Unhook() { RunRecords::recordingSoFar = nullptr; }
+        ~Unhook() { RunRecords::playersRun = nullptr; }
     } unhook;
 
     GameManager& gm = *GameManager::instance;
     gm.gameTimer = 100;
     gm.GameLose();
     EXPECT_EQ(RunRecords::LastEnd(), RunRecords::EndResult::First);
+    RunRecords::RunRecorded("first run's frames");
     std::string notice;
     const BestRun* best = nullptr;
     RunRecords records = RunRecords::Load(*prefs, notice);
@@ -118,23 +118,25 @@ TEST_F(RunRecordsStore, ARunThatEndsKeepsItsRecordAndRecordingOnlyWhenItIsBetter
     EXPECT_EQ(best->seconds, 100);
     EXPECT_EQ(best->date.size(), 10u) << best->date;
     EXPECT_EQ(best->replayKey, RunRecords::ReplayKeyFor("01 tan", "01 level one"));
-    EXPECT_EQ(prefs->GetString(best->replayKey), recording);
+    EXPECT_EQ(prefs->GetString(best->replayKey), "first run's frames");
 
     // A shorter loss leaves the record and its recording alone; a win replaces both.
-    recording = "second run's frames";
     gm.thisGameState = GameManager::GameState::Idle;
     gm.gameTimer = 50;
     gm.GameLose();
     EXPECT_EQ(RunRecords::LastEnd(), RunRecords::EndResult::None);
+    RunRecords::RunRecorded("second run's frames");
     records = RunRecords::Load(*prefs, notice);
     EXPECT_EQ(records.Find("01 tan", "01 level one")->seconds, 100);
     EXPECT_EQ(prefs->GetString(RunRecords::ReplayKeyFor("01 tan", "01 level one")), "first run's frames");
 
-    recording = "third run's frames";
     gm.thisGameState = GameManager::GameState::Idle;
     gm.gameTimer = 80;
     gm.GameWinEvent();
     EXPECT_EQ(RunRecords::LastEnd(), RunRecords::EndResult::Beaten);
+    EXPECT_EQ(RunRecords::Load(*prefs, notice).Find("01 tan", "01 level one")->replayKey, "")
+        << "no recording is named before it has ended";
+    RunRecords::RunRecorded("third run's frames");
     records = RunRecords::Load(*prefs, notice);
     EXPECT_TRUE(records.Find("01 tan", "01 level one")->won);
     EXPECT_EQ(prefs->GetString(RunRecords::ReplayKeyFor("01 tan", "01 level one")), "third run's frames");
