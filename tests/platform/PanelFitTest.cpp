@@ -249,6 +249,7 @@ const PanelCase kPanels[] = {
                  relics.AddRelicDataSO(relic);
      }},
     {"AttractCaption", SceneName::Game, Fresh, [](Scenario&) { Prefabs::Clone("Prefab/UI/attractCaption"); }},
+    {"ReplayCaption", SceneName::Game, Fresh, [](Scenario&) { Prefabs::Clone("Prefab/UI/replayCaption"); }},
     {"DemonMarks", SceneName::Game, Late, [](Scenario&) { Run().ActiveDemonMarks(); }},
     {"OfferUpgrades", SceneName::Game, Late, [](Scenario&) { StartSample("upgrades"); }, 2.6},
     {"OfferRelics", SceneName::Game, Late, [](Scenario&) { StartSample("relics"); }, 2.6},
@@ -268,6 +269,7 @@ const PanelCase kPanels[] = {
 // joins the walk with its own case (the test below fails until it has one).
 const std::map<std::string, std::string> kTemplateCases = {
     {"attractCaption", "AttractCaption"},
+    {"replayCaption", "ReplayCaption"},
     {"breathContainer", "HudFull"},
     {"breathLibraryContainer", "LibraryBreaths"},
     {"breathOverallUpgradePanel", "OfferOverall"},
