@@ -5,6 +5,7 @@
 #include "game/manager/RunStats.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
+#include "game/breath/BreathFamily.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/TempDataManager.h"
 #include "game/scenario/RunSummary.h"
@@ -32,15 +33,12 @@ TEST(RunStats, EveryBreathsDamageAddsUpToWhatTheMonstersTookAndASeededRunCountsT
         ~Restore() { engine::LaunchOptions::Current() = saved; }
     } restore;
     auto& options = engine::LaunchOptions::Current();
-    // A short level, so the demon king's burst lands too, and every breath of three families.
+    // A short level, so the demon king's burst lands too, and every breath of every family.
     options.debugSwitches = {"shortLevel"};
     options.breathLevels.clear();
-    for (int i = 1; i <= 10; ++i)
-        options.breathLevels.emplace_back("water " + std::to_string(i), 3);
-    for (int i = 1; i <= 7; ++i)
-        options.breathLevels.emplace_back("lightning " + std::to_string(i), 3);
-    for (int i = 1; i <= 2; ++i)
-        options.breathLevels.emplace_back("beast " + std::to_string(i), 3);
+    for (const BreathFamily* family : BreathFamilies())
+        for (const BreathEntry& breath : family->breaths)
+            options.breathLevels.emplace_back(std::string(breath.key), 3);
     const size_t breaths = options.breathLevels.size();
 
     auto run = [&]() {
@@ -72,7 +70,7 @@ TEST(RunStats, EveryBreathsDamageAddsUpToWhatTheMonstersTookAndASeededRunCountsT
             EXPECT_EQ(overTime, row.damage) << "the timeline holds every hit of " << row.key;
             f.rows.emplace_back(row.key, row.damage, row.kills, row.hits);
         }
-        EXPECT_GE(dealing, 6) << "breaths of all three families dealt damage";
+        EXPECT_GE(dealing, 6) << "breaths of several families dealt damage";
         EXPECT_LE(stats.BucketsUsed(), static_cast<int>(gm->gameTimer / RunStats::kBucketSeconds) + 1);
         f.line = RunSummaryLine();
         return f;
