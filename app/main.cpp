@@ -25,6 +25,7 @@
 #include "game/scenario/RunSummary.h"
 #include "game/scenario/SampleFight.h"
 #include "game/tools/ContentCheck.h"
+#include "game/ui/SaveProblemPanel.h"
 #include "game/ui/title/TitleCanvas.h"
 #include "game/ui/title/records/RecordsPanel.h"
 #include "game/util/Prefabs.h"
@@ -362,6 +363,9 @@ int main(int argc, char** argv) {
     auto autoplay = [&](engine::InputState& state, bool, float) {
         if (launch.untilEnd && !game::GameManager::RunIsIdle() && game::GameManager::instance.Get())
             driver.GetWorld().RequestQuit();
+        // Missing content that stops play (a scene, the level's demon king) ends a run without a player.
+        if (launch.untilEnd && !game::SaveProblemPanel::LastContentProblem().empty())
+            driver.GetWorld().RequestQuit();
         if (playOneRun && game::TitleCanvas::instance.Get() && !game::SceneChangeLogic::Changing())
             game::TitleCanvas::instance->StartButtonClick();
         if (launch.autoplay) autoplayer.Fill(state);
@@ -384,6 +388,7 @@ int main(int argc, char** argv) {
     }
     // A run still being played when the game closes is kept for the next start.
     if (kept) kept->Flush();
+    if (!game::SaveProblemPanel::LastContentProblem().empty()) code = 1; // said where it ended
     // A headless, recorded or replayed run ends with one line that scripts and people can read at a
     // glance; a replay's line is the recorded run's.
     if (launch.headless || !launch.record.empty() || replay) std::cout << game::RunSummaryLine() << std::endl;

@@ -793,11 +793,13 @@ void World::UnloadScene() {
 bool World::LoadSceneNow(const std::string& name) {
     UnloadScene();
     sceneName_ = name;
+    sceneLoadFailed_ = true;
     if (!sceneLoader) {
         LogError("no scene loader is set; cannot load scene '" + name + "'");
         return false;
     }
-    return sceneLoader(*this, name);
+    sceneLoadFailed_ = !sceneLoader(*this, name);
+    return !sceneLoadFailed_;
 }
 
 CoroutineId World::StartCoroutine(Component* owner, Co co) {

@@ -94,6 +94,8 @@ public:
     // Loads at once (start-up, tests). Returns false when the scene cannot be found.
     bool LoadSceneNow(const std::string& name);
     const std::string& SceneName() const { return sceneName_; }
+    // The last scene load found no scene of that name (or could not read it): the world is empty.
+    bool SceneLoadFailed() const { return sceneLoadFailed_; }
     // Builds a scene's objects by name; set by whoever knows where scenes live.
     std::function<bool(World&, const std::string&)> sceneLoader;
 
@@ -254,6 +256,7 @@ private:
     uint64_t freshClones_ = 0;
     size_t retiredHighWater_ = 0; // of the pools taken again
     std::string sceneName_;
+    bool sceneLoadFailed_ = false;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     bool needsSweep_ = false;

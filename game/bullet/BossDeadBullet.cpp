@@ -27,7 +27,7 @@ void BossDeadBullet::VisitFields(engine::FieldVisitor& v) {
 }
 
 BossDeadBullet* BossDeadBullet::NewBossDeadBullet() {
-    return Prefabs::Clone<BossDeadBullet>("Prefab/Bullet/bossDeadBullet");
+    return Prefabs::Clone<BossDeadBullet>(kTemplate);
 }
 
 void BossDeadBullet::Start() {

@@ -30,6 +30,7 @@ public:
     // A clone of "Prefab/Bullet/bossDeadBullet" at the scene root; nullptr when the template is
     // missing. The creator places it where the boss fell, which is where it pulses without a player.
     static BossDeadBullet* NewBossDeadBullet();
+    static constexpr const char* kTemplate = "Prefab/Bullet/bossDeadBullet";
 
     // The radius of pulse `index` (0 for the first).
     static float PulseRadius(int32_t index) { return static_cast<float>(index) * kPulseStep; }

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/logic/SceneChangeCanvas.h"
 #include "game/scenario/RunSummary.h"
+#include "game/ui/SaveProblemPanel.h"
 
 namespace game {
 
@@ -55,6 +56,13 @@ engine::Co SceneChangeLogic::SceneChangeIE() {
     RememberRunSummary(); // the run's counters go with the scene
     engine::World::Current().LoadScene(targetSceneName);
     co_await engine::WaitRealSeconds(kStepSeconds);
+    // A scene the content lacks leaves an empty world: the title comes back with the reason (and
+    // a headless run ends on it). Without the title either, there is nothing to go back to.
+    if (engine::World::Current().SceneLoadFailed() && targetSceneName != "title") {
+        SaveProblemPanel::ReportContentProblem("the scene '" + targetSceneName + "' is not in the content");
+        engine::World::Current().LoadScene("title");
+        co_await engine::WaitRealSeconds(kStepSeconds);
+    }
     if (SceneChangeCanvas* mask = SceneChangeCanvas::instance.Get()) mask->MaskOut();
     co_await engine::WaitRealSeconds(kStepSeconds);
     engine::World::Current().Destroy(gameObject());

@@ -14,6 +14,7 @@
 #include "game/save/RunRecords.h"
 #include "game/save/TitleChecks.h"
 #include "game/ui/GameCanvas.h"
+#include "game/ui/SaveProblemPanel.h"
 #include "game/ui/pause/GameLosePanel.h"
 #include "game/ui/pause/GameWinPanel.h"
 #include "game/ui/pause/PausePanel.h"
@@ -127,6 +128,11 @@ void GameManager::GameLose() {
     GameLosePanel::NewGameLosePanel();
     if (MoneyManager* money = MoneyManager::instance.Get()) money->SaveFeather();
     if (BgmManager* bgm = BgmManager::Live()) bgm->StopBgm();
+}
+
+void GameManager::EndForMissingContent(const std::string& why) {
+    SaveProblemPanel::ReportContentProblem(why);
+    GameLose();
 }
 
 // While a scene change is under way, further requests are turned away: a double press on a

@@ -36,6 +36,9 @@ public:
     void GameWin();
     void GameWinEvent();
     void GameLose();
+    // The level cannot be won for missing content: the run ends as lost (nothing to bank) and the
+    // reason is logged and shown (SaveProblemPanel::ReportContentProblem).
+    void EndForMissingContent(const std::string& why);
     void RestartGame();
     void BackToTitle();
     std::string CurrentScene() const;

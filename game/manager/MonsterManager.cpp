@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "game/bullet/BossDeadBullet.h"
 #include "game/manager/BackgroundManager.h"
 #include "game/manager/DebugManager.h"
 #include "game/manager/GameManager.h"
@@ -40,6 +41,31 @@ void MonsterManager::Awake() {
 
 void MonsterManager::Start() {
     LoadLevel();
+    // A run that could never end would leave a headless run waiting for ever and a player walking
+    // an endless road: it says why and ends at once.
+    if (const std::string why = WhyLevelCannotBeWon(); !why.empty())
+        if (GameManager* gm = GameManager::instance.Get()) gm->EndForMissingContent(why);
+}
+
+std::string MonsterManager::WhyLevelCannotBeWon() const {
+    engine::ContentStore* store = engine::ContentStore::Current();
+    if (!store) return {};
+    if (!levelDataSO) {
+        const GameFileManager* files = GameFileManager::Live();
+        const std::string chosen = files ? files->currentGameFile.currentLevel : GameFile{}.currentLevel;
+        return "there is no level '" + chosen + "' in " + LevelDataSO::kFolder;
+    }
+    const bool bossThere =
+        std::any_of(monsterTemplates.begin(), monsterTemplates.end(), [&](const MonsterTemplate& t) {
+            return t.name == levelDataSO->bossMonsterName && t.original.Get();
+        });
+    if (!bossThere)
+        return "the level '" + levelDataSO->name + "' has no demon king: 'Prefab/Monster/" +
+               levelDataSO->bossMonsterName + "' is not in the content";
+    if (!store->FindFile(BossDeadBullet::kTemplate, {"json"}))
+        return std::string("the demon king's death burst '") + BossDeadBullet::kTemplate +
+               "' is not in the content";
+    return {};
 }
 
 void MonsterManager::LoadLevel() {

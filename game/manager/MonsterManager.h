@@ -36,6 +36,9 @@ public:
     bool bossKilled = false;
 
     void LoadLevel();
+    // Why the loaded level could never be won for content that is missing (no level record, no
+    // demon king's template, no death burst); empty when it can be.
+    std::string WhyLevelCannotBeWon() const;
     void MonsterDead(Monster* _monster);
     void BossMonsterDead();
     int32_t GetSpawnCount() const;

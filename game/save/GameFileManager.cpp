@@ -161,7 +161,8 @@ std::string GameFileManager::TakeNotice() {
 }
 
 void GameFileManager::Update() {
-    if (noticePending || !recoveryNotice.empty()) SaveProblemPanel::ShowNotice(*this);
+    if (noticePending || !recoveryNotice.empty() || SaveProblemPanel::AnyPosted())
+        SaveProblemPanel::ShowNotice(*this);
 }
 
 void GameFileManager::UnlockNewCharacter(const std::string& _characterName) {

@@ -27,6 +27,14 @@ public:
     // Shows what `save` has to tell on the open scene's canvas (the battle canvas or the title's);
     // an open panel takes the new text below its own. Without a canvas the notice keeps waiting.
     static void ShowNotice(GameFileManager& save);
+    // A problem of the content that stops play (a scene or a level that cannot be played): logged,
+    // shown under its own heading as soon as a canvas is there, by the same panel, and kept for the
+    // command line (a headless run ends on it).
+    static void ReportContentProblem(const std::string& why);
+    static const std::string& LastContentProblem();
+    // Forgets a reported problem (a new start over other content; tests).
+    static void ForgetContentProblem();
+    static bool AnyPosted();
 
     void CloseButtonClick();
 

@@ -1,5 +1,5 @@
 #include "game/tools/ContentCheck.h"
-#include "../ScratchDir.h"
+#include "ContentCopy.h"
 #include "engine/ContentStore.h"
 #include "engine/Log.h"
 #include "game/breath/BreathFamily.h"
@@ -96,39 +96,12 @@ TEST(ContentCheckTest, BreathsThatDisagreeWithTheirClassFamilyOrHolderAreRefused
     EXPECT_EQ(report.find("UpgradeDataSOs/water 1.json: no path"), std::string::npos) << report;
 }
 
-namespace {
-
-// A copy of the shipped content in a scratch folder, to take files out of.
-struct ContentCopy {
-    std::filesystem::path root = testsupport::ScratchDir("content-copy");
-    std::filesystem::path aside = testsupport::ScratchDir("content-aside");
-    ContentCopy() {
-        std::filesystem::remove_all(root);
-        std::filesystem::remove_all(aside);
-        std::filesystem::copy(std::string(GAME_SOURCE_DIR) + "/content", root,
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(aside);
-    }
-    ~ContentCopy() {
-        std::filesystem::remove_all(root);
-        std::filesystem::remove_all(aside);
-    }
-    std::string Check(int& problems) {
-        engine::ContentStore store{root};
-        std::ostringstream out;
-        problems = game::RunContentCheck(store, out);
-        return out.str();
-    }
-};
-
-} // namespace
-
 // Each file the game needs, taken away, is named: the scenes, the boss and its burst, panels the
 // code opens, sounds, sprites named by a scene, a template or the code, a nested template, the
 // order the offers draw in. (Each of these used to pass as "all content holds".)
 TEST(ContentCheckTest, EveryFileTheGameNeedsIsMissedByName) {
     engine::SetLogQuiet(true);
-    ContentCopy copy;
+    gametest::ContentCopy copy;
     const struct {
         const char* file;
         const char* named;
@@ -149,11 +122,10 @@ TEST(ContentCheckTest, EveryFileTheGameNeedsIsMissedByName) {
         {"UpgradeDataSOs/_order.json", "[missing] UpgradeDataSOs/_order.json"},
     };
     for (const auto& c : cases) {
-        const std::filesystem::path away = copy.aside / "file";
-        std::filesystem::rename(copy.root / c.file, away);
+        copy.TakeAway(c.file);
         int problems = 0;
         const std::string report = copy.Check(problems);
-        std::filesystem::rename(away, copy.root / c.file);
+        copy.PutBack(c.file);
         EXPECT_GT(problems, 0) << c.file;
         EXPECT_NE(report.find(c.named), std::string::npos) << c.file << "\n--- report:\n" << report;
         EXPECT_EQ(report.find("all content holds"), std::string::npos) << c.file;
@@ -164,7 +136,7 @@ TEST(ContentCheckTest, EveryFileTheGameNeedsIsMissedByName) {
 // The files nothing names are listed apart, and do not count as problems.
 TEST(ContentCheckTest, FilesNothingNamesAreListed) {
     engine::SetLogQuiet(true);
-    ContentCopy copy;
+    gametest::ContentCopy copy;
     std::filesystem::copy_file(copy.root / "Sprites/UI/pause.svg", copy.root / "Sprites/UI/stray.svg");
     int problems = 0;
     const std::string report = copy.Check(problems);

@@ -2,12 +2,15 @@
 // found at start-up, each shown in a panel that names the folder and the reason, its text wrapped
 // inside the card. A refused write loses nothing: the next write that goes through stores it all.
 
+#include "ContentCopy.h"
 #include "TitleTestSupport.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/MoneyManager.h"
 #include "game/ui/GameCanvas.h"
 #include "game/ui/SaveProblemPanel.h"
+#include "game/ui/title/TitleCanvas.h"
 
 #include <fstream>
 
@@ -108,4 +111,52 @@ TEST_F(SaveProblemPanelTest, ADamagedSaveIsShownWithItsFolderAndReason) {
     GameFileManager::instance->SaveGameFile();
     Run(0.5);
     EXPECT_FALSE(SaveProblemPanel::instance);
+}
+
+// A run whose level could never be won for missing content, or a scene that is not there, says why
+// and ends instead of leaving a headless run (or a player) waiting for ever.
+TEST_F(SaveProblemPanelTest, ContentThatStopsPlaySaysSoAndEnds) {
+    engine::SetLogQuiet(true);
+    gametest::ContentCopy copy;
+    const struct {
+        const char* file;
+        const char* named;
+    } levels[] = {
+        {"Prefab/Monster/boss1 drum demon.json", "'Prefab/Monster/boss1 drum demon' is not in the content"},
+        {"Prefab/bullet/bossDeadBullet.json", "'Prefab/Bullet/bossDeadBullet' is not in the content"},
+    };
+    for (const auto& c : levels) {
+        SaveProblemPanel::ForgetContentProblem();
+        copy.TakeAway(c.file);
+        {
+            game::Scenario run(copy.root);
+            ASSERT_TRUE(run.Load("game"));
+            run.RunSeconds(0.5);
+            ASSERT_TRUE(game::GameManager::instance);
+            EXPECT_EQ(game::GameManager::instance->thisGameState, game::GameManager::GameState::Lose)
+                << c.file;
+            EXPECT_NE(SaveProblemPanel::LastContentProblem().find(c.named), std::string::npos)
+                << SaveProblemPanel::LastContentProblem();
+            ASSERT_TRUE(SaveProblemPanel::instance) << c.file;
+            EXPECT_NE(Shown().find(c.named), std::string::npos) << Shown();
+        }
+        copy.PutBack(c.file);
+    }
+
+    // Without the battle scene, Start brings the title back with the reason.
+    SaveProblemPanel::ForgetContentProblem();
+    copy.TakeAway("Scenes/game.json");
+    scenario = std::make_unique<game::Scenario>(copy.root);
+    ASSERT_TRUE(scenario->Load("title"));
+    Run(0.5);
+    game::TitleCanvas::instance->StartButtonClick();
+    Run(3);
+    EXPECT_EQ(World().SceneName(), "title");
+    EXPECT_FALSE(World().SceneLoadFailed());
+    EXPECT_NE(SaveProblemPanel::LastContentProblem().find("the scene 'game'"), std::string::npos);
+    ASSERT_TRUE(SaveProblemPanel::instance);
+    EXPECT_NE(Shown().find("the scene 'game'"), std::string::npos) << Shown();
+    scenario.reset();
+    copy.PutBack("Scenes/game.json");
+    SaveProblemPanel::ForgetContentProblem();
 }
