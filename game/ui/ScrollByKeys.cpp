@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
+
 namespace game {
 
 GAME_REGISTER_COMPONENT(ScrollByKeys);
@@ -47,11 +49,16 @@ void ScrollByKeys::RevealFocused(const engine::ui::FocusScope& scope, engine::ui
     const auto* rt = focused->GetComponent<engine::ui::RectTransform>();
     if (!inside || !rt) return;
     const engine::ui::UiRect view = window->Rect(), cell = rt->Rect();
-    constexpr float kMargin = 24; // room for the focus frame drawn around the cell
-    if (cell.y < view.y + kMargin)
-        content.anchoredPosition.y -= view.y + kMargin - cell.y;
-    else if (cell.y + cell.height > view.y + view.height - kMargin)
-        content.anchoredPosition.y += cell.y + cell.height - (view.y + view.height - kMargin);
+    // Room for the focus frame drawn around the cell, and for the middle of the next cell beyond
+    // it: the keys reach only cells whose middle shows, so the next one must show before the step.
+    // Never more than the window can give on both sides, or the list would rock back and forth.
+    constexpr float kFrameRoom = 24;
+    const float margin =
+        std::min(kFrameRoom + 0.6f * cell.height, std::max(0.0f, (view.height - cell.height) / 2));
+    if (cell.y < view.y + margin)
+        content.anchoredPosition.y -= view.y + margin - cell.y;
+    else if (cell.y + cell.height > view.y + view.height - margin)
+        content.anchoredPosition.y += cell.y + cell.height - (view.y + view.height - margin);
 }
 
 } // namespace game

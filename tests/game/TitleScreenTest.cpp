@@ -319,6 +319,36 @@ TEST_F(TitleScreenTest, AnUnlockNodeWhoseTargetWasWonSaysItIsOwnedAndSellsOnlyTh
     Preferences::Current() = Preferences{};
 }
 
+// The tree is taller than the window: walking down it with the keys scrolls it along, so the
+// focused node is always in view, and walking back up brings the top row back.
+TEST_F(TitleScreenTest, TheKeysFocusScrollsTheTreeToTheFocusedNode) {
+    OpenTitle();
+    Open("upgradeButton");
+    const auto* window = At("TitleCanvas/upgradeTreePanel/tree")->GetComponent<engine::ui::RectTransform>();
+    auto* scope = At("TitleCanvas/upgradeTreePanel")->GetComponent<engine::ui::FocusScope>();
+    ASSERT_TRUE(window && scope);
+    auto inView = [&] {
+        const engine::GameObject* focused = scope->Focused();
+        if (!focused) return false;
+        const engine::ui::UiRect view = window->Rect();
+        const engine::ui::UiRect cell = focused->GetComponent<engine::ui::RectTransform>()->Rect();
+        return cell.y >= view.y && cell.y + cell.height <= view.y + view.height;
+    };
+    Press(Key::Down); // shows the focus
+    const engine::GameObject* last = Node("c3")->gameObject();
+    for (int i = 0; i < 8 && scope->Focused() != last; ++i) {
+        Press(Key::Down);
+        EXPECT_TRUE(inView()) << "after " << i + 1 << " steps down, on " << scope->Focused()->name;
+    }
+    EXPECT_EQ(scope->Focused(), last) << "the last row is reached";
+    const engine::GameObject* first = Node("a1")->gameObject();
+    for (int i = 0; i < 8 && scope->Focused() != first; ++i) {
+        Press(Key::Up);
+        EXPECT_TRUE(inView()) << "after " << i + 1 << " steps up, on " << scope->Focused()->name;
+    }
+    EXPECT_EQ(scope->Focused(), Node("a1")->gameObject());
+}
+
 TEST_F(TitleScreenTest, AFreshSavesTrainingSlotIsGreyAndIgnoresTaps) {
     OpenTitle();
     Open("trainingButton");
