@@ -43,6 +43,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -310,8 +311,9 @@ int main(int argc, char** argv) {
     }
     // A continued run's controls come back with the game paused, so the player finds their feet;
     // headless, the run is played on as a headless run is.
+    bool pauseFirstLiveFrame = false;
     driver.onHandOver = [&] {
-        if (!options.headless) engine::Input::State().pressed[static_cast<int>(engine::Key::Away)] = true;
+        pauseFirstLiveFrame = !options.headless;
         if (options.headless && engine::LaunchOptions::Current().autoChoose == engine::AutoChoose::Off)
             engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Random;
     };
@@ -373,12 +375,20 @@ int main(int argc, char** argv) {
     // A window left alone on the title shows a demo run; not while replaying, and never kept.
     game::AttractMode attract;
     if (kept) kept->skip = [&attract, &watch] { return attract.Playing() || watch.on; };
+    engine::FrameDriver::AutoInputFill fill;
     if (launch.autoplay || launch.untilEnd)
-        driver.AutoInput(autoplay);
+        fill = autoplay;
     else if (windowed && !replay)
-        driver.AutoInput([&attract](engine::InputState& state, bool personActed, float frameTime) {
+        fill = [&attract](engine::InputState& state, bool personActed, float frameTime) {
             attract.Frame(state, personActed, frameTime);
-        });
+        };
+    // The first live frame of a continued run presses Away, as leaving the window does: a fight
+    // waits under its pause panel. It is a frame's input like any other, so it is recorded.
+    driver.AutoInput([&, fill](engine::InputState& state, bool personActed, float frameTime) {
+        if (std::exchange(pauseFirstLiveFrame, false))
+            state.pressed[static_cast<int>(engine::Key::Away)] = true;
+        if (fill) fill(state, personActed, frameTime);
+    });
     int code = 0;
     if (windowed) {
         code = windowed->Run();

@@ -14,6 +14,7 @@
 #include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
 #include "game/save/RunRecords.h"
+#include "game/ui/title/KeptRunPanel.h"
 
 #include <cstring>
 #include <fstream>
@@ -79,8 +80,22 @@ void KeptRun::Attach(engine::World& world) {
     world.sceneLoader = [this, inner](engine::World& w, const std::string& name) {
         if (recorder_) End();
         if (name == "game") Begin(w);
-        return inner ? inner(w, name) : false;
+        const bool built = inner ? inner(w, name) : false;
+        if (built && name == "title") Offer();
+        return built;
     };
+}
+
+void KeptRun::Offer() {
+    if (!store_ || (skip && skip())) return;
+    std::string notice;
+    std::optional<engine::ReplayReadResult> run = Find(*store_, settings_.contentDigest, notice);
+    if (!notice.empty()) engine::LogError(notice);
+    if (run) KeptRunPanel::NewKeptRunPanel(run->header, run->frames);
+}
+
+void KeptRun::LetGo() {
+    if (store_) Abandon(*store_);
 }
 
 engine::ReplayHeader KeptRun::Capture(const engine::World& world) const {

@@ -81,6 +81,7 @@ public:
     Find(engine::PrefStore& store, const std::string& contentDigest, std::string& notice);
     // Lets the kept run go: the player chose to start anew.
     static void Abandon(engine::PrefStore& store);
+    void LetGo();
 
     // Sets up `world` (new, empty) as the recorded run began and loads the game scene: the random
     // source, the clocks, the mask of the change from the title, the save (into the world's
@@ -94,7 +95,8 @@ public:
     bool TakeContinueRequest() { return std::exchange(continueRequested_, false); }
 
 private:
-    bool LoadScene(engine::World& world, const std::string& name);
+    // The title has loaded: a kept run that can be continued is offered there.
+    void Offer();
     void Begin(engine::World& world);
     void End();
     void Keep();
