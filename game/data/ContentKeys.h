@@ -128,6 +128,7 @@ inline constexpr const char* kTemplates[] = {
     "Prefab/Effect/demonMarksEffect",
     "Prefab/Effect/monsterDeadEffect",
     "Prefab/UI/attractCaption",
+    "Prefab/UI/keptRunPanel",
     "Prefab/UI/breathOverallUpgradePanel",
     "Prefab/UI/characterLifeSlider",
     "Prefab/UI/eventTextEffectContainer",

@@ -205,6 +205,8 @@ std::optional<engine::ReplayReadResult> KeptRun::Find(engine::PrefStore& store,
              (found.mainBlank ? std::string("empty") : found.mainError) +
              (found.mainAside ? "; set aside as " + found.mainAside->string() : std::string()) + ")";
     if (found.from == Recovery::From::Backup) {
+        // The keep before takes its place, so the next start reads it at once.
+        store.SetString(kKey, found.text);
         notice += "; continuing from the one kept before it";
         return run;
     }

@@ -33,6 +33,7 @@
 #include "game/scenario/SampleFight.h"
 #include "game/scenario/Scenario.h"
 #include "game/ui/GameCanvas.h"
+#include "game/ui/title/KeptRunPanel.h"
 #include "game/ui/title/TitleCanvas.h"
 #include "game/ui/title/library/BreathLibraryPanel.h"
 #include "game/ui/title/library/LibraryPanel.h"
@@ -232,6 +233,16 @@ const PanelCase kPanels[] = {
          GameFileManager::instance->recoveryNotice =
              "存档已损坏且无可读备份：已重新开始（损坏的存档已另存）\n文件夹：/home/a-rather-long-user-name/"
              ".local/share/inkbreath/BreathRoad\n原因：\"featherCount\" has the wrong type";
+     }},
+    {"KeptRun", SceneName::Title, Late,
+     [](Scenario&) {
+         // The longest names of the content and a run of over an hour.
+         engine::ReplayHeader h;
+         h.character = "04 dou";
+         h.level = "03 level three";
+         std::vector<engine::ReplayFrame> frames(1);
+         frames[0].frameTime = 3725;
+         KeptRunPanel::NewKeptRunPanel(h, frames);
      }},
     // ---- the game scene ----
     {"Hud", SceneName::Game, Late, [](Scenario&) {}},
