@@ -288,6 +288,7 @@ const std::map<std::string, std::string> kTemplateCases = {
     {"gameLosePanel", "Lose"},
     {"gameSettlePanel", "Win"},
     {"gameWinPanel", "Win"},
+    {"keptRunPanel", "KeptRun"},
     {"libraryPanel", "LibraryBreaths"},
     {"optionsPanel", "Options"},
     {"pausePanel", "Pause"},
