@@ -249,9 +249,12 @@ engine::Co Bullet::DotsAttackIE() {
 
 void Bullet::AttackRandomEnemiesPos() {
     MonsterManager* mm = MonsterManager::instance.Get();
-    std::vector<Monster*> candidates;
-    if (mm) candidates = mm->GetMonstersInCircle(gameObject()->Position(), radius);
-    std::vector<Monster*> chosen;
+    // Reused lists, as the shape ticks use: a steady step of a breath that picks targets allocates
+    // nothing.
+    ScratchList candidateList, chosenList;
+    std::vector<Monster*>& candidates = candidateList.list;
+    std::vector<Monster*>& chosen = chosenList.list;
+    if (mm) mm->GetMonstersInCircle(gameObject()->Position(), radius, candidates);
     for (int32_t i = 0; i < targetCount; ++i) {
         if (candidates.empty()) continue;
         const int pick = engine::Random::Range(0, static_cast<int>(candidates.size()));
