@@ -29,6 +29,14 @@ std::string Plain(std::string s) {
     return s;
 }
 
+// A cell 22 characters wide, whatever they are: the packing, apart from any font.
+bool Fits22(std::string_view line) {
+    size_t n = 0;
+    for (unsigned char c : Plain(std::string(line)))
+        n += (c & 0xC0) != 0x80;
+    return n <= 22;
+}
+
 BreathBase::Numbers N(int dmg, float speed, float radius, float width = 0, float length = 0) {
     BreathBase::Numbers n;
     n.dmg = dmg;
@@ -50,20 +58,29 @@ TEST(OfferText, BreathLinesNameTheLevelAndEveryNumberThatChanges) {
         bool english;
         const char* lines;
     } cases[] = {
-        {"a new breath", 0, {}, N(5, 0.4f, 1.2f), 0, false, "\n1 级 · 伤害 5 · 间隔 2.5秒"},
-        {"a new breath, English", 0, {}, N(5, 0.4f, 1.2f), 0, true, "\nLv 1 · damage 5 · every 2.5 s"},
-        {"1 to 2", 1, N(5, 0.4f, 1.2f), N(7, 0.5f, 1.4f), 0, false,
-         "\n等级 1→2\n伤害 5→7 · 间隔 2.5→2秒\n范围 1.2→1.4"},
+        {"a new breath", 0, {}, N(5, 0.4f, 1.2f), 0, false, "水·涟漪斩\n1 级 · 伤害 5 · 间隔 2.5秒"},
+        {"a new breath, English",
+         0,
+         {},
+         N(5, 0.4f, 1.2f),
+         0,
+         true,
+         "水·涟漪斩\nLv 1 · damage 5 · every 2.5 s"},
+        {"1 to 2, beside the name", 1, N(5, 0.4f, 1.2f), N(7, 0.5f, 1.4f), 0, false,
+         "水·涟漪斩  等级 1→2\n伤害 5→7 · 间隔 2.5→2秒\n范围 1.2→1.4"},
         {"7 to 8, the top level", 7, N(17, 1, 2.4f), N(19, 1.1f, 2.6f), 0, false,
-         "\n等级 7→8 · 满级\n伤害 17→19 · 间隔 1→0.91秒\n范围 2.4→2.6"},
+         "水·涟漪斩  等级 7→8 · 满级\n伤害 17→19 · 间隔 1→0.91秒\n范围 2.4→2.6"},
         {"a number the level leaves alone is not named", 2, N(11, 0.12f, 3, 0.15f, 3),
-         N(14, 0.15f, 3, 0.15f, 3), 0, true, "\nLevel 2→3\ndamage 11→14 · every 8.3→6.7 s"},
+         N(14, 0.15f, 3, 0.15f, 3), 0, true, "水·涟漪斩  Level 2→3\ndamage 11→14\nevery 8.3→6.7 s"},
         {"attack speed shortens the time between shots", 1, N(5, 0.4f, 1.2f), N(7, 0.5f, 1.4f), 0.25f, false,
-         "\n等级 1→2\n伤害 5→7 · 间隔 2→1.6秒\n范围 1.2→1.4"},
+         "水·涟漪斩  等级 1→2\n伤害 5→7 · 间隔 2→1.6秒\n范围 1.2→1.4"},
+        {"hundredths where tenths hide the change; a long line splits", 3, N(9, 0.5f, 1.62f, 1.84f, 3.33f),
+         N(10, 0.55f, 1.64f, 2.6f, 3.71f), 0, false,
+         "水·涟漪斩  等级 3→4\n伤害 9→10 · 间隔 2→1.8秒\n范围 1.62→1.64\n宽 1.8→2.6 · 长 3.3→3.7"},
     };
     for (const auto& c : cases) {
-        std::string out;
-        OfferText::BreathLines(out, c.from, c.now, c.next, c.attackSpeed, 8, c.english, "#123456");
+        std::string out = "水·涟漪斩";
+        OfferText::BreathLines(out, c.from, c.now, c.next, c.attackSpeed, 8, c.english, "#123456", Fits22);
         EXPECT_EQ(Plain(out), c.lines) << c.what;
     }
 }
@@ -91,14 +108,11 @@ TEST(OfferText, ACellsNumbersComeFromTheBreathsOwnNextLevelUnderTheRunsModifiers
         const char* relic; // taken before the offer
         std::vector<std::string> says;
     } cases[] = {
-        {"water 1 at 1", "water 1", 1, nullptr, {"等级 1→2", "伤害 5→7 · 间隔 2.5→2秒", "范围 1.2→1.4"}},
+        {"water 1 at 1", "water 1", 1, nullptr, {"等级 1→2", "伤害 5→7", "间隔 2.5→2秒", "范围 1.2→1.4"}},
         {"water 1 at 7", "water 1", 7, nullptr, {"等级 7→8 · 满级", "伤害 17→19", "范围 2.4→2.6"}},
-        // The wind relic widens every breath but water's by 10 %: 1.2 and 1.6 become 1.32 and 1.76.
-        {"lightning 2 under a range relic",
-         "lightning 2",
-         1,
-         "03 wind haorl",
-         {"等级 1→2", "范围 1.32→1.76"}},
+        // The wind relic widens every breath but water's by 10 %: 1.2 and 1.6 become 1.32 and 1.76, shown
+        // as 1.3 and 1.8.
+        {"lightning 2 under a range relic", "lightning 2", 1, "03 wind haorl", {"等级 1→2", "范围 1.3→1.8"}},
         {"water 1 under the same relic", "water 1", 1, "03 wind haorl", {"范围 1.2→1.4"}},
     };
     for (const auto& c : cases) {

@@ -22,44 +22,71 @@ namespace {
 constexpr const char* kArrow = "→";
 constexpr const char* kDot = " · ";
 
-// One number a breath has, as its cell names it.
+// One number a breath has, as its cell names it; read gives 0 where the breath has none.
+enum class Kind { Whole, Decimal };
 struct Stat {
     const char* ch;
     const char* en;
     const char* unitCH;
     const char* unitEN;
-    std::string (*read)(const BreathBase::Numbers&, float attackSpeed);
+    Kind kind;
+    float (*read)(const BreathBase::Numbers&, float attackSpeed);
 };
 
-std::string Whole(int32_t v) {
-    return std::to_string(v);
-}
-
 // The time between shots: the timer fills at speed x (1 + attack speed) per second.
-std::string Interval(const BreathBase::Numbers& n, float attackSpeed) {
+float Interval(const BreathBase::Numbers& n, float attackSpeed) {
     const float rate = n.speed * (1 + attackSpeed);
-    if (!(rate > 0)) return "";
-    // Tenths of a second from one second on (9.5, 1.7), hundredths below it (0.91).
-    const float seconds = 1 / rate;
-    return seconds >= 1 ? OfferText::Number(std::round(seconds * 10) / 10) : OfferText::Number(seconds);
-}
-
-std::string Positive(float v) {
-    return v > 0 ? OfferText::Number(v) : "";
+    return rate > 0 ? 1 / rate : 0;
 }
 
 const Stat kStats[] = {
-    {"伤害", "damage", "", "", [](const BreathBase::Numbers& n, float) { return Whole(n.dmg); }},
-    {"间隔", "every", "秒", " s", &Interval},
-    {"范围", "range", "", "", [](const BreathBase::Numbers& n, float) { return Positive(n.radius); }},
-    {"宽", "width", "", "", [](const BreathBase::Numbers& n, float) { return Positive(n.width); }},
-    {"长", "length", "", "", [](const BreathBase::Numbers& n, float) { return Positive(n.length); }},
-    {"环宽", "ring", "", "", [](const BreathBase::Numbers& n, float) { return Positive(n.ringWidth); }},
-    {"次数", "hits", "", "",
-     [](const BreathBase::Numbers& n, float) { return n.workTime > 1 ? Whole(n.workTime) : ""; }},
-    {"目标", "targets", "", "",
-     [](const BreathBase::Numbers& n, float) { return n.targetCount > 0 ? Whole(n.targetCount) : ""; }},
+    {"伤害", "damage", "", "", Kind::Whole, [](const BreathBase::Numbers& n, float) { return float(n.dmg); }},
+    {"间隔", "every", "秒", " s", Kind::Decimal, &Interval},
+    {"范围", "range", "", "", Kind::Decimal, [](const BreathBase::Numbers& n, float) { return n.radius; }},
+    {"宽", "width", "", "", Kind::Decimal, [](const BreathBase::Numbers& n, float) { return n.width; }},
+    {"长", "length", "", "", Kind::Decimal, [](const BreathBase::Numbers& n, float) { return n.length; }},
+    {"环宽", "ring", "", "", Kind::Decimal, [](const BreathBase::Numbers& n, float) { return n.ringWidth; }},
+    {"次数", "hits", "", "", Kind::Whole,
+     [](const BreathBase::Numbers& n, float) { return n.workTime > 1 ? float(n.workTime) : 0; }},
+    {"目标", "targets", "", "", Kind::Whole,
+     [](const BreathBase::Numbers& n, float) { return float(n.targetCount); }},
 };
+
+// A number as the cell shows it: whole, or with `decimals` places (tenths from 1 up, hundredths
+// below, when `decimals` is 0), without trailing zeros.
+std::string Shown(Kind kind, float v, int decimals = 0) {
+    if (kind == Kind::Whole) return std::to_string(std::lround(v));
+    if (decimals == 0) decimals = v >= 1 ? 1 : 2;
+    const float scale = decimals == 1 ? 10.0f : 100.0f;
+    return OfferText::Number(std::round(v * scale) / scale);
+}
+
+// A cell's width in ems of its font, roughly: a Chinese character or an arrow one, a Latin letter,
+// digit or space a little over half. Enough to keep a line inside the cell.
+float Ems(std::string_view s) {
+    float w = 0;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        w += c < 0x80 ? 0.56f : n == 2 ? 0.6f : 1.0f;
+        i += n;
+    }
+    return w;
+}
+
+// What a line of the level-up cell holds at its size (its text is 580 wide at 42 or 38).
+constexpr float kLineEms = 13.5f;
+
+// A line without its colour tags.
+std::string Stripped(std::string_view line) {
+    std::string s(line);
+    for (size_t open; (open = s.find('<')) != std::string::npos;) {
+        const size_t close = s.find('>', open);
+        if (close == std::string::npos) break;
+        s.erase(open, close - open + 1);
+    }
+    return s;
+}
 
 void Open(std::string& out, std::string_view ink) {
     out += "<color=";
@@ -67,18 +94,23 @@ void Open(std::string& out, std::string_view ink) {
     out += ">";
 }
 
-// Appends items two to a line, each line in the ink.
-void Items(std::string& out, const std::vector<std::string>& items, std::string_view ink) {
-    for (size_t i = 0; i < items.size(); i += 2) {
+// Appends items in the ink, as many to a line as fit.
+void Items(std::string& out, const std::vector<std::string>& items, std::string_view ink,
+           const OfferText::LineFits& fits) {
+    for (size_t i = 0; i < items.size();) {
+        std::string line = items[i++];
+        while (i < items.size() && fits(line + kDot + items[i]))
+            line += kDot + items[i++];
         out += "\n";
         Open(out, ink);
-        out += items[i];
-        if (i + 1 < items.size()) {
-            out += kDot;
-            out += items[i + 1];
-        }
-        out += "</color>";
+        out += line + "</color>";
     }
+}
+
+// The last line of `out` so far.
+std::string_view LastLine(const std::string& out) {
+    const size_t from = out.rfind('\n');
+    return std::string_view(out).substr(from == std::string::npos ? 0 : from + 1);
 }
 
 std::string Say(bool english, const char* ch, const char* en) {
@@ -86,6 +118,10 @@ std::string Say(bool english, const char* ch, const char* en) {
 }
 
 } // namespace
+
+bool OfferText::Estimate(std::string_view line) {
+    return Ems(Stripped(line)) <= kLineEms;
+}
 
 std::string OfferText::Number(float value) {
     char buf[32];
@@ -109,15 +145,15 @@ std::string OfferText::Percent(float fraction) {
 
 void OfferText::BreathLines(std::string& out, int32_t from, const BreathBase::Numbers& now,
                             const BreathBase::Numbers& next, float attackSpeed, int32_t topLevel,
-                            bool english, std::string_view ink) {
+                            bool english, std::string_view ink, const LineFits& fits) {
     const int32_t to = from + 1;
     std::vector<std::string> items;
     if (from <= 0) {
         // A new breath: the level it starts at and what it hits for and how often.
         std::string first = english ? "Lv 1" : "1 级";
         for (const Stat* s : {&kStats[0], &kStats[1]})
-            if (std::string v = s->read(next, attackSpeed); !v.empty())
-                first += std::string(kDot) + Say(english, s->ch, s->en) + " " + v +
+            if (const float v = s->read(next, attackSpeed); v > 0)
+                first += std::string(kDot) + Say(english, s->ch, s->en) + " " + Shown(s->kind, v) +
                          Say(english, s->unitCH, s->unitEN);
         out += "\n";
         Open(out, ink);
@@ -127,16 +163,23 @@ void OfferText::BreathLines(std::string& out, int32_t from, const BreathBase::Nu
     std::string level = english ? "Level " : "等级 ";
     level += std::to_string(from) + kArrow + std::to_string(to);
     if (to == topLevel) level += english ? " · top" : " · 满级";
-    out += "\n";
+    // Beside the name when it fits there, so the numbers have the lines below.
+    out += fits(std::string(LastLine(out)) + "  " + level) ? "  " : "\n";
     Open(out, ink);
     out += level + "</color>";
     for (const Stat& s : kStats) {
-        const std::string a = s.read(now, attackSpeed), b = s.read(next, attackSpeed);
-        if (a == b || b.empty()) continue;
-        items.push_back(Say(english, s.ch, s.en) + " " + (a.empty() ? "0" : a) + kArrow + b +
-                        Say(english, s.unitCH, s.unitEN));
+        const float a = s.read(now, attackSpeed), b = s.read(next, attackSpeed);
+        if (a == b || !(b > 0)) continue;
+        // Tenths, or hundredths where tenths would hide the change.
+        std::string sa = a > 0 ? Shown(s.kind, a) : "0", sb = Shown(s.kind, b);
+        if (sa == sb && s.kind == Kind::Decimal) {
+            sa = a > 0 ? Shown(s.kind, a, 2) : "0";
+            sb = Shown(s.kind, b, 2);
+        }
+        if (sa == sb) continue;
+        items.push_back(Say(english, s.ch, s.en) + " " + sa + kArrow + sb + Say(english, s.unitCH, s.unitEN));
     }
-    Items(out, items, ink);
+    Items(out, items, ink, fits);
 }
 
 void OfferText::ElementLines(std::string& out, std::string_view typeName, TypeBonus before, TypeBonus after,
@@ -216,7 +259,7 @@ std::unique_ptr<TempDataManager> Preview(const TempDataManager& tm, std::string_
 
 } // namespace
 
-void OfferText::ForUpgrade(std::string& out, const UpgradeDataSO& record) {
+void OfferText::ForUpgrade(std::string& out, const UpgradeDataSO& record, const LineFits& fits) {
     const bool english = Preferences::Current().language == "en";
     const TempDataManager* tm = TempDataManager::instance.Get();
     const BreathController* bc = BreathController::instance.Get();
@@ -244,7 +287,7 @@ void OfferText::ForUpgrade(std::string& out, const UpgradeDataSO& record) {
     // Both levels under the modifiers as they stand: an element taken since the last refresh counts.
     const UpgradeManager* um = UpgradeManager::instance.Get();
     BreathLines(out, from, breath->NumbersAt(from), breath->NumbersAt(from + 1),
-                tm ? tm->additionalAttackSpeed : 0, um ? um->upgradeMaxLevel : 8, english, ink);
+                tm ? tm->additionalAttackSpeed : 0, um ? um->upgradeMaxLevel : 8, english, ink, fits);
 }
 
 void OfferText::ForOverall(std::string& out, const BreathOverallUpgradeDataSO& record) {

@@ -14,6 +14,7 @@
 #include "game/data/UpgradeDataSO.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ class TempDataManager;
 
 class OfferText {
 public:
+    // Whether a line (colour tags and all) fits on one line of the cell. The cell measures with its
+    // font; without one, Estimate() judges.
+    using LineFits = std::function<bool(std::string_view line)>;
+    static bool Estimate(std::string_view line);
+
     // A type's bonuses, as fractions (0.1 = +10 %): the damage, speed and range of its breaths.
     struct TypeBonus {
         float damage = 0, speed = 0, range = 0;
@@ -32,10 +38,11 @@ public:
     // level it starts at and its first numbers, after the description; otherwise the level it goes
     // to (marked when it is `topLevel`) and each number that changes, now → next. The time between
     // shots counts the run's `attackSpeed` (additionalAttackSpeed), as the breath's timer does; `ink`
-    // colours the numbers.
+    // colours the numbers. The level goes beside the name when that line `fits`, and the numbers go
+    // as many to a line as fit.
     static void BreathLines(std::string& out, int32_t from, const BreathBase::Numbers& now,
                             const BreathBase::Numbers& next, float attackSpeed, int32_t topLevel,
-                            bool english, std::string_view ink);
+                            bool english, std::string_view ink, const LineFits& fits = Estimate);
     // Pure. An element's lines: its type's damage and speed bonus before → after, then how many of
     // the run's breaths it strengthens, or plainly that the run holds none of its type.
     static void ElementLines(std::string& out, std::string_view typeName, TypeBonus before, TypeBonus after,
@@ -46,7 +53,7 @@ public:
 
     // The whole text of a level-up cell for `record` in the run as it stands; the record's own name
     // and description when the run's managers are missing.
-    static void ForUpgrade(std::string& out, const UpgradeDataSO& record);
+    static void ForUpgrade(std::string& out, const UpgradeDataSO& record, const LineFits& fits = Estimate);
     // The whole text of an overall-upgrade cell.
     static void ForOverall(std::string& out, const BreathOverallUpgradeDataSO& record);
 

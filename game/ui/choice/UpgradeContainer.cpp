@@ -1,6 +1,8 @@
 #include "game/ui/choice/UpgradeContainer.h"
 
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMetrics.h"
 #include "game/breath/BreathController.h"
 #include "game/manager/RelicManager.h"
 #include "game/manager/SpriteManager.h"
@@ -52,10 +54,22 @@ void UpgradeContainer::ShowContainer() {
         // smaller keeps both inside the cell, above its level points. The Chinese one is a little
         // smaller than the template's too, so a new breath's name, two lines of description and its
         // numbers fit above the points.
-        text->fontSize =
+        const int start =
             Preferences::Current().language == "en" ? fontSizeCH_ * 5 / 6 : fontSizeCH_ * 11 / 12;
-        // What the pick gives, in numbers: the breath's next level or the element's next stack.
-        OfferText::ForUpgrade(text->text, *upgradeDataSO);
+        // What the pick gives, in numbers: the breath's next level or the element's next stack. A
+        // line fits when the cell's own font sets it within the text's width; a text too tall for
+        // the cell (a long description above a new breath's numbers) is set a size or two smaller
+        // rather than run over the level points.
+        const auto* rect = text->GetComponent<engine::ui::RectTransform>();
+        const engine::Vector2 room = rect ? rect->Size() : engine::Vector2();
+        for (int size = start;; size -= 2) {
+            text->fontSize = size;
+            OfferText::ForUpgrade(text->text, *upgradeDataSO, [room, size](std::string_view line) {
+                return room.x <= 0 ? OfferText::Estimate(line)
+                                   : engine::ui::MeasureText(line, size, 0).x <= room.x;
+            });
+            if (room.y <= 0 || size - 2 < kSmallestFontSize || text->PreferredSize(room.x).y <= room.y) break;
+        }
     }
 
     const int32_t level = LevelOf(*upgradeDataSO);

@@ -20,6 +20,8 @@ public:
 
     static constexpr float kEnableSeconds = 0.5f;
     static constexpr float kIconLength = 200;
+    // The smallest size a cell's text is set at to keep it inside the cell.
+    static constexpr int kSmallestFontSize = 32;
 
     engine::Ref<engine::ui::Image> containerImage; // the frame, by breath type
     engine::Ref<engine::ui::Image> icon;
