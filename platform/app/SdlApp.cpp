@@ -113,6 +113,7 @@ SdlApp::~SdlApp() {
 bool SdlApp::Open(std::string& error) {
     sdlStarted_ = true;
     if (!StartVideo(error)) return false;
+    input_.WatchTouchesBeyondCanvas(); // before the renderer's own watch pins touches to the canvas
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::LogNotice(std::string("no game controllers (") + SDL_GetError() + ")");
 
@@ -147,6 +148,7 @@ bool SdlApp::Open(std::string& error) {
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+    input_.SetRenderer(renderer_);
     frame_ = std::make_unique<FrameRenderer>(renderer_, content_);
 
 #ifdef __EMSCRIPTEN__

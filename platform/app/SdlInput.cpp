@@ -22,8 +22,42 @@ constexpr int kNoPointer = -2;
 SdlInput::SdlInput(PointerHandlers handlers) : handlers_(std::move(handlers)) {}
 
 SdlInput::~SdlInput() {
+    if (watching_) SDL_DelEventWatch(&SdlInput::WatchTouch, this);
     for (SDL_GameController* c : controllers_)
         SDL_GameControllerClose(c);
+}
+
+void SdlInput::WatchTouchesBeyondCanvas() {
+    if (watching_) return;
+    SDL_AddEventWatch(&SdlInput::WatchTouch, this);
+    watching_ = true;
+}
+
+int SdlInput::WatchTouch(void* self, SDL_Event* e) {
+    if (e->type != SDL_FINGERDOWN && e->type != SDL_FINGERMOTION && e->type != SDL_FINGERUP) return 1;
+    auto& raw = static_cast<SdlInput*>(self)->rawTouches_;
+    if (raw.size() >= 256) raw.pop_front(); // events nobody took (the queue overflowed)
+    raw.push_back({e->type, e->tfinger.fingerId, e->tfinger.x, e->tfinger.y});
+    return 1;
+}
+
+Vector2 SdlInput::FingerPoint(const SDL_TouchFingerEvent& finger) {
+    Vector2 at(finger.x * engine::kViewPixelWidth, finger.y * engine::kViewPixelHeight);
+    std::optional<RawTouch> raw;
+    while (!rawTouches_.empty() && !raw) {
+        if (rawTouches_.front().type == finger.type && rawTouches_.front().finger == finger.fingerId)
+            raw = rawTouches_.front();
+        rawTouches_.pop_front();
+    }
+    auto pinned = [](float v) { return v <= 0.0f || v >= 1.0f; };
+    SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (!raw || w <= 0 || h <= 0 || !(pinned(finger.x) || pinned(finger.y))) return at;
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(renderer_, static_cast<int>(std::lround(raw->x * w)),
+                              static_cast<int>(std::lround(raw->y * h)), &x, &y);
+    return {x, y};
 }
 
 std::optional<Key> SdlInput::KeyOf(SDL_Scancode code) {
@@ -172,7 +206,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break; // touches made up from the mouse
-        Vector2 at = *CanvasPoint(e);
+        Vector2 at = FingerPoint(e.tfinger);
         int pointer = PointerOfFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (pointer == kNoPointer) break;
         if (e.type == SDL_FINGERDOWN) {

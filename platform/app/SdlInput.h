@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -47,6 +48,13 @@ public:
     // Presses a key for the coming frame without a key event (the window's Away).
     void Press(engine::Key k) { pressed_[static_cast<int>(k)] = true; }
     const OnScreenJoystick& Joystick() const { return joystick_; }
+    // Touches in the bars beside (or above and below) the letterboxed canvas. SDL's renderer pins
+    // every touch to the canvas's edge, so a drag in a bar would stop steering along that side. A
+    // watch added before the renderer sees each touch as SDL got it, and a touch that arrives
+    // pinned is taken from there instead, as a point beyond the canvas. Call once video is up and
+    // before the renderer is made; then hand over the renderer, which maps window to canvas.
+    void WatchTouchesBeyondCanvas();
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     static std::optional<engine::Key> KeyOf(SDL_Scancode code);
     // A controller button (SDL_GameControllerButton) as the key it presses this frame.
@@ -75,6 +83,9 @@ private:
     void PointerMove(int pointer, engine::Vector2 at);
     void PointerUp(int pointer, engine::Vector2 at);
     int PointerOfFinger(SDL_FingerID finger, bool create);
+    // The canvas point of a touch event, beyond the canvas where SDL pinned it to the edge.
+    engine::Vector2 FingerPoint(const SDL_TouchFingerEvent& finger);
+    static int WatchTouch(void* self, SDL_Event* e);
 
     PointerHandlers handlers_;
     OnScreenJoystick joystick_;
@@ -83,6 +94,16 @@ private:
     bool mouseDown_ = false;
     engine::Vector2 mouseAt_;
     std::vector<Finger> fingers_;
+    struct RawTouch {
+        Uint32 type;
+        SDL_FingerID finger;
+        float x, y; // 0..1 of the window, as SDL got it
+    };
+    // Touch events as the watch saw them, in the order they were queued; each event taken from
+    // the queue takes its own from the front.
+    std::deque<RawTouch> rawTouches_;
+    bool watching_ = false;
+    SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_GameController*> controllers_;
 };
 

@@ -15,4 +15,9 @@ void TellPageScene(const std::string& scene);
 // Runs `handler` each time the page is hidden, before the page stores the save folder.
 void OnPageHidden(std::function<void()> handler);
 
+// The middle of an active interface object on the canvas ("x,y" in canvas pixels, y down), found
+// by its name and then a path below it ("pausePanel/card/resumeButton"; "*" takes the first child
+// showing, as in "upgradeChoosePanel/card/cells/*"); "" when none shows.
+std::string InterfaceCentre(const std::string& path);
+
 } // namespace platform

@@ -38,7 +38,7 @@ function(game_web_program target)
     set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GAME_WEB_DIR})
     target_link_options(${target} PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
-        -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=FS -lidbfs.js
+        -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=FS,ccall -lidbfs.js
         "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/prerun.js"
         "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/drawscale.js")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/prerun.js

@@ -66,7 +66,7 @@ document.getElementById('plain').addEventListener('click', function () {
 // the most device pixels per CSS pixel to draw at (a number, or "full").
 var params = new URLSearchParams(location.search);
 function argumentsFromAddress() {
-    var allowed = ['scene', 'seed', 'debug', 'breaths', 'sample', 'autoplay', 'run-unfocused'];
+    var allowed = ['scene', 'seed', 'debug', 'breaths', 'sample', 'autoplay', 'run-unfocused', 'continue'];
     var args = [];
     params.forEach(function (value, name) {
         if (name === 'scale') return;

@@ -213,6 +213,45 @@ TEST(AppInput, PointerEventsLandOnTheLetterboxedCanvas) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Held sideways, the upright canvas leaves bars left and right; a drag there steers as anywhere.
+TEST(AppInput, ADragInTheBarsBesideTheCanvasSteers) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 1688, 780, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        SdlInput input;
+        input.WatchTouchesBeyondCanvas(); // before the renderer, as the app does
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        SDL_RenderSetLogicalSize(renderer, 1080, 1920);
+        input.SetRenderer(renderer);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        // The canvas shows 439 pixels wide in the middle: the left bar is 0..0.37 of the window.
+        const float path[][2] = {{0.05f, 0.5f}, {0.12f, 0.5f}, {0.2f, 0.5f}};
+        for (size_t i = 0; i < std::size(path); ++i) {
+            SDL_Event f{};
+            f.type = i == 0 ? SDL_FINGERDOWN : SDL_FINGERMOTION;
+            f.tfinger.touchId = 1;
+            f.tfinger.fingerId = 7;
+            f.tfinger.windowID = SDL_GetWindowID(window);
+            f.tfinger.x = path[i][0];
+            f.tfinger.y = path[i][1];
+            SDL_PushEvent(&f);
+        }
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            input.HandleEvent(e);
+        engine::InputState state;
+        input.Update(state);
+        EXPECT_TRUE(state.joystickActive);
+        EXPECT_LT(state.joystickCenter.x, 0); // where the finger went down: beyond the canvas's left edge
+        EXPECT_GT(state.horizontal, 0.5f);    // and the drag to the right steers right
+        SDL_DestroyRenderer(renderer);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(AppFrameClock, HoldsWhileAwayAndResumesWithoutCatchingUp) {
     EXPECT_FALSE(platform::FrameClock::ShouldHold(false, true, false));
     EXPECT_TRUE(platform::FrameClock::ShouldHold(false, false, false));

@@ -43,21 +43,21 @@ function drawnShare(image) {
     return { lit: lit / (image.rgba.length / (4 * 7)), colours: colours.size };
 }
 
-// Where the swordsman is: the middle of the pixels of his green checked coat, which nothing else
-// on the road shares (the grass is a duller, yellower green).
+// Where the swordsman is: the middle of the gold of his ring and the marker above him, which
+// nothing else on the road shares; the top rows are left out, where breath frames can be yellow.
 function swordsman(image, pixelRatio = phone.viewport.deviceScaleFactor) {
     let sumX = 0, sumY = 0, count = 0;
-    for (let y = 0; y < image.height; y += 2)
+    for (let y = Math.floor(image.height * 0.15); y < image.height; y += 2)
         for (let x = 0; x < image.width; x += 2) {
             const i = (y * image.width + x) * 4;
             const r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
-            if (g > 100 && g - r > 55 && g - b > 25) {
+            if (r > 220 && g > 170 && b < 110 && r - b > 130) {
                 sumX += x;
                 sumY += y;
                 ++count;
             }
         }
-    if (count < 50) return null;
+    if (count < 20) return null;
     return { x: sumX / count / pixelRatio, y: sumY / count / pixelRatio };
 }
 
@@ -70,31 +70,30 @@ async function tapCanvas(page, x, y) {
     const at = onPage(page.viewport(), x, y);
     await page.touchscreen.tap(at.x, at.y);
 }
-// The share of a square of the canvas (centre and half side in canvas units) whose pixels pass `test`.
-function share(image, viewport, x, y, half, test) {
-    const dpr = image.width / viewport.width;
-    const from = onPage(viewport, x - half, y - half), to = onPage(viewport, x + half, y + half);
-    let hits = 0, all = 0;
-    for (let py = Math.round(from.y * dpr); py < Math.round(to.y * dpr); py += 3)
-        for (let px = Math.round(from.x * dpr); px < Math.round(to.x * dpr); px += 3) {
-            const i = (py * image.width + px) * 4;
-            ++all;
-            if (test(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2])) ++hits;
-        }
-    return all ? hits / all : 0;
+// Where an interface object shows, by its name and a path below it, as the game lays it out
+// (canvas pixels); null while none of that name is active.
+async function uiCentre(page, path) {
+    const at = await page.evaluate((path) => Module.ccall('breathroad_ui_centre', 'string', ['string'], [path]), path);
+    return at ? at.split(',').map(Number) : null;
 }
-// The parchment of the game's panels, and the red of their seals and close buttons.
-const parchment = (r, g, b) => r > 225 && g > 215 && b > 190;
-const red = (r, g, b) => r > 110 && g < 70 && b < 60;
-// An offer: three cells on parchment, and its red close button low on the right.
-const isOffer = (image, viewport) =>
-    share(image, viewport, 540, 890, 60, parchment) > 0.6 && share(image, viewport, 870, 1650, 40, red) > 0.2;
-async function waitForPanel(page, what, seen, seconds, file) {
-    for (let tries = 0; tries < seconds * 2; ++tries) {
-        if (seen(await screenshot(page, file), page.viewport())) return;
-        await sleep(500);
+// Waits for the object to show and to settle (panels come in with a short animation), then taps it.
+async function tapUi(page, path, seconds = 10) {
+    let at = null;
+    for (let tries = 0; !at; ++tries) {
+        if (tries > seconds * 5) throw new Error(`${path} did not show within ${seconds} s`);
+        at = await uiCentre(page, path);
+        if (!at) await sleep(200);
     }
-    throw new Error(`${what} did not show within ${seconds} s`);
+    await sleep(800);
+    at = (await uiCentre(page, path)) || at;
+    await tapCanvas(page, at[0], at[1]);
+}
+async function gone(page, path, seconds = 5) {
+    for (let tries = 0; tries < seconds * 5; ++tries) {
+        if (!(await uiCentre(page, path))) return;
+        await sleep(200);
+    }
+    throw new Error(`${path} still shows ${seconds} s after a tap on it`);
 }
 
 const server = await serve(webDir);
@@ -132,7 +131,7 @@ try {
     });
 
     await check("a tap on the title's start button starts a run", async () => {
-        await tapCanvas(page, 540, 1500); // the button sits low in the middle of the canvas
+        await tapUi(page, 'startButton');
         await sleep(2500); // the scene change
         if (!swordsman(await screenshot(page, 'run-start.png'))) throw new Error('no run started: the swordsman is not on the screen');
     });
@@ -267,51 +266,47 @@ try {
             fresh.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
             await fresh.goto(server.url + '?debug=shortLevel,monsterOntHitDead,allUnlocked&seed=7', { waitUntil: 'load' });
             await waitFor(fresh, 'the title', () => Module.scene === 'title', 20);
-            await sleep(1000);
-            await tapCanvas(fresh, 540, 1500); // 开始 / Start
+            await tapUi(fresh, 'startButton');
             await waitFor(fresh, 'the run', () => Module.scene === 'game', 10);
             const held = await waitFor(fresh, 'the screen kept on in the fight', () => !navigator.wakeLock || Module.screenHeld(), 5);
-            await waitForPanel(fresh, 'the level-up offer', isOffer, 30, 'flow-offer.png');
-            await sleep(1000); // the panel's entrance
-            await tapCanvas(fresh, 540, 890); // the middle cell
-            await sleep(1000);
-            if (isOffer(await screenshot(fresh), fresh.viewport())) throw new Error('the offer stayed open after a tap on a cell');
-            await tapCanvas(fresh, 1000, 80); // the pause button
-            await waitForPanel(fresh, 'the pause panel', (image, viewport) => share(image, viewport, 540, 920, 60, parchment) > 0.6, 5, 'flow-pause.png');
-            await sleep(1000);
-            await tapCanvas(fresh, 540, 800); // 继续 / Resume
-            await sleep(800);
-            // Offers keep coming as he levels up: each is answered with its middle cell until the end.
+            const cell = 'upgradeChoosePanel/card/cells/*';
+            await tapUi(fresh, cell, 30); // the first level-up offer's first cell
+            await gone(fresh, cell);
+            await screenshot(fresh, 'flow-offer-taken.png');
+            await tapUi(fresh, 'pauseButton');
+            await tapUi(fresh, 'pausePanel/card/resumeButton');
+            await gone(fresh, 'pausePanel/card/resumeButton');
+            // Offers keep coming as he levels up: each is answered with its first cell until the
+            // end panel shows; a first win names what it unlocked over it, one notice at a time.
             let offers = 1;
-            for (let tries = 0; ; ++tries) {
+            let back = null;
+            for (let tries = 0; !back; ++tries) {
                 if (tries > 120) throw new Error('the run did not end within a minute');
-                const image = await screenshot(fresh, 'flow-end.png');
-                if (isOffer(image, fresh.viewport())) {
+                if (await uiCentre(fresh, cell)) {
                     ++offers;
-                    await sleep(1000);
-                    await tapCanvas(fresh, 540, 890);
-                } else if (share(image, fresh.viewport(), 540, 700, 60, parchment) > 0.6) {
-                    break; // the end panel
+                    await tapUi(fresh, cell);
+                    await gone(fresh, cell);
                 }
-                await sleep(500);
+                back = (await uiCentre(fresh, 'gameWinPanel/card/backButton')) ? 'gameWinPanel/card/backButton' : (await uiCentre(fresh, 'gameLosePanel/card/backButton')) ? 'gameLosePanel/card/backButton' : null;
+                if (!back) await sleep(500);
             }
-            // A first win names what it unlocked (a character, a level) over the end panel, one
-            // notice after another: each one's 确认 / Confirm button is the one framed in red.
-            for (let notices = 0; notices < 4; ++notices) {
-                await sleep(2500);
-                if (share(await screenshot(fresh, 'flow-unlock.png'), fresh.viewport(), 540, 1151, 110, red) < 0.03) break;
-                await tapCanvas(fresh, 540, 1151);
+            await screenshot(fresh, 'flow-end.png');
+            const confirm = 'unlockNewStuffPanel/card/newStuffContainer/confirmButton';
+            let notices = 0;
+            for (let taps = 0; (await fresh.evaluate(() => Module.scene)) !== 'title'; ++taps) {
+                if (taps > 10) throw new Error('the end panel did not lead back to the title');
+                await sleep(1500); // a notice may follow the last one
+                if (await uiCentre(fresh, confirm)) {
+                    ++notices;
+                    await tapUi(fresh, confirm);
+                } else if (await uiCentre(fresh, back)) {
+                    await tapUi(fresh, back); // 返回标题 / Back to title
+                }
             }
-            // 返回标题 / Back to title on the end panel (a notice still fading out takes a tap).
-            for (let taps = 0; taps < 3 && (await fresh.evaluate(() => Module.scene)) !== 'title'; ++taps) {
-                await tapCanvas(fresh, 540, 1410);
-                await sleep(2000);
-            }
-            await screenshot(fresh, 'flow-back.png');
             await waitFor(fresh, 'the title again', () => Module.scene === 'title', 10);
             await sleep(1000);
             await screenshot(fresh, 'flow-title.png');
-            return `${offers} offers answered${held === true ? ', the screen kept on' : ''}`;
+            return `${offers} offers and ${notices} notices answered${held === true ? ', the screen kept on' : ''}`;
         } finally {
             await context.close();
         }
