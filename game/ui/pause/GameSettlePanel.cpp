@@ -164,27 +164,41 @@ void GameSettlePanel::ShowStats(const RunStats& stats, float runSeconds) {
 
     engine::ui::LineChart* c = chart.Get();
     if (!c) return;
-    // One point per bucket the run lasted, at least two so a short run still draws a line.
+    // One point per bucket the run lasted, at least two so a short run still draws a line. The last
+    // bucket is rarely whole: it shows its rate over the part the run filled, or goes when that part
+    // is too short to say anything.
     const float seconds = std::max(runSeconds, 0.0f);
-    const int buckets =
-        std::clamp(static_cast<int>(std::ceil(seconds / stats.BucketSeconds())), 2, RunStats::kMaxBuckets);
+    const float span = stats.BucketSeconds();
+    int buckets = std::clamp(static_cast<int>(std::ceil(seconds / span)), 2, RunStats::kMaxBuckets);
+    float lastScale = 1;
+    const float filled = seconds - static_cast<float>(buckets - 1) * span;
+    if (filled > 0 && filled < span) {
+        if (filled >= 2)
+            lastScale = span / filled;
+        else if (buckets > 2)
+            --buckets;
+    }
+    auto rate = [&](const RunStats::Row& row, int b) {
+        const float v = static_cast<float>(row.buckets[static_cast<size_t>(b)]);
+        return b == buckets - 1 ? v * lastScale : v;
+    };
     const size_t lines = std::min<size_t>(ranked.size(), kRows);
-    int64_t peak = 1;
+    float peak = 1;
     for (size_t i = 0; i < lines; ++i)
         for (int b = 0; b < buckets; ++b)
-            peak = std::max(peak, ranked[i]->buckets[static_cast<size_t>(b)]);
+            peak = std::max(peak, rate(*ranked[i], b));
     std::vector<float> values(static_cast<size_t>(buckets));
     c->SetSeriesCount(0);
     // The first-ranked line is drawn last, on top.
     for (size_t k = lines; k-- > 0;) {
         for (int b = 0; b < buckets; ++b)
-            values[static_cast<size_t>(b)] = static_cast<float>(ranked[k]->buckets[static_cast<size_t>(b)]);
+            values[static_cast<size_t>(b)] = rate(*ranked[k], b);
         c->SetSeries(lines - 1 - k, RankColour(static_cast<int>(k)), values);
     }
-    c->top = static_cast<float>(peak);
+    c->top = peak;
     if (engine::ui::Text* t = chartEndText.Get()) t->text = MinutesSeconds(seconds);
     if (engine::ui::Text* t = chartPeakText.Get())
-        t->text = ShortNumber(peak) + Preferences::Text(" / ", " per ") +
+        t->text = ShortNumber(static_cast<int64_t>(peak)) + Preferences::Text(" / ", " per ") +
                   (stats.BucketSeconds() < 60 ? std::to_string(static_cast<int>(stats.BucketSeconds())) +
                                                     Preferences::Text("秒", " s")
                                               : MinutesSeconds(stats.BucketSeconds()));
