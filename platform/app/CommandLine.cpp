@@ -69,7 +69,8 @@ const std::vector<CommandLineFlag> flags = {
      [](CommandLine& o, std::string_view v) { return NonEmpty("--breaths", v, o.breaths); }},
     {"--sample", "NAME",
      "set up a sample on the game scene: crowd (demons close in, demon marks on), burst (the demon king's "
-     "death burst over a crowd), upgrades, relics or overall (that choice panel, two seconds in)",
+     "death burst over a crowd), upgrades, elements (the level-up offer at level 9), relics or overall (that "
+     "choice panel, two seconds in)",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--sample", v, o.sample); }},
     {"--record", "FILE", "write each run's recording (its start, every frame's input) into FILE as it ends",
      [](CommandLine& o, std::string_view v) { return NonEmpty("--record", v, o.record); }},
