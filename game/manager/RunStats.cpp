@@ -81,8 +81,8 @@ void RunStats::RankedInto(std::vector<const Row*>& out) const {
 
 std::string RunStats::RowName(const Row& row) {
     if (row.record) {
-        // The form's own name, without its family and number ("Water Form 3: " or "水之呼吸 叁之型 "):
-        // the icon beside it says those.
+        // The breath's own name without its family ("Water: " of "Water: Ripple Slash"; a name
+        // with a space keeps what follows its last one): the icon beside it says the family.
         const std::string& name = row.record->ShownName();
         const size_t colon = name.rfind(": ");
         if (colon != std::string::npos) return name.substr(colon + 2);

@@ -87,14 +87,14 @@ TEST(OfferText, BreathLinesNameTheLevelAndEveryNumberThatChanges) {
 
 TEST(OfferText, ElementAndOverallLinesShowTheBonusBeforeAndAfter) {
     std::string out;
-    OfferText::ElementLines(out, "雷之呼吸", {0.1f, 0.1f, 0}, {0.2f, 0.2f, 0}, 2, false, "#123456");
-    EXPECT_EQ(Plain(out), "\n伤害 +10%→+20%\n速度 +10%→+20%\n作用于本局的 2 个雷之呼吸");
+    OfferText::ElementLines(out, "雷诀", {0.1f, 0.1f, 0}, {0.2f, 0.2f, 0}, 2, false, "#123456");
+    EXPECT_EQ(Plain(out), "\n伤害 +10%→+20%\n速度 +10%→+20%\n作用于本局的 2 个雷诀");
     out.clear();
     OfferText::ElementLines(out, "Fire breaths", {}, {0.1f, 0.1f, 0}, 0, true, "#123456");
     EXPECT_EQ(Plain(out), "\ndamage +0%→+10%\nspeed +0%→+10%\nNo Fire breaths yet: no effect");
     out.clear();
-    OfferText::OverallLines(out, "水之呼吸", {0.1f, 0.1f, 0}, {0.1f, 0.1f, 0.3f}, false, "#123456");
-    EXPECT_EQ(Plain(out), "\n所有水之呼吸\n范围 +0%→+30%");
+    OfferText::OverallLines(out, "水诀", {0.1f, 0.1f, 0}, {0.1f, 0.1f, 0.3f}, false, "#123456");
+    EXPECT_EQ(Plain(out), "\n所有水诀\n范围 +0%→+30%");
     EXPECT_EQ(OfferText::Percent(0.3f * 3), "+90%");
     EXPECT_EQ(OfferText::Percent(0.125f), "+12.5%");
     EXPECT_EQ(OfferText::Number(1.05f), "1.05");
@@ -145,9 +145,9 @@ TEST(OfferText, AnElementCellSaysPlainlyWhenTheRunHoldsNoBreathOfItsType) {
     std::string text;
     OfferText::ForUpgrade(text, *w.Record("element 2 lightning"));
     EXPECT_NE(Plain(text).find("伤害 +0%→+10%"), std::string::npos) << Plain(text);
-    EXPECT_NE(Plain(text).find("作用于本局的 1 个雷之呼吸"), std::string::npos) << Plain(text);
+    EXPECT_NE(Plain(text).find("作用于本局的 1 个雷诀"), std::string::npos) << Plain(text);
     OfferText::ForUpgrade(text, *w.Record("element 3 beast"));
-    EXPECT_NE(Plain(text).find("本局没有兽之呼吸，暂时无效"), std::string::npos) << Plain(text);
+    EXPECT_NE(Plain(text).find("本局没有兽诀，暂时无效"), std::string::npos) << Plain(text);
     // A second stack: the bonus it gives on top of the first.
     w.relics->AddElementDataSO(w.Record("element 2 lightning"));
     OfferText::ForUpgrade(text, *w.Record("element 2 lightning"));

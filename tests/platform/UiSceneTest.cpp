@@ -108,9 +108,9 @@ struct UiSceneTest : ::testing::Test {
         layout->spacing = {30, 0};
         layout->constraint = GridConstraint::FixedColumnCount;
         layout->constraintCount = 3;
-        const char* texts[] = {"水之呼吸\n<color=green>伤害 +10%</color>",
-                               "雷之呼吸 Lv2\n范围<color=green>扩大</color>",
-                               "兽之呼吸 beast breath 冷却缩短 cooldown"};
+        const char* texts[] = {"水诀\n<color=green>伤害 +10%</color>",
+                               "雷诀 Lv2\n范围<color=green>扩大</color>",
+                               "兽诀 beast breath 冷却缩短 cooldown"};
         for (const char* text : texts) {
             Image* cell = Picture("cell", grid->gameObject(), {}, {100, 100}, {0, 0, 1, 1});
             Picture("icon", cell->gameObject(), {0, -80}, {100, 100}, {1, 0, 0, 1}, {0.5f, 1});
