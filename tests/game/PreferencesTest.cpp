@@ -80,8 +80,8 @@ TEST_F(PreferencesTest, SettingsSurviveARestartBesideAnUntouchedSaveRecord) {
     EXPECT_FLOAT_EQ(p.musicVolume, 0.6f);
     EXPECT_FALSE(p.damageNumbers);
     EXPECT_EQ(Preferences::Text("水诀", "Water Breathing"), "Water Breathing");
-    EXPECT_EQ(Preferences::Text("水诀", ""), "水诀"); // no twin: the Chinese text
-    EXPECT_FLOAT_EQ(engine::Audio::EffectsLevel(), 0.3f);     // applied as they load
+    EXPECT_EQ(Preferences::Text("水诀", ""), "水诀");     // no twin: the Chinese text
+    EXPECT_FLOAT_EQ(engine::Audio::EffectsLevel(), 0.3f); // applied as they load
     EXPECT_FLOAT_EQ(engine::Audio::MusicLevel(), 0.6f);
 }
 
