@@ -34,6 +34,7 @@
 #include "platform/app/Recording.h"
 #include "platform/app/SdlApp.h"
 #include "platform/app/SystemLanguage.h"
+#include "platform/app/WebPage.h"
 
 #include <SDL.h>
 
@@ -227,6 +228,9 @@ int main(int argc, char** argv) {
         kept.emplace(driver, replay ? nullptr : session.Prefs(), std::move(settings));
         kept->Attach(session.GetWorld());
         driver.afterFrame = [&kept](float frameTime) { kept->AfterFrame(frameTime); };
+        // A hidden page may never come back (a phone ends it): the run is kept before the page
+        // stores the save folder.
+        platform::OnPageHidden([&kept] { kept->Flush(); });
     }
     // A kept run (or a run's recording to watch) starts in a world of its own, set up as the run
     // began; a continued one then goes on live.
