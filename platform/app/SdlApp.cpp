@@ -117,8 +117,14 @@ bool SdlApp::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::LogNotice(std::string("no game controllers (") + SDL_GetError() + ")");
 
-    if (engine::PrefStore* prefs = engine::PrefStore::Current())
-        if (auto text = prefs->GetString(WindowPrefs::kKey)) prefs_ = WindowPrefs::Parse(*text);
+    // Read by the rule of every file beside the save: text that is not a JSON object is kept aside
+    // and the backup (the size before) serves.
+    if (engine::PrefStore* prefs = engine::PrefStore::Current()) {
+        const engine::PrefStore::Recovery found = prefs->Recover(WindowPrefs::kKey, WindowPrefs::Check);
+        if (found.from == engine::PrefStore::Recovery::From::Main ||
+            found.from == engine::PrefStore::Recovery::From::Backup)
+            prefs_ = WindowPrefs::Parse(found.text);
+    }
     int width = prefs_.width, height = prefs_.height;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {

@@ -24,6 +24,10 @@ WindowPrefs WindowPrefs::Parse(const std::string& text) {
     return prefs;
 }
 
+std::string WindowPrefs::Check(const std::string& text) {
+    return nlohmann::json::parse(text, nullptr, false).is_object() ? "" : "not a JSON object";
+}
+
 std::string WindowPrefs::ToText() const {
     nlohmann::ordered_json j;
     j["width"] = width;

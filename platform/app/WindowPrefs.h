@@ -18,6 +18,8 @@ struct WindowPrefs {
     bool fullscreen = false;
 
     static WindowPrefs Parse(const std::string& text);
+    // Why stored text cannot serve ("" when it can): only text that is not a JSON object.
+    static std::string Check(const std::string& text);
     std::string ToText() const;
 };
 
