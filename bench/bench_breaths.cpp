@@ -162,10 +162,11 @@ void BM_BreathsStep(benchmark::State& state) {
 // The demon king's burst at its tenth pulse, the first to strike every monster alive: 2,000 demons
 // (with their own life) stand 40 units ahead, beyond that pulse's circle, so the step times the
 // strike on all of them and the 50 steps after it the deaths they leave (splashes, pickups, numbers).
-// The iteration time is the strike's step; the counters give the steps after it.
+// The iteration time is the strike's step; the counters give the steps after it and the crowd's
+// step just before it (stepBeforeMs), the part of the strike's step that is not the strike.
 void BM_BossBurstStrike(benchmark::State& state) {
     constexpr int kAfter = 50;
-    double laterSum = 0, laterMax = 0;
+    double laterSum = 0, laterMax = 0, beforeSum = 0, beforeMs = 0;
     int64_t runs = 0;
     uint64_t strikeAllocations = 0, laterAllocations = 0;
     for (auto _ : state) {
@@ -199,9 +200,14 @@ void BM_BossBurstStrike(benchmark::State& state) {
         // Nine pulses pass, then the tenth comes a quarter of a second (13 steps) later.
         while (live && live->attakIndex < BossDeadBullet::kStrikeAllFrom - 1)
             step();
-        for (int i = 0; i < 12; ++i)
-            step();
         using Clock = std::chrono::steady_clock;
+        for (int i = 0; i < 12; ++i) {
+            const auto a = Clock::now();
+            step();
+            // The last of these is the crowd's own step without the strike, for comparison.
+            beforeMs = std::chrono::duration<double, std::milli>(Clock::now() - a).count();
+        }
+        beforeSum += beforeMs;
         // BENCH_SITES=N: where the strike step's allocations come from (the clock still runs).
         const char* sites = std::getenv("BENCH_SITES");
         bench::Allocations::DropSitesAfter(0);
@@ -232,6 +238,7 @@ void BM_BossBurstStrike(benchmark::State& state) {
         laterAllocations += bench::Allocations::Count() - a1;
         ++runs;
     }
+    state.counters["stepBeforeMs"] = runs ? beforeSum / static_cast<double>(runs) : 0;
     state.counters["laterStepMeanMs"] = runs ? laterSum / static_cast<double>(runs * kAfter) : 0;
     state.counters["laterStepMaxMs"] = laterMax;
     state.counters["struck"] = kMonsters;

@@ -83,6 +83,9 @@ public:
         tweens_.clear();
         adding_.clear();
     }
+    // Room for `more` tweens beside those there now, taken ahead of a burst of them (every monster
+    // of a crowd struck at once shakes and is pushed), so the burst does not move the list.
+    void Reserve(size_t more) { tweens_.reserve(tweens_.size() + more); }
     // Tweens still running (neither ended nor killed).
     size_t Count() const;
     // True while a live tween runs on real time (it moves even while the game is paused).

@@ -499,10 +499,38 @@ bool World::MatchesShape(const ClonePool& pool, const GameObject* original) {
 
 // Takes a parked clone of the pool's shape and makes it a clone of the objects in sourceParts_, in
 // the order and with the values CloneTree would give a new one.
+namespace {
+void PrefetchLines(const void* p, size_t bytes) {
+    const auto* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(c + at);
+}
+} // namespace
+
 GameObject* World::Recycle(ClonePool& pool, GameObject* parent) {
     if (pool.free.empty()) return nullptr;
     std::unique_ptr<GameObject> rootOwned = std::move(pool.free.back());
     pool.free.pop_back();
+    {
+        // A parked clone's memory has not been touched since it was parked, and a burst of clones
+        // (the deaths of a whole crowd in one step) would wait on it object after object. The
+        // clones that come next are asked for ahead, one level of pointers each, so their misses
+        // overlap this one's work: the third next's root, the second next's parts, the next one's
+        // components.
+        const size_t n = pool.free.size();
+        if (n >= 3) PrefetchLines(pool.free[n - 3].get(), sizeof(GameObject));
+        if (n >= 2)
+            for (const auto& part : pool.free[n - 2]->parked_)
+                PrefetchLines(part.get(), sizeof(GameObject));
+        if (n >= 1) {
+            const GameObject* next = pool.free[n - 1].get();
+            for (const auto& c : next->components_)
+                __builtin_prefetch(c.get());
+            for (const auto& part : next->parked_)
+                for (const auto& c : part->components_)
+                    __builtin_prefetch(c.get());
+        }
+    }
     GameObject* root = rootOwned.get();
     recycledParts_.clear();
     recycledParts_.push_back(root);

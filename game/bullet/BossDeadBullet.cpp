@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/manager/MonsterManager.h"
 #include "game/manager/TempDataManager.h"
@@ -76,6 +77,8 @@ void BossDeadBullet::ReserveForDeaths(float share) {
     MonsterDeadEffect::Reserve(want(deaths));
     ExperiencePoint::Reserve(want(deaths * (1 + extra + feather)));
     TextEffect::Reserve(want(deaths));
+    // Each hit shakes its monster and pushes it: two tweens.
+    engine::World::Current().tweens.Reserve(want(2 * deaths));
 }
 
 int32_t BossDeadBullet::StrikeAllMonsters(int32_t _dmg) {
