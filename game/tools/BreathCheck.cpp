@@ -179,9 +179,24 @@ void BreathCheck::CheckBreathUses(engine::ContentStore& store, const Records& re
                 report("rule", b.file,
                        where + ": " + b.typeName + " answers to '" + b.recordKey +
                            "' but its upgradeDataSO is '" + b.sceneRecord + "', another breath's record");
-            if (!FamilyOfBreath(b.recordKey))
+            // The table lists each key with its class: a class that answers to a key the table gives
+            // another class was copied and kept the old key.
+            const BreathFamily* family = nullptr;
+            std::string_view listed;
+            for (const BreathFamily* f : BreathFamilies())
+                for (const BreathEntry& e : f->breaths)
+                    if (e.typeName == b.typeName || (listed.empty() && e.key == b.recordKey)) {
+                        family = f;
+                        listed = e.typeName;
+                    }
+            if (!family)
                 report("rule", b.file,
                        where + ": " + b.typeName + " is in no family's table, so no list shows it");
+            else if (listed != b.typeName)
+                report("rule", b.file,
+                       where + ": " + b.typeName + " answers to '" + b.recordKey + "', which the " +
+                           family->name + " family's table gives to " + std::string(listed) +
+                           ", and is in no table itself: a copied class that kept its key");
         } else if (b.sceneRecord.empty()) {
             report("rule", b.file, where + " has no upgradeDataSO, which picks its run modifiers");
         }

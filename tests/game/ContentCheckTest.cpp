@@ -1,9 +1,16 @@
 #include "game/tools/ContentCheck.h"
 #include "ContentCopy.h"
 #include "engine/ContentStore.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "game/breath/BreathBase.h"
+#include "game/breath/BreathController.h"
 #include "game/breath/BreathFamily.h"
+#include "game/data/CharacterDataSO.h"
 #include "game/data/ContentKeys.h"
+#include "game/data/UpgradeTreeDataSO.h"
+#include "game/scenario/Scenario.h"
+#include "game/tools/BreathCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +192,39 @@ TEST(ContentCheckTest, EveryKeyTheCodeWritesIsInTheCatalog) {
                     << entry.path() << " spawns " << (*it)[1];
         }
     EXPECT_GT(files, 100);
+}
+
+namespace {
+// A breath class copied from water 1, its key kept, and never listed in a family's table.
+class StrayBreath : public game::BreathBase {
+public:
+    GAME_BREATH(StrayBreath, "water 1", "Prefab/Bullet/waterOneBullet")
+};
+GAME_REGISTER_COMPONENT(StrayBreath);
+} // namespace
+
+TEST(ContentCheckTest, ACopiedBreathClassThatKeptItsKeyIsRefused) {
+    engine::SetLogQuiet(true);
+    game::Scenario scenario;
+    engine::ContentStore& store = scenario.Content();
+    engine::GameObject* holder = scenario.World().CreateGameObject("breathHolder");
+    holder->SetActive(false); // as the check sees a scene: built, not woken
+    holder->AddComponent<game::BreathController>();
+    scenario.World().CreateGameObject("stray", holder)->AddComponent<StrayBreath>();
+    game::BreathCheck check;
+    check.Collect("Scenes/game.json", holder);
+    const auto upgrades = store.LoadAll<game::UpgradeDataSO>(game::UpgradeDataSO::kFolder);
+    const auto characters = store.LoadAll<game::CharacterDataSO>(game::CharacterDataSO::kFolder);
+    const auto tree = store.LoadAll<game::UpgradeTreeDataSO>(game::UpgradeTreeDataSO::kFolder);
+    std::string report;
+    check.Check(store, {upgrades, characters, tree},
+                [&](const char* kind, const std::string& file, const std::string& why) {
+                    report += std::string("[") + kind + "] " + file + ": " + why + "\n";
+                });
+    engine::SetLogQuiet(false);
+    EXPECT_NE(
+        report.find("[rule] Scenes/game.json: breath 'breathHolder/stray': StrayBreath answers to 'water 1', "
+                    "which the water family's table gives to WaterBreathOne, and is in no table itself"),
+        std::string::npos)
+        << report;
 }
