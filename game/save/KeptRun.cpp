@@ -90,7 +90,21 @@ void KeptRun::Offer() {
     if (!store_ || (skip && skip())) return;
     std::string notice;
     std::optional<engine::ReplayReadResult> run = Find(*store_, settings_.contentDigest, notice);
-    if (!notice.empty()) engine::LogError(notice);
+    if (!notice.empty()) {
+        engine::LogError(notice);
+        // The player hears of it in the window too, with the save's own notices.
+        if (GameFileManager* save = GameFileManager::Live()) {
+            std::string& line = save->recoveryNotice;
+            line +=
+                (line.empty() ? "" : "\n") +
+                (run ? Preferences::Text("上一局的录像已损坏：从五秒前存下的地方继续",
+                                         "The last run's recording was damaged: it goes on from the keep "
+                                         "five seconds before")
+                     : Preferences::Text("上一局的录像无法继续，已另存在存档旁",
+                                         "The last run's recording cannot be continued; it was kept aside "
+                                         "beside the save"));
+        }
+    }
     if (run) KeptRunPanel::NewKeptRunPanel(run->header, run->frames);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/replay/ReplayFile.h"
 #include "game/autoplay/AttractMode.h"
 #include "game/save/KeptRun.h"
+#include "game/ui/SaveProblemPanel.h"
 #include "game/ui/title/KeptRunPanel.h"
 
 #include <filesystem>
@@ -163,4 +164,8 @@ TEST_F(KeptRunTest, AKeptRunThatCannotBeContinuedIsSetAsideWithALine) {
     EXPECT_FALSE(game::KeptRunPanel::instance.Get());
     Frames(1);
     EXPECT_TRUE(At("TitleCanvas/titlePanel/startButton"));
+    // The player is told in the window as well, by the save's notice panel.
+    ASSERT_TRUE(game::SaveProblemPanel::instance.Get());
+    EXPECT_NE(game::SaveProblemPanel::instance->contentText->text.find("上一局的录像无法继续"),
+              std::string::npos);
 }
