@@ -252,7 +252,12 @@ int main(int argc, char** argv) {
         std::optional<engine::ReplayReadResult> run =
             session.Prefs() ? game::KeptRun::Find(*session.Prefs(), digest, notice) : std::nullopt;
         if (!notice.empty()) engine::LogError(notice);
-        return run && startRecordedRun(*run, engine::FrameDriver::AtEnd::PlayOn);
+        if (!run || !startRecordedRun(*run, engine::FrameDriver::AtEnd::PlayOn)) return false;
+        engine::LogNotice("continuing the kept run: " + std::to_string(run->frames.size()) +
+                          " frames to catch up");
+        // The run plays with its own settings; the runs after it with the launch's.
+        kept->onEnded = [&] { applySettings(launch.debugSwitches, launch.breaths, launch.autoChoose); };
+        return true;
     };
     // A best run's recording watched from the title's Records screen plays on a scratch copy of the
     // save (the recording brings the save it began with) and keeps nothing; at its end, or when the

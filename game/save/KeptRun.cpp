@@ -197,6 +197,7 @@ void KeptRun::End() {
     if (store_) store_->DeleteKey(kKey);
     if (driver_.Recorder() == recorder_.get()) driver_.Record(nullptr);
     recorder_.reset();
+    if (onEnded) std::exchange(onEnded, nullptr)();
 }
 
 std::optional<engine::ReplayReadResult> KeptRun::Find(engine::PrefStore& store,

@@ -68,6 +68,9 @@ public:
     void Attach(engine::World& world);
     // No run is begun while this says so (the title's demo).
     std::function<bool()> skip;
+    // Called once when the run being played ends (won, lost or left), then cleared: a continued
+    // run's settings give way to the launch's.
+    std::function<void()> onEnded;
     // After every frame, played or live.
     void AfterFrame(float frameTime);
     // Keeps the run as it stands now (the game is closing, or going to the background).
