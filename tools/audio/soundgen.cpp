@@ -565,6 +565,57 @@ Track Blood(int variant) {
     return Finish(t, 0.15f);
 }
 
+// The breath families' own firing sounds, soft because a family fires many times a second under
+// the demon marks (their voices are capped by folder, as the splashes are).
+
+// Fire: a short hiss of flame with a few crackles.
+Track FireBreath(int variant) {
+    Rng rng(800 + static_cast<uint64_t>(variant));
+    Track t = Mono();
+    const float length = 0.22f + 0.03f * static_cast<float>(variant);
+    Biquad roar;
+    roar.SetBandPass(900 + 250 * static_cast<float>(variant), 0.6f);
+    const int n = static_cast<int>(length * kRate);
+    for (int i = 0; i < n; ++i) {
+        const float s = static_cast<float>(i) / kRate;
+        const float env = std::min(1.0f, s / 0.03f) * std::exp(-s / 0.08f);
+        t.Add(i, roar.Run(rng.Noise()) * env * 1.6f, 0);
+    }
+    for (int c = 0; c < 4; ++c) { // crackles: clicks of a few samples
+        const int64_t at = static_cast<int64_t>(rng.Range(0.02f, length - 0.03f) * kRate);
+        for (int i = 0; i < 40; ++i)
+            t.Add(at + i, rng.Noise() * std::exp(-static_cast<float>(i) / 8) * 0.5f, 0);
+    }
+    return Finish(t, 0.12f);
+}
+
+// Wind: a swoosh, band-passed noise whose pitch sweeps up and falls away.
+Track WindBreath(int variant) {
+    Rng rng(810 + static_cast<uint64_t>(variant));
+    Track t = Mono();
+    const float length = 0.26f + 0.04f * static_cast<float>(variant);
+    const int n = static_cast<int>(length * kRate);
+    Biquad air;
+    for (int i = 0; i < n; ++i) {
+        const float s = static_cast<float>(i) / kRate, u = s / length;
+        if (i % 64 == 0)
+            air.SetBandPass(600 + 1800 * u * (1 - u) * (1 + 0.3f * static_cast<float>(variant)), 1.6f);
+        const float env = std::sin(kPi * u) * std::sin(kPi * u);
+        t.Add(i, air.Run(rng.Noise()) * env * 2.2f, 0);
+    }
+    return Finish(t, 0.12f);
+}
+
+// Flower: a soft high pluck with a bell's shimmer over it.
+Track FlowerBreath(int variant) {
+    Rng rng(820 + static_cast<uint64_t>(variant));
+    Track t = Mono();
+    const float notes[2] = {86, 90};
+    Pluck(t, 0, notes[variant % 2], 0.35f, 0.5f, 0, 0.7f, 0.3f, rng);
+    Bell(t, static_cast<int64_t>(0.02f * kRate), notes[variant % 2] + 12, 0.12f, 0, 0.3f);
+    return Finish(t, 0.1f);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Music helpers: a song places notes by beat on a circular track.
 
@@ -777,5 +828,13 @@ int main(int argc, char** argv) {
         write("blood/blood" + std::to_string(v), Blood(v), false, 0.4f);
     write("Music/title", TitleTheme(), true, 0.1f);
     write("Music/fight", FightTheme(), true, 0.1f);
+    // After the rest, so that adding them left every earlier file as it was.
+    for (const char* folder : {"fire", "wind", "flower"})
+        std::filesystem::create_directories(root / folder);
+    for (int v = 1; v <= 2; ++v) {
+        write("fire/fire" + std::to_string(v), FireBreath(v), false, 0.4f);
+        write("wind/wind" + std::to_string(v), WindBreath(v), false, 0.4f);
+        write("flower/flower" + std::to_string(v), FlowerBreath(v), false, 0.4f);
+    }
     return failures == 0 ? 0 : 1;
 }

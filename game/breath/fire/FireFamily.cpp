@@ -14,7 +14,7 @@ const BreathFamily& FireFamily() {
         .name = "fire",
         .frameSprite = "Sprites/UI/cellFrame fire",
         .colour = {0.78f, 0.36f, 0.08f, 1},
-        .fireSound = "",
+        .fireSound = "fire",
         .breaths =
             {
                 BreathEntry::Of<FireBreathOne>(),

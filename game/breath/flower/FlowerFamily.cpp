@@ -14,7 +14,7 @@ const BreathFamily& FlowerFamily() {
         .name = "flower",
         .frameSprite = "Sprites/UI/cellFrame flower",
         .colour = {0.66f, 0.24f, 0.46f, 1},
-        .fireSound = "",
+        .fireSound = "flower",
         .breaths =
             {
                 BreathEntry::Of<FlowerBreathOne>(),

@@ -14,7 +14,7 @@ const BreathFamily& WindFamily() {
         .name = "wind",
         .frameSprite = "Sprites/UI/cellFrame wind",
         .colour = {0.16f, 0.48f, 0.36f, 1},
-        .fireSound = "",
+        .fireSound = "wind",
         .breaths =
             {
                 BreathEntry::Of<WindBreathOne>(),
