@@ -312,6 +312,36 @@ try {
         }
     });
 
+    await check('a run goes on after a reload: the title offers it, and it comes back where it was', async () => {
+        const context = await browser.createBrowserContext(); // a player of their own
+        const player = await context.newPage();
+        try {
+            await player.emulate(phone);
+            player.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+            await player.goto(server.url + '?seed=11', { waitUntil: 'load' });
+            await waitFor(player, 'the title', () => Module.scene === 'title', 20);
+            await tapUi(player, 'startButton');
+            await waitFor(player, 'the run', () => Module.scene === 'game', 10);
+            // The run is kept every few seconds of play; the page stores each write at once.
+            const kept = () => Module.FS.analyzePath('/save/keptRun.rep').exists && !Module.saveStorePending();
+            await waitFor(player, 'the kept run', kept, 20);
+            await sleep(7000);
+            await waitFor(player, 'the kept run stored', () => !Module.saveStorePending(), 10);
+            const before = await player.evaluate(() => Module.FS.stat('/save/keptRun.rep').size);
+            await player.reload({ waitUntil: 'load' });
+            await waitFor(player, 'the title after the reload', () => Module.scene === 'title', 20);
+            await tapUi(player, 'keptRunPanel/card/continueButton');
+            await waitFor(player, 'the run again', () => Module.scene === 'game', 20);
+            // Caught up, the run comes back paused, where it was: a new run would not.
+            await tapUi(player, 'pausePanel/card/resumeButton', 60);
+            await gone(player, 'pausePanel/card/resumeButton');
+            await screenshot(player, 'continued.png');
+            return `kept run of ${before} bytes continued`;
+        } finally {
+            await context.close();
+        }
+    });
+
     await check('a bad flag in the address says what is wrong on the page', async () => {
         const context = await browser.createBrowserContext(); // no service worker of an earlier visit
         const bad = await context.newPage();
