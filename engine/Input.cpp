@@ -33,6 +33,14 @@ Vector2 Input::JoystickValue() {
     return state().joystickValue;
 }
 
+bool Input::AnyHeld() {
+    const InputState& s = state();
+    if (s.horizontal != 0 || s.vertical != 0 || s.joystickActive) return true;
+    for (bool held : s.held)
+        if (held) return true;
+    return false;
+}
+
 void Input::EndFrame() {
     for (bool& p : state().pressed)
         p = false;

@@ -65,6 +65,9 @@ public:
 
     // Platform side: the state being filled for the coming frame.
     static InputState& State();
+    // Something is held (a key, an axis, the joystick): what it drives moves every frame, so the
+    // window must not wait for the next event.
+    static bool AnyHeld();
     // Clears the this-frame presses once a frame has used them.
     static void EndFrame();
 };

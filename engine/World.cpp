@@ -813,6 +813,7 @@ void World::LoadScene(std::string name) {
 }
 
 void World::UnloadScene() {
+    idleWhenUntimed = false;
     std::vector<GameObject*> roots = roots_;
     for (GameObject* r : roots)
         if (r->IsAlive() && !r->dontDestroyOnLoad_) DestroyNow(r);
@@ -900,6 +901,16 @@ bool World::PausedAndStill() const {
         if (t.cancelled || !t.handle) continue;
         if (t.wait != WaitKind::Scaled) return false;
     }
+    return true;
+}
+
+bool World::Still() const {
+    if (PausedAndStill()) return true;
+    if (!idleWhenUntimed || hasPendingScene_ || !pendingStarts_.empty() || tweens.Count() != 0 ||
+        !timers_.empty() || awakeFrame_ == time.frameCount)
+        return false;
+    for (const Task& t : tasks_)
+        if (!t.cancelled && t.handle) return false;
     return true;
 }
 

@@ -112,6 +112,16 @@ public:
     // window shows can then change only through input, so it may wait for input instead of
     // redrawing at the display's rate.
     bool PausedAndStill() const;
+    // True when PausedAndStill(), or when the scene has said it moves only through timed things
+    // (idleWhenUntimed) and none is under way: no tween, no timed sequence, no delayed call, no
+    // start or scene load to come, and nothing asked to stay awake this frame. The window may then
+    // wait for input as it does under the pause panel.
+    bool Still() const;
+    // Set by a scene in which nothing moves on its own but through tweens, timed sequences and
+    // delayed calls (the title); reset by every scene load.
+    bool idleWhenUntimed = false;
+    // Something moving outside those (a list gliding on after a flick) keeps this frame awake.
+    void KeepAwake() { awakeFrame_ = time.frameCount; }
     size_t LiveObjectCount() const { return liveObjects_; }
     // Clones of templates built anew because none of the template's was waiting: each one raises
     // its template's high-water mark (or replaces a clone that changed shape and was freed), so a
@@ -249,6 +259,7 @@ private:
     std::vector<GameObject*> objectsWithDeadComponents_;
     std::vector<Task> tasks_;
     std::vector<Timer> timers_;
+    uint64_t awakeFrame_ = UINT64_MAX;
     std::vector<ObjectId> endOfStepDestroys_;
     std::vector<EnabledList> enabled_;    // by component type index
     std::vector<uint32_t> listsWithGaps_; // type indices

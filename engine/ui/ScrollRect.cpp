@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/Time.h"
+#include "engine/World.h"
 
 #include <cmath>
 
@@ -121,6 +122,8 @@ void ScrollRect::LateUpdate() {
         if (shift.x != 0) velocity_.x = 0;
         if (shift.y != 0) velocity_.y = 0;
     }
+    // A glide moves the list with no input to wake the window.
+    if (velocity_.x != 0 || velocity_.y != 0) World::Current().KeepAwake();
 }
 
 float ScrollRect::VerticalNormalizedPosition() const {

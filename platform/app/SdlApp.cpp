@@ -205,11 +205,11 @@ bool SdlApp::Turn() {
     SDL_Event e;
 #ifndef __EMSCRIPTEN__
     // A held game sleeps on its events instead of spinning (a browser stops calling instead), and
-    // so, between slow redraws, does a paused game in which nothing moves: its next change can only
-    // come from input. A replay keeps its recorded pace.
+    // so, between slow redraws, does a scene in which nothing moves (a paused game, a still title):
+    // its next change can only come from input. A replay keeps its recorded pace.
     if (held_ && SDL_WaitEventTimeout(&e, 100))
         HandleEvent(e, quit);
-    else if (!held_ && !driver_.Replaying() && World().PausedAndStill() &&
+    else if (!held_ && !driver_.Replaying() && World().Still() && !engine::Input::AnyHeld() &&
              SDL_WaitEventTimeout(&e, kStillRedrawMs))
         HandleEvent(e, quit);
 #endif

@@ -1,7 +1,9 @@
 #include "TestComponents.h"
 
 #include "engine/HeadlessRunner.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "engine/detail/WorldInternal.h"
 
@@ -115,6 +117,37 @@ TEST_F(WorldTest, AFrameTimeOrTimeScaleThatIsNotFiniteIsNoTime) {
     Time::SetTimeScale(1);
     runner.RunSeconds(1.0);
     EXPECT_GE(p->fixedSteps, steps + 49);
+}
+
+// A scene that moves only through timed things is still between them, so the window may wait for
+// input; a running scene that has not said so never is, and a frame kept awake is not.
+TEST_F(WorldTest, AnUntimedSceneIsStillBetweenItsTimedThings) {
+    GameObject* go = world.CreateGameObject("mark");
+    runner.RunFrames(2);
+    EXPECT_FALSE(world.Still()); // running, and nothing said it only moves through timers
+    world.idleWhenUntimed = true;
+    EXPECT_TRUE(world.Still());
+
+    DOScale(go, 2.0f, 0.5f);
+    EXPECT_FALSE(world.Still());
+    runner.RunSeconds(0.6);
+    EXPECT_TRUE(world.Still());
+
+    Probe* p = go->AddComponent<Probe>();
+    p->Invoke("Ping", 0.3f);
+    EXPECT_FALSE(world.Still());
+    runner.RunSeconds(0.4);
+    EXPECT_TRUE(world.Still());
+
+    world.KeepAwake();
+    EXPECT_FALSE(world.Still());
+    runner.RunFrames(1);
+    EXPECT_TRUE(world.Still());
+
+    SetLogQuiet(true);          // this world has no scenes to load
+    world.LoadSceneNow("next"); // a new scene says for itself
+    SetLogQuiet(false);
+    EXPECT_FALSE(world.idleWhenUntimed);
 }
 
 TEST_F(WorldTest, DestroyedObjectReadsMissingAtOnce) {

@@ -467,6 +467,27 @@ TEST_F(TitleScreenTest, ADamagedSaveIsToldOnceOnTheTitleScreen) {
 
 // Tab reads the title from the top: the characters, the levels, Start, then the four doors, and
 // round again; Shift+Tab starts from the last door.
+// The title left alone is still (the window then waits for input, as under the pause panel); a
+// panel popping in, or a list gliding after a flick, keeps it drawing; a fight never stops.
+TEST_F(TitleScreenTest, TheTitleLeftAloneIsStillAndAFightIsNot) {
+    OpenTitle();
+    Run(2);
+    EXPECT_TRUE(World().Still());
+    game::TitleCanvas::instance->OptionsButtonClick();
+    Frames(1);
+    EXPECT_FALSE(World().Still());
+    Run(1);
+    EXPECT_TRUE(World().Still());
+
+    GameManager::instance->RestartGame();
+    Run(3);
+    ASSERT_EQ(World().SceneName(), "game");
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        EXPECT_FALSE(World().Still());
+    }
+}
+
 TEST_F(TitleScreenTest, TabWalksTheTitleInReadingOrder) {
     OpenTitle();
     auto* scope = engine::ui::FocusScope::Top(World());

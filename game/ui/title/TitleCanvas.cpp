@@ -36,6 +36,9 @@ void TitleCanvas::VisitFields(engine::FieldVisitor& v) {
 
 void TitleCanvas::Awake() {
     instance = this;
+    // Everything on the title moves through tweens and timed sequences (pop-ins, marks, fades), so
+    // between them the window can wait for input instead of drawing the same frame again.
+    engine::World::Current().idleWhenUntimed = true;
 }
 
 void TitleCanvas::StartButtonClick() {
