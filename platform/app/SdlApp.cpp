@@ -206,11 +206,12 @@ bool SdlApp::Turn() {
 #ifndef __EMSCRIPTEN__
     // A held game sleeps on its events instead of spinning (a browser stops calling instead), and
     // so, between slow redraws, does a scene in which nothing moves (a paused game, a still title):
-    // its next change can only come from input. A replay keeps its recorded pace.
+    // its next change can only come from input. A replay keeps its recorded pace, and a run of a
+    // fixed number of frames (tests, screenshots) plays them without waiting.
     if (held_ && SDL_WaitEventTimeout(&e, 100))
         HandleEvent(e, quit);
-    else if (!held_ && !driver_.Replaying() && World().Still() && !engine::Input::AnyHeld() &&
-             SDL_WaitEventTimeout(&e, kStillRedrawMs))
+    else if (!held_ && !driver_.Replaying() && !options_.frames && World().Still() &&
+             !engine::Input::AnyHeld() && SDL_WaitEventTimeout(&e, kStillRedrawMs))
         HandleEvent(e, quit);
 #endif
     while (SDL_PollEvent(&e))
