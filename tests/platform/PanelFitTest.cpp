@@ -18,10 +18,13 @@
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/breath/BreathController.h"
+#include "game/data/BreathOverallUpgradeDataSO.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/RelicDataSO.h"
 #include "game/data/UpgradeDataSO.h"
+#include "game/manager/BreathOverallUpgradeManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/RelicManager.h"
 #include "game/manager/TempDataManager.h"
@@ -33,6 +36,12 @@
 #include "game/scenario/SampleFight.h"
 #include "game/scenario/Scenario.h"
 #include "game/ui/GameCanvas.h"
+#include "game/ui/choice/BreathOverallUpgradeContainer.h"
+#include "game/ui/choice/BreathOverallUpgradePanel.h"
+#include "game/ui/choice/RelicChooseContainer.h"
+#include "game/ui/choice/RelicChoosePanel.h"
+#include "game/ui/choice/UpgradeChoosePanel.h"
+#include "game/ui/choice/UpgradeContainer.h"
 #include "game/ui/title/KeptRunPanel.h"
 #include "game/ui/title/TitleCanvas.h"
 #include "game/ui/title/library/BreathLibraryPanel.h"
@@ -356,29 +365,33 @@ struct PanelFit : gametest::ScratchSaveFixture, ::testing::WithParamInterface<Pa
         frame->Draw(scenario->World(), &list);
         SDL_RenderFlush(renderer);
     }
+    // Loads the panel's scene on its save in `language`, opens the panel and draws it twice, so that
+    // the measurer works at the window's scale.
+    void Open(const PanelCase& panel, const std::string& language) {
+        Preferences::Reload();
+        Preferences::Current().language = language;
+        Preferences::Save();
+        GameFile save;
+        panel.save(save);
+        prefs->SetString("gameFile", save.ToJsonText());
+
+        scenario = std::make_unique<Scenario>();
+        engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Off; // the offers stay open
+        frame = std::make_unique<platform::FrameRenderer>(renderer, scenario->Content());
+        ASSERT_TRUE(frame->Text().HasFont()) << "the game's font (fonts-wqy-microhei) is needed to measure";
+        ASSERT_TRUE(scenario->Load(panel.scene == SceneName::Title ? "title" : "game"));
+        scenario->RunSeconds(1.5); // the scene opens from behind its mask
+        panel.open(*scenario);
+        scenario->RunSeconds(panel.settle);
+        Draw();
+        Draw();
+    }
 };
 
 TEST_P(PanelFit, TextsFitAndControlsKeepThePhoneSizes) {
     const PanelCase& panel = *GetParam().panel;
     const std::string language = GetParam().language;
-
-    Preferences::Reload();
-    Preferences::Current().language = language;
-    Preferences::Save();
-    GameFile save;
-    panel.save(save);
-    prefs->SetString("gameFile", save.ToJsonText());
-
-    scenario = std::make_unique<Scenario>();
-    engine::LaunchOptions::Current().autoChoose = engine::AutoChoose::Off; // the offers stay open
-    frame = std::make_unique<platform::FrameRenderer>(renderer, scenario->Content());
-    ASSERT_TRUE(frame->Text().HasFont()) << "the game's font (fonts-wqy-microhei) is needed to measure";
-    ASSERT_TRUE(scenario->Load(panel.scene == SceneName::Title ? "title" : "game"));
-    scenario->RunSeconds(1.5); // the scene opens from behind its mask
-    panel.open(*scenario);
-    scenario->RunSeconds(panel.settle);
-    Draw(); // the measurer now works at the window's scale
-    Draw();
+    ASSERT_NO_FATAL_FAILURE(Open(panel, language));
 
     if (const char* dir = std::getenv("PANEL_SHOTS")) {
         std::filesystem::create_directories(dir);
@@ -414,6 +427,107 @@ TEST_P(PanelFit, TextsFitAndControlsKeepThePhoneSizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelFit, ::testing::ValuesIn(AllParams()), ParamName);
+
+// The offer panels above show what a seeded draw happens to give. Here one cell of each offer is
+// filled with every record it can show in turn, at each step a player meets: a breath new, at
+// 1 → 2 and at 7 → 8 (its top level); an element before and after a stack, with and without a
+// breath of its type; an overall upgrade before and after one pick; every relic. Each must keep the
+// fit and floor rules inside its cell.
+struct OfferCellFit : PanelFit {
+    static constexpr const char* kCell = "walkedCell"; // the cell's new name, to find its texts
+
+    // The broken rules of the cell's texts, each line led by `what` was shown.
+    std::vector<std::string> CellProblems(const std::string& what) {
+        engine::ui::UiSystem::UpdateLayout(scenario->World());
+        const platformtest::Walk walk = platformtest::WalkInterface(scenario->World());
+        platformtest::Walk cell;
+        for (const platformtest::WalkedText& t : walk.texts)
+            if (t.path.find(kCell) != std::string::npos) cell.texts.push_back(t);
+        if (cell.texts.empty()) return {what + ": the cell shows no text"};
+        std::vector<std::string> out;
+        for (const auto& rule : {platformtest::FitProblems(cell), platformtest::FloorProblems(cell)})
+            for (const std::string& p : rule)
+                out.push_back(what + ": " + p);
+        return out;
+    }
+};
+
+std::vector<Param> OfferParams() {
+    std::vector<Param> out;
+    for (const Param& p : AllParams())
+        if (std::string_view(p.panel->name).starts_with("Offer")) out.push_back(p);
+    return out;
+}
+
+TEST_P(OfferCellFit, EveryRecordFitsItsCellAtEveryStep) {
+    const std::string panel = GetParam().panel->name;
+    ASSERT_NO_FATAL_FAILURE(Open(*GetParam().panel, GetParam().language));
+    engine::ContentStore& store = *engine::ContentStore::Current();
+    std::vector<std::string> problems;
+    auto check = [&](const std::string& what) {
+        for (std::string& p : CellProblems(what))
+            problems.push_back(std::move(p));
+    };
+    int shown = 0;
+
+    if (panel == "OfferUpgrades") {
+        UpgradeChoosePanel* offer = UpgradeChoosePanel::instance.Get();
+        ASSERT_TRUE(offer && !offer->upgradeContainerList.empty() &&
+                    offer->upgradeContainerList.front().Get());
+        UpgradeContainer& cell = *offer->upgradeContainerList.front().Get();
+        cell.gameObject()->name = kCell;
+        UpgradeManager& upgrades = *UpgradeManager::instance.Get();
+        RelicManager& relics = *RelicManager::instance.Get();
+        const auto records = store.LoadAll<UpgradeDataSO>(UpgradeDataSO::kFolder);
+        for (const int32_t level : {0, 1, 7}) {
+            for (const auto& record : records) {
+                if (record->thisUpgradeType == UpgradeType::Element) {
+                    // A stack taken before the second step, so the cell counts on from it.
+                    if (level == 1) relics.AddElementDataSO(record);
+                } else if (level > 0) {
+                    upgrades.Preset({{record->name, level}});
+                    TempDataManager::instance.Get()->InitRelicData();
+                    BreathController::instance.Get()->RefreshAllBreath();
+                }
+                cell.SetUpgradeData(record);
+                check(record->name + (level == 0 ? " new" : " from " + std::to_string(level)));
+                ++shown;
+            }
+        }
+    } else if (panel == "OfferOverall") {
+        BreathOverallUpgradePanel* offer = BreathOverallUpgradePanel::instance.Get();
+        ASSERT_TRUE(offer && !offer->containerList.empty() && offer->containerList.front().Get());
+        BreathOverallUpgradeContainer& cell = *offer->containerList.front().Get();
+        cell.gameObject()->name = kCell;
+        const auto records = store.LoadAll<BreathOverallUpgradeDataSO>(BreathOverallUpgradeDataSO::kFolder);
+        for (const char* step : {"first", "after one"}) {
+            for (const auto& record : records) {
+                cell.SetDataSO(record);
+                check(record->name + " " + step);
+                ++shown;
+            }
+            for (const auto& record : records)
+                BreathOverallUpgradeManager::instance.Get()->AddUpgradeOverall(record);
+        }
+    } else {
+        RelicChoosePanel* offer = RelicChoosePanel::instance.Get();
+        ASSERT_TRUE(offer && !offer->containerList.empty() && offer->containerList.front().Get());
+        RelicChooseContainer& cell = *offer->containerList.front().Get();
+        cell.gameObject()->name = kCell;
+        for (const auto& record : store.LoadAll<RelicDataSO>(RelicDataSO::kFolder)) {
+            cell.SetRelicDataSO(record);
+            check(record->name);
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 10) << "too few records were shown";
+    std::string all;
+    for (const std::string& p : problems)
+        all += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferCellFit, ::testing::ValuesIn(OfferParams()), ParamName);
 
 TEST(PanelFitCoverage, EveryTemplateThatShowsATextIsWalked) {
     std::set<std::string> cases;
