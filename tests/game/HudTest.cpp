@@ -10,12 +10,15 @@
 #include "game/breath/BreathBase.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/UpgradeManager.h"
+#include "game/player/ExperiencePoint.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerLevelController.h"
 #include "game/save/GameFileManager.h"
 #include "game/ui/CharacterExperienceSliderPanel.h"
 #include "game/ui/CharacterLifeSliderPanel.h"
 #include "game/ui/GameCanvas.h"
 #include "game/ui/LevelProgressPanel.h"
+#include "game/ui/MoneyPanel.h"
 #include "game/ui/PlayerPosRemindContainer.h"
 #include "game/ui/breath/BreathPanel.h"
 #include "game/ui/effect/EventTextEffectContainer.h"
@@ -194,4 +197,32 @@ TEST_F(Hud, LibraryCellsShowUnlockedBreathsAndHideTheOthers) {
     const engine::Color icon = hidden->iconImage->color, frame = hidden->containerImage->color;
     EXPECT_EQ(icon.r + icon.g + icon.b, 0);
     EXPECT_FLOAT_EQ(frame.r, 0.2f);
+}
+
+// The battle HUD has the feather display: a run that catches three feathers shows 1, 2, 3 as they
+// come, each the moment it is caught.
+TEST_F(Hud, TheFeatherDisplayCountsTheRunsFeathersAsTheyCome) {
+    ASSERT_TRUE(MoneyPanel::instance);
+    const engine::ui::Text* count = MoneyPanel::instance->countText.Get();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text, "0");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        ExperiencePoint* feather = ExperiencePoint::NewExperiencePoint(
+            Player::instance->gameObject()->Position() + Vector3(0, 1, 0));
+        ASSERT_TRUE(feather);
+        feather->thisPointType = ExperiencePoint::PointType::Feather;
+        engine::Ref<ExperiencePoint> caught = feather;
+        for (int frame = 0; frame < 600 && caught; ++frame)
+            scenario.RunFrames(1);
+        ASSERT_FALSE(caught) << "feather " << i + 1 << " was not caught";
+        shown.push_back(count->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3"}));
+    // It reads at phone size, beside the pause button, not under it.
+    EXPECT_GE(count->fontSize, 40);
+    const auto* rect = MoneyPanel::instance->gameObject()->GetComponent<engine::ui::RectTransform>();
+    const auto* pause =
+        GameCanvas::instance->gameObject()->Find("pauseButton")->GetComponent<engine::ui::RectTransform>();
+    EXPECT_GE(rect->Rect().y, pause->Rect().y + pause->Rect().height);
 }
