@@ -143,6 +143,7 @@ void KeptRun::Begin(engine::World& world) {
         return;
     }
     engine::ReplayHeader header = Capture(world);
+    const bool resumed = startWith_.has_value();
     if (startWith_) {
         // A recorded run starts again: it goes on under its own header. What the world holds now
         // must be what it held then, or the run would not be the same.
@@ -155,8 +156,9 @@ void KeptRun::Begin(engine::World& world) {
     driver_.Record(recorder_.get());
     overSeen_ = false;
     // Kept at once: a run started anew replaces the one kept before, even if it is cut short in
-    // its first seconds.
-    Keep();
+    // its first seconds. A run started again from its recording is kept already, frames and all,
+    // until it has caught up.
+    if (!resumed) Keep();
 }
 
 void KeptRun::AfterFrame(float frameTime) {

@@ -6,6 +6,7 @@
 #if defined(GAME_BINARY) && !defined(__EMSCRIPTEN__)
 
 #include "../ScratchDir.h"
+#include "engine/replay/ReplayFile.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +133,15 @@ TEST(KeptRunKill, ARunKilledAtRandomMomentsAndContinuedEndsAsTheRunPlayedThrough
         };
         // Every other round the continued run is killed again, in its catch-up or after it.
         if (round % 2 == 1) {
+            const size_t kept = engine::ReadReplayFile(data / "keptRun.rep").frames.size();
             const pid_t again = Spawn(data, out, {"--continue"});
             ASSERT_GT(again, 0);
-            if (!KillAfter(again, std::chrono::nanoseconds(moment(random) / 2))) {
+            const bool killed = KillAfter(again, std::chrono::nanoseconds(moment(random) / 2));
+            // A continued run never keeps less of itself than it was continued from.
+            if (fs::exists(data / "keptRun.rep")) {
+                EXPECT_GE(engine::ReadReplayFile(data / "keptRun.rep").frames.size(), kept);
+            }
+            if (!killed) {
                 expectTheSameEnd(true);
                 continue;
             }
