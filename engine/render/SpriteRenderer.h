@@ -6,8 +6,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteKey.h"
 
-#include <string>
-
 namespace engine {
 
 enum class SpriteDrawMode { Simple, Tiled };

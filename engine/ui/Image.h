@@ -5,8 +5,6 @@
 #include "engine/render/SpriteKey.h"
 #include "engine/ui/Graphic.h"
 
-#include <string>
-
 namespace engine::ui {
 
 enum class ImageType { Simple, Filled };                   // 0, 1

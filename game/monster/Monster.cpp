@@ -1,7 +1,5 @@
 #include "game/monster/Monster.h"
 
-#include <bit>
-
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"

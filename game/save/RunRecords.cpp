@@ -14,7 +14,6 @@
 #include "game/save/Preferences.h"
 #include "game/ui/pause/GameSettlePanel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
