@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace engine {
 
@@ -569,6 +570,11 @@ ReplayReadResult ReadReplayFile(const std::filesystem::path& path) {
 
 std::string ContentDigest(const std::string& contentRoot) {
     namespace fs = std::filesystem;
+    // Content does not change under a running game, and reading all of it is the dearest part of a
+    // start: a process reads each folder once, however many places (the kept run, a recording to
+    // play, the records) ask.
+    static std::map<std::string, std::string, std::less<>> known;
+    if (auto it = known.find(contentRoot); it != known.end()) return it->second;
     std::vector<std::pair<std::string, fs::path>> files;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(contentRoot, ec), end; !ec && it != end; it.increment(ec))
@@ -594,7 +600,7 @@ std::string ContentDigest(const std::string& contentRoot) {
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return known.emplace(contentRoot, text).first->second;
 }
 
 } // namespace engine

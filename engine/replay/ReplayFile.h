@@ -129,7 +129,8 @@ ReplayReadResult ReadReplayFile(const std::filesystem::path& path);
 uint32_t ReplayChecksum(std::string_view bytes);
 
 // A digest of every file under the content folder (paths and bytes, in a fixed order), so a replay
-// made with other content is recognised. Not a security measure: it tells versions apart.
+// made with other content is recognised. Not a security measure: it tells versions apart. Each
+// folder is read once per process; later calls give the digest found then.
 std::string ContentDigest(const std::string& contentRoot);
 
 } // namespace engine

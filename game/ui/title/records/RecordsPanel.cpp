@@ -24,16 +24,10 @@ namespace {
 
 std::optional<std::filesystem::path> watchRequest;
 
-// The digest of the content this game runs on, worked out once: it reads every content file.
-const std::string& Digest() {
-    static std::string digest;
-    static std::filesystem::path root;
+// The digest of the content this game runs on (read once per process by ContentDigest).
+std::string Digest() {
     const engine::ContentStore* store = engine::ContentStore::Current();
-    if (store && store->Root() != root) {
-        root = store->Root();
-        digest = engine::ContentDigest(root.string());
-    }
-    return digest;
+    return store ? engine::ContentDigest(store->Root().string()) : std::string();
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void RecordsPanel::ShowPanel() {
                                           "No records yet. Win a level, or hold out on one: your best run "
                                           "of each is kept here.")
                       : std::string();
-    const std::string& digest = Digest();
+    const std::string digest = Digest();
     LibraryCells::DestroyAll(rowList);
     RecordsRow* prefab = rowPrefab.Get();
     if (!prefab) return;
