@@ -36,7 +36,8 @@ std::string ReadFile(const fs::path& p) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The game with the run's flags (and `extra`), its output into `out`; the process id.
+// The game with the run's flags (and `extra`), its output into `out` and its lines into `out`.err;
+// the process id.
 pid_t Spawn(const fs::path& data, const fs::path& out, const std::vector<std::string>& extra) {
     std::vector<std::string> args = {GAME_BINARY, "--headless", "--seed",     "11",         "--autoplay",
                                      "--debug",   "shortLevel", "--data-dir", data.string()};
@@ -48,7 +49,8 @@ pid_t Spawn(const fs::path& data, const fs::path& out, const std::vector<std::st
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string err = out.string() + ".err";
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, GAME_BINARY, &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
@@ -150,9 +152,14 @@ TEST(KeptRunKill, ARunKilledAtRandomMomentsAndContinuedEndsAsTheRunPlayedThrough
                 continue;
             }
         }
+        // The run goes on from every frame it kept, not from its start.
+        const size_t kept = engine::ReadReplayFile(data / "keptRun.rep").frames.size();
         const pid_t resumed = Spawn(data, out, {"--continue"});
         ASSERT_GT(resumed, 0);
         ASSERT_TRUE(Wait(resumed));
+        EXPECT_NE(ReadFile(out.string() + ".err")
+                      .find("continuing the kept run: " + std::to_string(kept) + " frames"),
+                  std::string::npos);
         expectTheSameEnd(true);
     }
     EXPECT_GE(continued, target / 2);
