@@ -152,7 +152,7 @@ TEST(ContentCheckTest, FilesNothingNamesAreListed) {
     const size_t list = report.find("files nothing names:");
     ASSERT_NE(list, std::string::npos) << report;
     EXPECT_NE(report.find("\n  Sprites/UI/stray.svg\n", list), std::string::npos) << report;
-    for (const char* named : {"Sprites/UI/pause.svg", "Prefab/UI/libraryPanel.json", "Audio/blood/blood1.ogg",
+    for (const char* named : {"Sprites/UI/pause.svg", "Prefab/UI/libraryPanel.json", "Audio/blood/1.ogg",
                               "Prefab/Monster/m1 lesser demon.json", "UpgradeDataSOs/water 1.json"})
         EXPECT_EQ(report.find(std::string("  ") + named + "\n", list), std::string::npos) << named;
 }

@@ -825,16 +825,16 @@ int main(int argc, char** argv) {
     write("unlock", Unlock(), false, 0.4f);
     write("playerHitted", PlayerHitted(rng), false, 0.4f);
     for (int v = 1; v <= 4; ++v)
-        write("blood/blood" + std::to_string(v), Blood(v), false, 0.4f);
+        write("blood/" + std::to_string(v), Blood(v), false, 0.4f);
     write("Music/title", TitleTheme(), true, 0.1f);
     write("Music/fight", FightTheme(), true, 0.1f);
     // After the rest, so that adding them left every earlier file as it was.
     for (const char* folder : {"fire", "wind", "flower"})
         std::filesystem::create_directories(root / folder);
     for (int v = 1; v <= 2; ++v) {
-        write("fire/fire" + std::to_string(v), FireBreath(v), false, 0.4f);
-        write("wind/wind" + std::to_string(v), WindBreath(v), false, 0.4f);
-        write("flower/flower" + std::to_string(v), FlowerBreath(v), false, 0.4f);
+        write("fire/" + std::to_string(v), FireBreath(v), false, 0.4f);
+        write("wind/" + std::to_string(v), WindBreath(v), false, 0.4f);
+        write("flower/" + std::to_string(v), FlowerBreath(v), false, 0.4f);
     }
     return failures == 0 ? 0 : 1;
 }
