@@ -81,13 +81,13 @@ void RunStats::RankedInto(std::vector<const Row*>& out) const {
 
 std::string RunStats::RowName(const Row& row) {
     if (row.record) {
-        // The breath's own name without its family ("Water: " of "Water: Ripple Slash"; a name
-        // with a space keeps what follows its last one): the icon beside it says the family.
+        // The breath's own name without its family ("Water: " of "Water: Ripple Slash", "水·" of
+        // "水·涟漪斩"): the icon beside it says the family.
         const std::string& name = row.record->ShownName();
-        const size_t colon = name.rfind(": ");
-        if (colon != std::string::npos) return name.substr(colon + 2);
-        const size_t space = name.rfind(' ');
-        return space == std::string::npos ? name : name.substr(space + 1);
+        for (const std::string_view mark : {std::string_view(": "), std::string_view("\u00B7")})
+            if (const size_t at = name.rfind(mark); at != std::string::npos)
+                return name.substr(at + mark.size());
+        return name;
     }
     if (!row.key.empty()) return row.key;
     static constexpr const char* kNames[kFirstBreath][2] = {

@@ -6,13 +6,16 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Random.h"
 #include "game/breath/BreathFamily.h"
+#include "game/data/UpgradeDataSO.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/TempDataManager.h"
+#include "game/save/Preferences.h"
 #include "game/scenario/RunSummary.h"
 #include "game/scenario/Scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 
 using namespace game;
@@ -103,4 +106,18 @@ TEST(RunStats, ALongRunFoldsItsTimelineAndKeepsEveryPoint) {
     ASSERT_EQ(ranked.size(), 3u);
     EXPECT_EQ(ranked[0]->key, "water 1");
     EXPECT_EQ(ranked[2]->source, RunStats::kUnknown);
+}
+
+// A row names the breath alone in either language; the icon beside it shows the family.
+TEST(RunStats, ARowNamesTheBreathWithoutItsFamily) {
+    auto record = std::make_shared<UpgradeDataSO>();
+    record->upgradeNameCH = "水·涟漪斩";
+    record->upgradeName = "Water: Ripple Slash";
+    RunStats stats;
+    const RunStats::Row& row = stats.Rows()[static_cast<size_t>(stats.SourceFor("water 1", record))];
+    EXPECT_EQ(RunStats::RowName(row), "涟漪斩");
+    Preferences::Current().language = "en";
+    EXPECT_EQ(RunStats::RowName(row), "Ripple Slash");
+    Preferences::Current() = Preferences{};
+    EXPECT_EQ(RunStats::RowName(stats.Rows()[RunStats::kBurn]), "灼烧");
 }
