@@ -20,6 +20,41 @@
 
 namespace gametest {
 
+// A JSON text damaged the ways a file gets damaged: cut short, stray bytes, values of another kind
+// (huge, negative, empty, nested), structure out of place; one to three of them.
+inline std::string MutateJson(std::string text, std::mt19937_64& rng_) {
+    static const char* const values[] = {
+        "1e400",       "-1e400",    "1e39",  "1e-400", "99999999999999999999",
+        "-2147483649", "null",      "[]",    "{}",     "\"x\"",
+        "[1,[2]]",     "{\"a\":1}", "true",  "0.5",    "-1",
+        "[{}]",        "\"\"",      "[null]"};
+    const int rounds = 1 + static_cast<int>(rng_() % 3);
+    for (int r = 0; r < rounds && !text.empty(); ++r) {
+        switch (rng_() % 5) {
+        case 0: // cut short
+            text.resize(rng_() % text.size());
+            break;
+        case 1: // stray bytes
+            text[rng_() % text.size()] = static_cast<char>(rng_() % 256);
+            break;
+        case 2:
+        case 3: { // a value (after ':', '[' or ',') of another kind
+            size_t at = text.find_first_of(":[,", rng_() % text.size());
+            if (at == std::string::npos) break;
+            size_t end = text.find_first_of(",}]", at + 1);
+            if (text[at] == '[' || (end != std::string::npos && text[end] != ',' && rng_() % 2))
+                end = text.find_first_of(",]", at + 1);
+            text.replace(at + 1, end == std::string::npos ? 0 : end - at - 1,
+                         values[rng_() % std::size(values)]);
+            break;
+        }
+        default: // structure out of place
+            text.insert(rng_() % text.size(), std::string(1 + rng_() % 3, "{[\",:}]"[rng_() % 7]));
+        }
+    }
+    return text;
+}
+
 class ContentFuzzer {
 public:
     // Copies the JSON files of `source` into `scratch` (emptied first).
@@ -65,38 +100,7 @@ public:
     size_t ErrorsReported() const { return errors_; }
 
 private:
-    std::string Mutate(std::string text) {
-        static const char* const values[] = {
-            "1e400",       "-1e400",    "1e39",  "1e-400", "99999999999999999999",
-            "-2147483649", "null",      "[]",    "{}",     "\"x\"",
-            "[1,[2]]",     "{\"a\":1}", "true",  "0.5",    "-1",
-            "[{}]",        "\"\"",      "[null]"};
-        const int rounds = 1 + static_cast<int>(rng_() % 3);
-        for (int r = 0; r < rounds && !text.empty(); ++r) {
-            switch (rng_() % 5) {
-            case 0: // cut short
-                text.resize(rng_() % text.size());
-                break;
-            case 1: // stray bytes
-                text[rng_() % text.size()] = static_cast<char>(rng_() % 256);
-                break;
-            case 2:
-            case 3: { // a value (after ':', '[' or ',') of another kind
-                size_t at = text.find_first_of(":[,", rng_() % text.size());
-                if (at == std::string::npos) break;
-                size_t end = text.find_first_of(",}]", at + 1);
-                if (text[at] == '[' || (end != std::string::npos && text[end] != ',' && rng_() % 2))
-                    end = text.find_first_of(",]", at + 1);
-                text.replace(at + 1, end == std::string::npos ? 0 : end - at - 1,
-                             values[rng_() % std::size(values)]);
-                break;
-            }
-            default: // structure out of place
-                text.insert(rng_() % text.size(), std::string(1 + rng_() % 3, "{[\",:}]"[rng_() % 7]));
-            }
-        }
-        return text;
-    }
+    std::string Mutate(std::string text) { return MutateJson(std::move(text), rng_); }
     static std::string Read(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
