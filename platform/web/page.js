@@ -141,6 +141,7 @@ var Module = {
             if (!loadingScreen.classList.contains('problem')) loadingScreen.hidden = true;
         }, 400);
         setTimeout(afterFirstFrame, 0);
+        checkSideways();
     },
     // The packs hold SVG, JSON and sound files that the game decodes itself.
     noImageDecoding: true,
@@ -345,6 +346,17 @@ Module.onScene = function (name) {
 Module.screenHeld = function () {
     return wakeLock !== null;
 };
+
+// Held sideways, the upright game is a narrow strip between two bars (a drag in them still
+// steers): the bars say that the phone held upright shows everything larger.
+var sidewaysHint = document.getElementById('sideways');
+sidewaysHint.textContent = chinese ? '竖着拿手机，画面和文字更大' : 'Hold the phone upright for a larger game';
+function checkSideways() {
+    var narrow = window.innerWidth > window.innerHeight * 1.3 && window.innerHeight < 600;
+    sidewaysHint.hidden = !(narrow && Module.firstFrameMs !== null && matchMedia('(pointer: coarse)').matches);
+}
+window.addEventListener('resize', checkSideways);
+window.addEventListener('orientationchange', checkSideways);
 
 // A hidden page may never come back (a phone's app switcher closes it, a tab is closed): the game
 // writes what it keeps now, and the save folder is stored at once, not after the next frame.
