@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -377,6 +378,17 @@ constexpr size_t kPreludeBytes = sizeof kMagic + 4 + 10;
 
 namespace {
 
+bool AllFinite(const ReplayFrame& f) {
+    const InputState& in = f.input;
+    bool ok = std::isfinite(f.frameTime) && std::isfinite(in.horizontal) && std::isfinite(in.vertical) &&
+              std::isfinite(in.joystickValue.x) && std::isfinite(in.joystickValue.y) &&
+              std::isfinite(in.joystickCenter.x) && std::isfinite(in.joystickCenter.y);
+    for (const ReplayPointer& p : f.pointers)
+        ok = ok && std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.notches.x) &&
+             std::isfinite(p.notches.y);
+    return ok;
+}
+
 // Decodes frames one after another; each frame says only what changed since the one before.
 class FrameDecoder {
 public:
@@ -390,6 +402,11 @@ public:
                 return "too long to be a replay: more than " + std::to_string(ReplayLimits::kMaxFrames) +
                        " frames";
             if (!ok) return "damaged: frame " + std::to_string(frames.size() + 1) + " cannot be read";
+            // The game never records a number that is not finite (its clock and its input give none),
+            // and one would reach every position and grid cell of the world: it is damage.
+            if (!AllFinite(f_))
+                return "damaged: frame " + std::to_string(frames.size() + 1) +
+                       " holds a number that is not finite";
             frames.push_back(f_);
         }
         return "";

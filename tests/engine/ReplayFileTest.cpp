@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 using namespace engine;
 
@@ -220,6 +222,30 @@ TEST(ReplayFileTest, PathsThatAreNotReplaysAreRefusedBeforeTheirBodyIsRead) {
         EXPECT_TRUE(r.frames.empty());
     }
     fs::remove_all(dir);
+}
+
+// A number that is not finite (a crafted file with a valid checksum) is refused, not handed to the
+// world, where a NaN frame time or axis would reach every position and the crowd's grid cells.
+TEST(ReplayFileTest, NumbersThatAreNotFiniteAreRefused) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    const std::function<void(ReplayFrame&, float)> places[] = {
+        [](ReplayFrame& f, float v) { f.frameTime = v; },
+        [](ReplayFrame& f, float v) { f.input.horizontal = v; },
+        [](ReplayFrame& f, float v) { f.input.joystickValue.y = v; },
+        [](ReplayFrame& f, float v) {
+            f.pointers.push_back({ReplayPointer::Down, 0, {v, 1}});
+        },
+    };
+    for (const auto& place : places)
+        for (float v : bad) {
+            std::vector<ReplayFrame> frames = SampleFrames(50);
+            place(frames[20], v);
+            ReplayReadResult r = ReadReplay(Write(SampleHeader(), frames));
+            EXPECT_NE(r.error.find("frame 21 holds a number that is not finite"), std::string::npos)
+                << r.error;
+            EXPECT_TRUE(r.frames.empty());
+        }
 }
 
 // The frames are counted as they are read: a file of nothing but unchanged frames (a byte each)
