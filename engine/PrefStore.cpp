@@ -165,6 +165,10 @@ void PrefStore::DeleteKey(std::string_view key) {
     storedTextBad_.erase(std::string(key));
 }
 
+std::string PrefStore::Recovery::KeptText(const std::optional<fs::path>& aside) {
+    return aside ? "kept as " + aside->string() : std::string("could not be kept aside");
+}
+
 PrefStore::Recovery PrefStore::Recover(std::string_view key,
                                        const std::function<std::string(const std::string&)>& check) {
     Recovery r;

@@ -66,6 +66,8 @@ public:
         std::optional<std::filesystem::path> mainAside, backupAside; // where damaged texts were kept
         // Something was wrong and the owner should say so.
         bool Damaged() const { return from == From::Backup || from == From::Nothing; }
+        // "kept as FILE" or "could not be kept aside", for the owner's line about a damaged text.
+        static std::string KeptText(const std::optional<std::filesystem::path>& aside);
     };
     // `check` says why a text cannot serve, "" when it can. A damaged stored text is kept aside
     // (never lost) and the backup is tried; an empty one beside a good backup means a write went

@@ -93,9 +93,6 @@ void GameFileManager::LoadGameFile() {
         if (!repairs.empty()) engine::LogError("the save record had negative counts, read as 0: " + repairs);
     }
     if (!found.Damaged()) return;
-    auto kept = [](const std::optional<std::filesystem::path>& aside) {
-        return aside ? "kept as " + aside->string() : std::string("could not be kept aside");
-    };
     if (found.mainBlank) {
         if (found.from == Recovery::From::Backup) {
             engine::LogError("the save record was empty; continuing from its backup");
@@ -105,7 +102,7 @@ void GameFileManager::LoadGameFile() {
             SaveGameFile();
         } else {
             engine::LogError("the save record was empty and its backup is damaged (" + found.backupError +
-                             "; " + kept(found.backupAside) + "); starting a new record");
+                             "; " + Recovery::KeptText(found.backupAside) + "); starting a new record");
             recoveryNotice =
                 RecoveryLine("存档是空的且备份已损坏：已重新开始",
                              "The save was empty and its backup damaged: a new start",
@@ -114,7 +111,7 @@ void GameFileManager::LoadGameFile() {
         return;
     }
     // Damaged: the text is kept beside the record so that nothing is lost.
-    std::string where = kept(found.mainAside);
+    std::string where = Recovery::KeptText(found.mainAside);
     const KeptAside aside = found.mainAside ? KeptAside::Save : KeptAside::Nothing;
     if (found.from == Recovery::From::Backup) {
         engine::LogError("the save record is damaged (" + found.mainError + "; " + where +

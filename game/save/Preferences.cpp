@@ -48,8 +48,7 @@ void Load() {
         engine::LogError("settings: " + problems + "; using the defaults for those");
     if (found.from == Recovery::From::Nothing) current = Preferences{};
     if (found.Damaged()) {
-        const std::string where =
-            found.mainAside ? "kept as " + found.mainAside->string() : "could not be kept aside";
+        const std::string where = Recovery::KeptText(found.mainAside);
         engine::LogError(
             "settings are damaged (" + (found.mainBlank ? std::string("empty") : found.mainError) + "; " +
             where + "); " +

@@ -114,8 +114,7 @@ RunRecords RunRecords::Load(engine::PrefStore& store, std::string& notice) {
         return read ? std::string() : problems;
     });
     if (found.Damaged()) {
-        const std::string aside =
-            found.mainAside ? "kept as " + found.mainAside->string() : std::string("could not be kept aside");
+        const std::string aside = Recovery::KeptText(found.mainAside);
         notice =
             "the records of best runs were damaged (" + found.mainError + "; " + aside + "); " +
             (found.from == Recovery::From::Backup ? "continuing from their backup" : "starting new records");
