@@ -244,6 +244,13 @@ bool KeptRun::Start(engine::World& world, const engine::ReplayHeader& header) {
             prefs->DeleteKey(GameFileManager::kPrefKey);
         else
             prefs->SetString(GameFileManager::kPrefKey, header.saveText);
+        // A scratch copy (a best run watched from the Records screen) takes the run's settings,
+        // as a replay does: without them it speaks the first start's language, not the player's.
+        // A continued run in the player's own store keeps the settings they have now.
+        if (prefs != store_ && !header.preferencesText.empty()) {
+            prefs->SetString(Preferences::kPrefKey, header.preferencesText);
+            Preferences::Reload();
+        }
     }
     startWith_ = header;
     RestoreRunStart(world, *header.start);

@@ -88,8 +88,9 @@ public:
 
     // Sets up `world` (new, empty) as the recorded run began and loads the game scene: the random
     // source, the clocks, the mask of the change from the title, the save (into the world's
-    // current preference store). The caller has set the launch options of the header and plays the
-    // frames next; the run goes on under the same header, kept again as it was.
+    // current preference store; the run's settings too where that is not the player's store). The
+    // caller has set the launch options of the header and plays the frames next; the run goes on
+    // under the same header, kept again as it was.
     bool Start(engine::World& world, const engine::ReplayHeader& header);
 
     // The title's offer: continue asks for the kept run to be started before the next frame; the

@@ -4,10 +4,12 @@
 #include "TitleTestSupport.h"
 
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/replay/FrameDriver.h"
 #include "engine/replay/ReplayFile.h"
 #include "game/autoplay/AttractMode.h"
 #include "game/save/KeptRun.h"
+#include "game/save/Preferences.h"
 #include "game/ui/SaveProblemPanel.h"
 #include "game/ui/title/KeptRunPanel.h"
 
@@ -168,4 +170,30 @@ TEST_F(KeptRunTest, AKeptRunThatCannotBeContinuedIsSetAsideWithALine) {
     ASSERT_TRUE(game::SaveProblemPanel::instance.Get());
     EXPECT_NE(game::SaveProblemPanel::instance->contentText->text.find("上一局的录像无法继续"),
               std::string::npos);
+}
+
+// A best run watched from the Records screen plays on a scratch copy of the save: it speaks the
+// language the run was played in (an English player's caption and panels are English), while a
+// run continued in the player's own store keeps the settings the player has now.
+TEST_F(KeptRunTest, AWatchedRunTakesItsSettingsAndAContinuedOneKeepsThePlayers) {
+    OpenTitle();
+    Keep();
+    engine::ReplayHeader header = engine::ReadReplay(KeptBytes(Digest())).header;
+    header.preferencesText = R"({"language":"en"})";
+
+    const std::filesystem::path scratchDir = dir / "watch";
+    std::optional<engine::PrefStore> scratch(std::in_place, scratchDir);
+    engine::PrefStore::SetCurrent(&*scratch);
+    ASSERT_TRUE(kept->Start(World(), header));
+    EXPECT_EQ(game::Preferences::Current().language, "en");
+    EXPECT_EQ(scratch->GetString(game::Preferences::kPrefKey), header.preferencesText);
+
+    engine::PrefStore::SetCurrent(&*prefs);
+    scratch.reset();
+    ASSERT_TRUE(prefs->SetString(game::Preferences::kPrefKey, R"({"language":"zh"})"));
+    game::Preferences::Reload();
+    ASSERT_TRUE(World().LoadSceneNow("title"));
+    ASSERT_TRUE(kept->Start(World(), header));
+    EXPECT_EQ(game::Preferences::Current().language, "zh");
+    EXPECT_EQ(prefs->GetString(game::Preferences::kPrefKey), R"({"language":"zh"})");
 }
