@@ -178,8 +178,8 @@ TEST(ReplayFileTest, DamagedOrForeignFilesAreRefusedWithAReason) {
 }
 
 // A path given to --replay may be anything: each is refused with one line, and none is read past
-// its first bytes (a folder used to throw out of the reader; /dev/zero and a 1 GB file used to be
-// read whole before the magic was looked at).
+// its first bytes (a reader that opened any path would throw on a folder, and read /dev/zero or a
+// 1 GB file whole before looking at the magic).
 TEST(ReplayFileTest, PathsThatAreNotReplaysAreRefusedBeforeTheirBodyIsRead) {
     namespace fs = std::filesystem;
     const fs::path dir = testsupport::ScratchDir("replay-paths");

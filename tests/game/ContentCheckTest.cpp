@@ -105,7 +105,8 @@ TEST(ContentCheckTest, BreathsThatDisagreeWithTheirClassFamilyOrHolderAreRefused
 
 // Each file the game needs, taken away, is named: the scenes, the boss and its burst, panels the
 // code opens, sounds, sprites named by a scene, a template or the code, a nested template, the
-// order the offers draw in. (Each of these used to pass as "all content holds".)
+// order the offers draw in. (A check that reads only what is there passes each of these as "all
+// content holds".)
 TEST(ContentCheckTest, EveryFileTheGameNeedsIsMissedByName) {
     engine::SetLogQuiet(true);
     gametest::ContentCopy copy;

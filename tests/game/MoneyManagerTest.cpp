@@ -35,7 +35,8 @@ TEST_F(MoneyManagerTest, ARunsFeathersAreBankedOnceWhenItEnds) {
     EXPECT_NE(Stored().find(R"("featherCount":13)"), std::string::npos);
 }
 
-// A bank at the top that a run adds to stays at the top, saved so: it used to wrap to -2147483641.
+// A bank at the top that a run adds to stays at the top, saved so, rather than wrapping to
+// -2147483641.
 TEST_F(MoneyManagerTest, AFullBankStaysFullAfterARun) {
     GameFileManager* save = LoadScene("game", INT32_MAX);
     money->featherCount = INT32_MAX - 1;
