@@ -5,7 +5,8 @@
 // A new panel joins by one line in kPanels: a name, its scene, and how to open it; a new template
 // that shows a text also names that case in kTemplateCases. Set PANEL_SHOTS to a folder to keep a
 // PNG of every panel walked (PANEL_SHOTS=/tmp/p ctest -R PanelFit), and PANEL_WALK_DUMP=1 to print
-// every text walked with its box and frame.
+// every text walked with its box and frame. The offer panels are walked once more with every record
+// their cells can show (OfferCellFit, below), since a seeded draw shows only three.
 
 #include "../game/SaveTestSupport.h"
 #include "PanelWalk.h"
