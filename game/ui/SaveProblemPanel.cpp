@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "game/save/GameFileManager.h"
 #include "game/save/Preferences.h"
 #include "game/ui/GameCanvas.h"
@@ -18,6 +19,17 @@ namespace {
 Prefab prefab{SaveProblemPanel::kTemplate};
 std::string posted; // content problems waiting for a canvas
 std::string lastContentProblem;
+// What an open panel said when its scene went before the player closed it, for the next scene's
+// canvas; only in the world it was shown in.
+struct Carried {
+    uint64_t world = 0;
+    std::string text;
+} carried;
+
+bool HasCarried() {
+    const engine::World* w = engine::World::CurrentOrNull();
+    return w && carried.world == w->Serial() && !carried.text.empty();
+}
 } // namespace
 
 void SaveProblemPanel::ReportContentProblem(const std::string& why) {
@@ -36,7 +48,12 @@ void SaveProblemPanel::ForgetContentProblem() {
 }
 
 bool SaveProblemPanel::AnyPosted() {
-    return !posted.empty();
+    return !posted.empty() || HasCarried();
+}
+
+void SaveProblemPanel::OnDestroy() {
+    if (IsClosing() || shown_.empty()) return; // closed by the player: read
+    if (const engine::World* w = engine::World::CurrentOrNull()) carried = {w->Serial(), shown_};
 }
 
 void SaveProblemPanel::VisitFields(engine::FieldVisitor& v) {
@@ -59,7 +76,7 @@ void SaveProblemPanel::ShowNotice(GameFileManager& save) {
             save.TakeNotice(); // without the template the log has said it; do not try every frame
             return;
         }
-        if (engine::ui::Text* text = panel->contentText.Get()) text->text.clear();
+        panel->shown_.clear();
     }
     engine::ui::Text* text = panel->contentText.Get();
     std::string notice = save.TakeNotice();
@@ -69,7 +86,13 @@ void SaveProblemPanel::ShowNotice(GameFileManager& save) {
                  "\n" + posted + (notice.empty() ? "" : "\n\n") + notice;
         posted.clear();
     }
-    if (text && !notice.empty()) text->text += (text->text.empty() ? "" : "\n\n") + notice;
+    if (HasCarried()) {
+        notice = carried.text + (notice.empty() ? "" : "\n\n") + notice;
+        carried = {};
+    }
+    if (notice.empty()) return;
+    panel->shown_ += (panel->shown_.empty() ? "" : "\n\n") + notice;
+    if (text) text->text = panel->shown_;
 }
 
 void SaveProblemPanel::CloseButtonClick() {

@@ -39,9 +39,14 @@ public:
     void CloseButtonClick();
 
     void Awake() override;
+    // Unread when its scene goes (a run started from the title): the next scene shows it again.
+    void OnDestroy() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
     GAME_OPERATIONS(GAME_OP(SaveProblemPanel, CloseButtonClick))
+
+private:
+    std::string shown_; // everything the panel says, in order
 };
 
 } // namespace game

@@ -84,6 +84,29 @@ TEST_F(SaveProblemPanelTest, AFolderThatRefusesWritesIsShownAndTheNextGoodWriteK
     EXPECT_TRUE(game::Contains(stored->unlockedLevelList, "02 level two"));
 }
 
+// A notice the player has not closed when the scene goes (Start pressed under it) comes back on
+// the next scene's canvas, once; a closed one does not.
+TEST_F(SaveProblemPanelTest, ANoticeLeftOpenFollowsIntoTheNextScene) {
+    BlockTheFolder();
+    OpenTitle();
+    GameFileManager::instance->SaveFeather(1);
+    Run(0.5);
+    ASSERT_TRUE(SaveProblemPanel::instance);
+    const std::string told = Shown();
+    game::GameManager::instance->RestartGame();
+    Run(3);
+    ASSERT_EQ(World().SceneName(), "game");
+    ASSERT_TRUE(SaveProblemPanel::instance);
+    EXPECT_EQ(SaveProblemPanel::instance->gameObject()->Parent(), game::GameCanvas::Parent());
+    EXPECT_EQ(Shown().find(told), 0u) << Shown();
+    Tap(SaveProblemPanel::instance->gameObject()->Find("card/closeButton"));
+    Run(0.5);
+    game::GameManager::instance->BackToTitle();
+    Run(3);
+    ASSERT_EQ(World().SceneName(), "title");
+    EXPECT_FALSE(SaveProblemPanel::instance);
+}
+
 TEST_F(SaveProblemPanelTest, AWriteRefusedInARunIsShownOnTheBattleCanvas) {
     BlockTheFolder();
     scenario = std::make_unique<game::Scenario>();

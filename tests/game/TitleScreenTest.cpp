@@ -460,6 +460,8 @@ TEST_F(TitleScreenTest, ADamagedSaveIsToldOnceOnTheTitleScreen) {
     OpenTitle();
     ASSERT_TRUE(game::SaveProblemPanel::instance);
     EXPECT_EQ(game::SaveProblemPanel::instance->contentText->text.rfind("存档已损坏", 0), 0u);
+    Tap(game::SaveProblemPanel::instance->gameObject()->Find("card/closeButton")); // read
+    Run(0.5);
     GameManager::instance->BackToTitle();
     Run(2);
     EXPECT_FALSE(game::SaveProblemPanel::instance); // not again on the second visit
