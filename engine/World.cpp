@@ -515,21 +515,30 @@ GameObject* World::Recycle(ClonePool& pool, GameObject* parent) {
         // A parked clone's memory has not been touched since it was parked, and a burst of clones
         // (the deaths of a whole crowd in one step) would wait on it object after object. The
         // clones that come next are asked for ahead, one level of pointers each, so their misses
-        // overlap this one's work: the third next's root, the second next's parts, the next one's
-        // components.
+        // overlap this one's work: the fifth next's root, the fourth next's lists, the third next's
+        // parts and root components, the second next's parts' lists, the next one's components.
         const size_t n = pool.free.size();
-        if (n >= 3) PrefetchLines(pool.free[n - 3].get(), sizeof(GameObject));
+        auto lines = [](const auto& list) {
+            if (!list.empty()) PrefetchLines(list.data(), list.size() * sizeof(list[0]));
+        };
+        if (n >= 5) PrefetchLines(pool.free[n - 5].get(), sizeof(GameObject));
+        if (n >= 4) {
+            lines(pool.free[n - 4]->parked_);
+            lines(pool.free[n - 4]->components_);
+        }
+        if (n >= 3) {
+            for (const auto& part : pool.free[n - 3]->parked_)
+                PrefetchLines(part.get(), sizeof(GameObject));
+            for (const auto& c : pool.free[n - 3]->components_)
+                __builtin_prefetch(c.get());
+        }
         if (n >= 2)
             for (const auto& part : pool.free[n - 2]->parked_)
-                PrefetchLines(part.get(), sizeof(GameObject));
-        if (n >= 1) {
-            const GameObject* next = pool.free[n - 1].get();
-            for (const auto& c : next->components_)
-                __builtin_prefetch(c.get());
-            for (const auto& part : next->parked_)
+                lines(part->components_);
+        if (n >= 1)
+            for (const auto& part : pool.free[n - 1]->parked_)
                 for (const auto& c : part->components_)
                     __builtin_prefetch(c.get());
-        }
     }
     GameObject* root = rootOwned.get();
     recycledParts_.clear();
