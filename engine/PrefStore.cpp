@@ -157,8 +157,12 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
 void PrefStore::DeleteKey(std::string_view key) {
     if (!ValidKey(key)) return;
     std::error_code ec;
-    const bool removed = fs::remove(PathOf(key, ".txt"), ec);
-    if (fs::remove(PathOf(key, ".bak"), ec) || removed) {
+    bool removed = fs::remove(PathOf(key, ".txt"), ec);
+    removed = fs::remove(PathOf(key, ".bak"), ec) || removed;
+    // What a write cut short left behind goes too (it is never read).
+    removed = fs::remove(PathOf(key, ".tmp"), ec) || removed;
+    removed = fs::remove(PathOf(key, ".bak.tmp"), ec) || removed;
+    if (removed) {
         SyncFolder(folder_);
         Changed();
     }

@@ -47,7 +47,8 @@ public:
     // Why the last SetString failed, as the system says it ("Read-only file system", "No space
     // left on device"); empty after one that stored its text. For the player's notice.
     const std::string& LastWriteError() const { return lastWriteError_; }
-    // Removes the key's text and its backup (a kept run that ended leaves nothing behind).
+    // Removes the key's text, its backup and what a cut-short write left (a kept run that ended
+    // leaves nothing behind).
     void DeleteKey(std::string_view key);
 
     // What reading a key by the recovery rule found.

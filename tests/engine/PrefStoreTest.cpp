@@ -153,9 +153,13 @@ TEST_F(PrefStoreTest, RecoveryServesTheBestTextAndKeepsEveryDamagedOneAside) {
         }
     }
     SetLogQuiet(false);
-    // Deleting a key takes its backup too.
+    // Deleting a key takes its backup too, and what a write cut short by a kill left.
     PrefStore prefs(dir);
+    std::ofstream(dir / "keptRun.rep.tmp") << "half";
+    std::ofstream(dir / "keptRun.rep.bak.tmp") << "half";
     prefs.DeleteKey("keptRun.rep");
+    EXPECT_FALSE(fs::exists(dir / "keptRun.rep.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "keptRun.rep.bak.tmp"));
     EXPECT_FALSE(prefs.GetString("keptRun.rep"));
     EXPECT_FALSE(prefs.GetBackup("keptRun.rep"));
 }
