@@ -61,4 +61,11 @@ std::string JsonTextOr(const Json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
+void ForEachObject(const Json& node, const std::function<void(const Json&)>& visit) {
+    if (node.is_object()) visit(node);
+    if (node.is_structured())
+        for (const Json& child : node)
+            ForEachObject(child, visit);
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,5 +21,8 @@ bool JsonToFloat(const Json& j, float& out); // any number within the range of a
 bool JsonToInt(const Json& j, int& out);     // a whole number within the range of an int
 // The text under `key` of an object; empty when `j` is no object or the value is no text.
 std::string JsonTextOr(const Json& j, const char* key);
+// Calls `visit` on every object in the tree under `node`, itself included, each before the ones it
+// holds (a scene's objects, their components, a nested template's fields).
+void ForEachObject(const Json& node, const std::function<void(const Json&)>& visit);
 
 } // namespace engine

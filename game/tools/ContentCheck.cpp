@@ -452,26 +452,15 @@ private:
         for (const std::string& key : store_.ListFolder("Scenes"))
             if (auto text = store_.ReadText(key, {"json"})) {
                 engine::Json scene = engine::Json::parse(*text, nullptr, false);
-                if (!scene.is_discarded()) CollectMusic(scene, key + ".json", music);
+                engine::ForEachObject(scene, [&](const engine::Json& node) {
+                    if (node.value("type", "") != "BgmManager") return;
+                    for (const char* field : {"titleClip", "fightClip"})
+                        if (node.contains(field) && node[field].is_string())
+                            music.insert({key + ".json", node[field].get<std::string>()});
+                });
             }
         for (const auto& [where, clip] : music)
             if (!HasClip(clip)) Problem("sound", where, "no music '" + clip + "'");
-    }
-
-    static void CollectMusic(const engine::Json& node, const std::string& file,
-                             std::set<std::pair<std::string, std::string>>& music) {
-        if (node.is_array()) {
-            for (const engine::Json& child : node)
-                CollectMusic(child, file, music);
-            return;
-        }
-        if (!node.is_object()) return;
-        if (node.value("type", "") == "BgmManager")
-            for (const char* field : {"titleClip", "fightClip"})
-                if (node.contains(field) && node[field].is_string())
-                    music.insert({file, node[field].get<std::string>()});
-        for (const auto& [name, value] : node.items())
-            if (value.is_structured()) CollectMusic(value, file, music);
     }
 
     engine::ContentStore& store_;

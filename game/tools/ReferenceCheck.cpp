@@ -75,16 +75,6 @@ void ReferenceCheck::NameFolder(const std::string& folder) {
     namedFolders_.insert(Norm(folder) + "/");
 }
 
-void ReferenceCheck::NameNestedTemplates(const engine::Json& node) {
-    if (node.is_array())
-        for (const engine::Json& child : node)
-            NameNestedTemplates(child);
-    if (!node.is_object()) return;
-    if (auto it = node.find("template"); it != node.end() && it->is_string()) Name(it->get<std::string>());
-    for (const auto& [name, value] : node.items())
-        if (value.is_structured()) NameNestedTemplates(value);
-}
-
 void ReferenceCheck::Collect(const std::string& file, const engine::GameObject* root) {
     CollectObject(file, root, root->name);
 }
@@ -157,7 +147,10 @@ void ReferenceCheck::Check(engine::ContentStore& store, const Report& report) {
         if (!norm.starts_with("scenes/") && !norm.starts_with("prefab/")) continue;
         if (auto text = store.ReadText(key, {"json"})) {
             const engine::Json j = engine::Json::parse(*text, nullptr, false);
-            if (!j.is_discarded()) NameNestedTemplates(j);
+            engine::ForEachObject(j, [this](const engine::Json& node) {
+                if (auto it = node.find("template"); it != node.end() && it->is_string())
+                    Name(it->get<std::string>());
+            });
         }
     }
     for (const char* folder : keys::kListedFolders)

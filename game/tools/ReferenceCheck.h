@@ -10,8 +10,6 @@
 // that name it; a key the code names is reported as missing with what the code does with it. The
 // files nothing names are listed apart (nothing loads them, which is worth knowing, not an error).
 
-#include "engine/Json.h"
-
 #include <functional>
 #include <set>
 #include <string>
@@ -45,7 +43,6 @@ private:
     };
     void CollectObject(const std::string& file, const engine::GameObject* go, const std::string& path);
     void Name(const std::string& key);
-    void NameNestedTemplates(const engine::Json& node);
     void NameFolder(const std::string& folder);
 
     std::vector<Use> uses_;
