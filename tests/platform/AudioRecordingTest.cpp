@@ -1,3 +1,4 @@
+#include "../ScratchDir.h"
 #include "engine/Audio.h"
 #include "engine/ContentStore.h"
 #include "engine/World.h"
@@ -47,7 +48,8 @@ int LargestStep(const std::vector<int16_t>& s, size_t from, size_t to) {
 // reach full scale, and the music's loop point may not jump more than the music does elsewhere.
 // BREATHROAD_RECORDING=FILE keeps the raw render (16-bit stereo at 44.1 kHz) for listening.
 TEST(AudioRecording, FightMusicAndFiftyHitsInOneFrameStayBelowFullScale) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "breathroad-recording.raw";
+    std::filesystem::path file = testsupport::ScratchDir("breathroad-recording");
+    file += ".raw";
     if (const char* keep = std::getenv("BREATHROAD_RECORDING")) file = keep;
     std::filesystem::remove(file);
     setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);

@@ -1,6 +1,7 @@
 // A run played in the window by pushed SDL events is recorded, then played back headless in a new
 // world: the two must end in the same place, to the bit.
 
+#include "../ScratchDir.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/app/SdlApp.h"
 
@@ -30,9 +31,8 @@ struct Outcome {
 };
 
 struct ReplayTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("replay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = testsupport::ScratchDir(std::string("replay-") +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override {
         engine::PrefStore::SetCurrent(nullptr);
