@@ -107,13 +107,14 @@ def main():
     write_if_changed(os.path.join(site, "sw.js"),
                      worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(sorted(files))))
 
-    for name in os.listdir(site):
-        path = os.path.join(site, name)
-        if name.endswith((".br", ".gz")):
-            if not os.path.exists(path[: -3 if name.endswith(".br") else -3]):
-                os.remove(path)  # its file is gone
-        elif name.endswith(COMPRESSED) and os.path.isfile(path):
-            compress(site, name)
+    for folder, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(folder, name)
+            if name.endswith((".br", ".gz")):
+                if not os.path.exists(path[:-3]):
+                    os.remove(path)  # its file is gone
+            elif name.endswith(COMPRESSED):
+                compress(folder, name)
     print(f"site {version}: " + ", ".join(f"{n} {s}" for n, s in sizes.items()))
 
 
