@@ -18,7 +18,7 @@ class World;
 
 class ReplayRecorder {
 public:
-    explicit ReplayRecorder(const ReplayHeader& header) : header_(header), writer_(header) {}
+    explicit ReplayRecorder(const ReplayHeader& header) : writer_(header) {}
     void Pointer(ReplayPointer::Kind kind, int pointer, Vector2 position, Vector2 notches = {});
     // Closes the frame about to be ticked: its time, the current input state and the pointers sent
     // since the last frame.
@@ -26,13 +26,11 @@ public:
     // A frame played from a recording, kept as it was (a continued run records what it replays).
     void Add(const ReplayFrame& frame) { writer_.AddFrame(frame); }
     size_t FrameCount() const { return writer_.FrameCount(); }
-    const ReplayHeader& Header() const { return header_; }
     // The file so far; recording goes on.
     const std::string& Bytes() { return writer_.Bytes(); }
     std::string Finish() { return writer_.Finish(); }
 
 private:
-    ReplayHeader header_;
     ReplayWriter writer_;
     ReplayFrame pending_;
 };
