@@ -57,7 +57,6 @@ public:
     // Whether sprites that later ones cover wholly are left out (on unless a test compares).
     void SetSkipHidden(bool on) { skipHidden_ = on; }
     TextureCache& Textures() { return *textures_; }
-    TextureAtlas& Atlas() { return *atlas_; }
     TextDrawer& Text() { return *text_; }
 
 private:

@@ -48,10 +48,6 @@ public:
         return white_;
     }
 
-    int PageSize() const { return pageSize_; }
-    int PageCount() const { return int(pages_.size()); }
-    int OwnTextureCount() const { return int(own_.size()); }
-
 private:
     struct Shelf {
         int y = 0, height = 0, x = 0;
