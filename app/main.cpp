@@ -137,10 +137,13 @@ int main(int argc, char** argv) {
         launch.autoChoose = h.autoChoose.empty() ? "off" : h.autoChoose;
         replayFolder = platform::ReplayDataFolder();
         launch.dataDir = replayFolder.string();
-        engine::PrefStore scratch(replayFolder);
-        if (!h.saveText.empty()) scratch.SetString(game::GameFileManager::kPrefKey, h.saveText);
-        // A run's recording keeps the player's settings too: they decide what a frame shows.
-        if (!h.preferencesText.empty()) scratch.SetString(game::Preferences::kPrefKey, h.preferencesText);
+        // A run's recording (one with a start) has KeptRun::Start put its save and settings in
+        // place as the run begins; an older one starts with the process, from these.
+        if (!h.start) {
+            engine::PrefStore scratch(replayFolder);
+            if (!h.saveText.empty()) scratch.SetString(game::GameFileManager::kPrefKey, h.saveText);
+            if (!h.preferencesText.empty()) scratch.SetString(game::Preferences::kPrefKey, h.preferencesText);
+        }
     }
     if (options.continueRun && (!options.sample.empty() || !options.scene.empty())) {
         std::fprintf(stderr, "breathroad: --continue goes with neither --sample nor --scene; see --help\n");
