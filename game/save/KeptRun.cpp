@@ -220,7 +220,7 @@ std::optional<engine::ReplayReadResult> KeptRun::Find(engine::PrefStore& store,
     if (found.from == Recovery::From::Missing) return std::nullopt;
     notice = "the kept run cannot be continued (" +
              (found.mainBlank ? std::string("empty") : found.mainError) +
-             (found.mainAside ? "; set aside as " + found.mainAside->string() : std::string()) + ")";
+             (found.mainAside ? "; " + Recovery::KeptText(found.mainAside) : std::string()) + ")";
     if (found.from == Recovery::From::Backup) {
         // The keep before takes its place, so the next start reads it at once.
         store.SetString(kKey, found.text);
