@@ -120,10 +120,16 @@ bool SdlApp::Open(std::string& error) {
     // Read by the rule of every file beside the save: text that is not a JSON object is kept aside
     // and the backup (the size before) serves.
     if (engine::PrefStore* prefs = engine::PrefStore::Current()) {
-        const engine::PrefStore::Recovery found = prefs->Recover(WindowPrefs::kKey, WindowPrefs::Check);
-        if (found.from == engine::PrefStore::Recovery::From::Main ||
-            found.from == engine::PrefStore::Recovery::From::Backup)
+        using Recovery = engine::PrefStore::Recovery;
+        const Recovery found = prefs->Recover(WindowPrefs::kKey, WindowPrefs::Check);
+        if (found.from == Recovery::From::Main || found.from == Recovery::From::Backup)
             prefs_ = WindowPrefs::Parse(found.text);
+        // Said as the settings say it, so the player can find what was kept aside.
+        if (found.Damaged() && !found.mainBlank)
+            engine::LogError("the window's size is damaged (" + found.mainError + "; " +
+                             Recovery::KeptText(found.mainAside) + "); " +
+                             (found.from == Recovery::From::Backup ? "continuing from its backup"
+                                                                   : "using the default size"));
     }
     int width = prefs_.width, height = prefs_.height;
     SDL_Rect usable;
