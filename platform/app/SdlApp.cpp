@@ -29,10 +29,8 @@ namespace {
 
 constexpr int kCanvasWidth = static_cast<int>(engine::kViewPixelWidth);
 constexpr int kCanvasHeight = static_cast<int>(engine::kViewPixelHeight);
-#ifndef __EMSCRIPTEN__
 // How often a paused, still game redraws without input (input redraws at once).
 constexpr int kStillRedrawMs = 1000;
-#endif
 
 // Starts SDL's video on a real display. Without one SDL would quietly fall back to a driver that
 // draws nowhere and the player would stare at nothing, so those count only when asked for by name
@@ -178,6 +176,10 @@ bool SdlApp::Open(std::string& error) {
     return true;
 }
 
+bool SdlApp::IsStill() {
+    return !held_ && !driver_.Replaying() && !options_.frames && World().Still() && !engine::Input::AnyHeld();
+}
+
 double SdlApp::Now() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -208,21 +210,29 @@ int SdlApp::Run() {
 bool SdlApp::Turn() {
     [[maybe_unused]] const uint64_t frameStart = SDL_GetPerformanceCounter();
     bool quit = false;
+    [[maybe_unused]] bool gotEvent = false; // the page skips a still turn without input
     SDL_Event e;
 #ifndef __EMSCRIPTEN__
     // A held game sleeps on its events instead of spinning (a browser stops calling instead), and
     // so, between slow redraws, does a scene in which nothing moves (a paused game, a still title):
     // its next change can only come from input. A replay keeps its recorded pace, and a run of a
     // fixed number of frames (tests, screenshots) plays them without waiting.
-    if (held_ && SDL_WaitEventTimeout(&e, 100))
+    if ((held_ && SDL_WaitEventTimeout(&e, 100)) || (IsStill() && SDL_WaitEventTimeout(&e, kStillRedrawMs))) {
         HandleEvent(e, quit);
-    else if (!held_ && !driver_.Replaying() && !options_.frames && World().Still() &&
-             !engine::Input::AnyHeld() && SDL_WaitEventTimeout(&e, kStillRedrawMs))
-        HandleEvent(e, quit);
+        gotEvent = true;
+    }
 #endif
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
         HandleEvent(e, quit);
+        gotEvent = true;
+    }
     if (quit) return false;
+#ifdef __EMSCRIPTEN__
+    // A browser calls at every display frame and cannot be made to wait: a still scene skips the
+    // turn instead (the canvas keeps its last picture) until input comes or a second has passed,
+    // as the native loop waits on its events. On a phone that is battery.
+    if (IsStill() && !gotEvent && Now() - lastDrawn_ < kStillRedrawMs / 1000.0) return true;
+#endif
 
     std::optional<float> frameTime = clock_.Frame(Now());
     if (!frameTime) return true;
@@ -248,6 +258,7 @@ bool SdlApp::Turn() {
     TellPageScene(World().SceneName());
     DrawFrame();
     SDL_RenderPresent(renderer_);
+    lastDrawn_ = Now();
     engine::Input::EndFrame();
     if (awayFrame_) {
         awayFrame_ = false;

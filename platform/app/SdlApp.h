@@ -67,6 +67,8 @@ private:
     bool SaveScreenshot(const std::string& file);
     void Pace(uint64_t frameStart);
     double Now() const;
+    // Nothing moves and nothing is held: the next change can only come from input.
+    bool IsStill();
 
     engine::World& World() const;
 
@@ -93,6 +95,7 @@ private:
     bool replayPaused_ = false;
     int replaySpeed_ = 1; // recorded frames played per shown frame
     uint64_t frames_ = 0;
+    double lastDrawn_ = 0; // Now() at the last frame shown
 };
 
 } // namespace platform
