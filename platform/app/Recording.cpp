@@ -1,6 +1,5 @@
 #include "platform/app/Recording.h"
 
-#include <fstream>
 #include <random>
 #include <unistd.h>
 
