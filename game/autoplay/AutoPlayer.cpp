@@ -11,7 +11,6 @@
 #include "game/player/Player.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 

@@ -14,8 +14,6 @@
 #include "game/ui/breath/BreathPanel.h"
 #include "game/util/Prefabs.h"
 
-#include <cmath>
-
 namespace game {
 
 GAME_REGISTER_COMPONENT(BreathBase);

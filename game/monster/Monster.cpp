@@ -25,7 +25,6 @@
 #include "game/ui/TextEffect.h"
 #include "game/ui/TextSingle.h"
 
-#include <algorithm>
 #include <bit>
 #include <string>
 
