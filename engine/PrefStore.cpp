@@ -19,6 +19,17 @@ namespace engine {
 
 namespace {
 
+// Moves `from` over `to`. The page's in-memory file system keeps a file that a rename replaced
+// reachable by its name (its name table is not told), so once the new file is removed the old
+// text reads back: a run that had ended was offered again. There the old file goes first; that
+// folder lives in memory and reaches the browser's storage whole, between frames.
+void Replace(const fs::path& from, const fs::path& to, std::error_code& ec) {
+#ifdef __EMSCRIPTEN__
+    fs::remove(to, ec);
+#endif
+    fs::rename(from, to, ec);
+}
+
 std::optional<std::string> ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
@@ -133,7 +144,7 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
     if (auto old = ReadAll(main)) {
         if (replaced == Replaced::BecomesBackup) {
             fs::path bakTmp = PathOf(key, ".bak.tmp");
-            if (WriteDurably(bakTmp, *old)) fs::rename(bakTmp, bak, ec);
+            if (WriteDurably(bakTmp, *old)) Replace(bakTmp, bak, ec);
             if (ec) LogError("cannot keep the backup " + bak.string() + ": " + ec.message());
         }
     } else if (fs::exists(main, ec)) {
@@ -142,7 +153,7 @@ bool PrefStore::SetString(std::string_view key, const std::string& text, Replace
         fs::rename(main, aside, ec);
         LogError("could not read " + main.string() + "; it is kept as " + aside.string());
     }
-    fs::rename(tmp, main, ec);
+    Replace(tmp, main, ec);
     Changed(); // a new backup or a text moved aside changed the folder even if this failed
     if (ec) {
         lastWriteError_ = ec.message();

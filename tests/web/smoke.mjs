@@ -306,6 +306,8 @@ try {
             await waitFor(fresh, 'the title again', () => Module.scene === 'title', 10);
             await sleep(1000);
             await screenshot(fresh, 'flow-title.png');
+            // The run has ended: nothing is left to continue (a deleted file must not read back).
+            if (await uiCentre(fresh, 'keptRunPanel/card/continueButton')) throw new Error('the title offers to continue the run that ended');
             return `${offers} offers and ${notices} notices answered${held === true ? ', the screen kept on' : ''}`;
         } finally {
             await context.close();
