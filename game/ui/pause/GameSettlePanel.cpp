@@ -197,7 +197,10 @@ void GameSettlePanel::ShowStats(const RunStats& stats, float runSeconds) {
     }
     c->top = peak;
     if (engine::ui::Text* t = chartEndText.Get()) t->text = MinutesSeconds(seconds);
-    if (engine::ui::Text* t = chartPeakText.Get())
+    // A run in which nothing was hit has no top to name.
+    if (engine::ui::Text* t = chartPeakText.Get(); t && lines == 0)
+        t->text.clear();
+    else if (t)
         t->text = ShortNumber(static_cast<int64_t>(peak)) + Preferences::Text(" / ", " per ") +
                   (stats.BucketSeconds() < 60 ? std::to_string(static_cast<int>(stats.BucketSeconds())) +
                                                     Preferences::Text("秒", " s")

@@ -130,7 +130,7 @@ void RecordsRow::Show(const BestRun& shown, RunRecords::Replay replay, const std
     if (engine::ui::Text* t = detailText.Get())
         t->text = Preferences::Text("击杀 ", "Kills ") + std::to_string(run.kills) +
                   Preferences::Text(" · 等级 ", " · Level ") + std::to_string(run.levelReached) +
-                  (run.date.empty() ? std::string() : " · " + run.date);
+                  (run.date.empty() ? std::string() : "\n" + run.date); // the date on a line of its own
     if (engine::GameObject* button = watchButton.Get())
         if (auto* b = button->GetComponent<engine::ui::Button>()) b->interactable = playable;
     if (engine::ui::Text* t = watchText.Get()) t->text = playable ? Preferences::Text("观看", "Watch") : why;
